@@ -1,0 +1,72 @@
+# Tagweiser: `make run` builds and starts the program, `make test` builds and runs every test.
+# Both first install the Debian packages that are missing (apt-get, as root or with sudo).
+
+BUILD      ?= build
+BUILD_SAN  ?= build-asan
+BUILD_BENCH ?= build-bench
+BUILD_FUZZ ?= build-fuzz
+JOBS       ?= $(shell nproc 2>/dev/null || echo 2)
+FUZZ_SECONDS ?= 60
+
+# Build, test and desktop-test dependencies (Debian 12 package names).
+PACKAGES = cmake ninja-build g++ make pkg-config \
+           libgtest-dev libgmock-dev libbenchmark-dev \
+           qt6-base-dev qt6-qpa-plugins libgl-dev fonts-dejavu-core \
+           xvfb xauth openbox trayer xdotool xclip x11-utils imagemagick parcellite \
+           clang-14 libfuzzer-14-dev libclang-rt-14-dev
+
+SUDO := $(shell [ "$$(id -u)" = 0 ] || echo sudo)
+
+.PHONY: deps build run test test-core-sanitized bench bench-desktop fuzz screenshot clean
+
+deps:
+	@missing=""; \
+	for p in $(PACKAGES); do \
+	  dpkg-query -W -f='$${Status}\n' "$$p" 2>/dev/null | grep -q '^install ok installed$$' || missing="$$missing $$p"; \
+	done; \
+	if [ -n "$$missing" ]; then \
+	  echo "Installing:$$missing"; \
+	  $(SUDO) apt-get update -qq && \
+	  DEBIAN_FRONTEND=noninteractive $(SUDO) apt-get install -y -qq $$missing; \
+	fi
+
+$(BUILD)/build.ninja: | deps
+	cmake -S . -B $(BUILD) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo
+
+build: deps $(BUILD)/build.ninja
+	cmake --build $(BUILD) -j $(JOBS)
+
+run: build
+	./$(BUILD)/app/tagweiser
+
+test: build test-core-sanitized
+	cd $(BUILD) && ctest --output-on-failure -j $(JOBS) --timeout 600
+
+# The Qt-free core under AddressSanitizer and UndefinedBehaviorSanitizer.
+test-core-sanitized: deps
+	cmake -S . -B $(BUILD_SAN) -G Ninja -DCMAKE_BUILD_TYPE=Debug -DTAGWEISER_CORE_ONLY=ON \
+	  -DCMAKE_CXX_FLAGS="-O1 -fsanitize=address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer"
+	cmake --build $(BUILD_SAN) -j $(JOBS)
+	cd $(BUILD_SAN) && ctest --output-on-failure -j $(JOBS)
+
+bench: deps
+	cmake -S . -B $(BUILD_BENCH) -G Ninja -DCMAKE_BUILD_TYPE=Release -DTAGWEISER_BENCH=ON -DTAGWEISER_TESTS=OFF
+	cmake --build $(BUILD_BENCH) -j $(JOBS)
+	./$(BUILD_BENCH)/bench/core_bench
+
+bench-desktop: build
+	cmake -S . -B $(BUILD_BENCH) -G Ninja -DCMAKE_BUILD_TYPE=Release -DTAGWEISER_BENCH=ON -DTAGWEISER_TESTS=OFF
+	cmake --build $(BUILD_BENCH) -j $(JOBS)
+	bash bench/desktop_bench.sh $(BUILD_BENCH)
+
+# Runs the formatter's fuzzer for FUZZ_SECONDS seconds.
+fuzz: deps
+	cmake -S . -B $(BUILD_FUZZ) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTAGWEISER_CORE_ONLY=ON \
+	  -DTAGWEISER_TESTS=OFF -DTAGWEISER_FUZZ=ON -DCMAKE_CXX_COMPILER=clang++-14
+	cmake --build $(BUILD_FUZZ) -j $(JOBS)
+	mkdir -p $(BUILD_FUZZ)/corpus
+	./$(BUILD_FUZZ)/tests/fuzz/format_fuzz -max_total_time=$(FUZZ_SECONDS) -max_len=4096 \
+	  $(BUILD_FUZZ)/corpus tests/fuzz/seeds
+
+clean:
+	rm -rf $(BUILD) $(BUILD_SAN) $(BUILD_BENCH) $(BUILD_FUZZ)

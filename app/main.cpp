@@ -1,0 +1,214 @@
+// Tagweiser: the program entry, the command line and the window start.
+#include <QApplication>
+#include <QByteArray>
+#include <QCoreApplication>
+#include <cstdio>
+#include <cstdlib>
+#include <functional>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "calendar/easter.hpp"
+#include "calendar/feast_calendar.hpp"
+#include "date/date_format.hpp"
+#include "date/date_util.hpp"
+#include "ui/qt_locale.hpp"
+
+#ifndef TAGWEISER_VERSION
+#define TAGWEISER_VERSION "0"
+#endif
+
+using namespace tagweiser;
+
+namespace {
+
+constexpr int kExitOk = 0;
+constexpr int kExitFailed = 1;
+constexpr int kExitUsage = 2;
+
+const char* const kHelp =
+    "Aufruf: tagweiser [OPTION]\n"
+    "Ohne Option öffnet Tagweiser das Kalenderfenster.\n"
+    "\n"
+    "  --feasts JAHR          alle Sonn-, Fest- und Feiertage des Jahres:\n"
+    "                         JJJJ-MM-TT<Tab>ART<Tab>NAME[<Tab>regional]\n"
+    "  --easter JAHR          das Datum des Ostersonntags (1582 bis 2199)\n"
+    "  --week JJJJ-MM-TT      die Kalenderwoche nach ISO 8601\n"
+    "  --format MUSTER [--date JJJJ-MM-TT]\n"
+    "                         das Datum (ohne --date: heute) im Datumsmuster\n"
+    "  --today                heute: Datum, Kalenderwoche und Festtag\n"
+    "  --help                 diese Hilfe\n"
+    "  --version              die Version\n"
+    "\n"
+    "JAHR ist eine Zahl von 1 bis 9999; zweistellige Jahre werden wie im Kalender\n"
+    "erweitert (--feasts 95 ist 1995, --easter 25 ist das Jahr 25 des laufenden\n"
+    "Jahrhunderts).  Ende: 0 bei Erfolg, 1 wenn das Ergebnis nicht berechnet werden\n"
+    "kann, 2 bei falschem Aufruf.\n";
+
+struct UsageError {
+    std::string message;
+};
+
+void printLine(std::FILE* f, std::string_view text) {
+    std::fwrite(text.data(), 1, text.size(), f);
+    std::fputc('\n', f);
+}
+
+std::string isoDate(DateSerial serial) {
+    const DateRec r = decodeDate(serial);
+    char buf[24];
+    std::snprintf(buf, sizeof buf, "%04u-%02u-%02u", unsigned{r.year}, unsigned{r.month},
+                  unsigned{r.day});
+    return buf;
+}
+
+bool allDigits(std::string_view s) {
+    if (s.empty()) return false;
+    for (char c : s)
+        if (c < '0' || c > '9') return false;
+    return true;
+}
+
+int parseYear(std::string_view text) {
+    if (!allDigits(text) || text.size() > 4)
+        throw UsageError{"ungültiges Jahr «" + std::string(text) + "» (erwartet: 1 bis 9999)"};
+    int year = 0;
+    for (char c : text) year = year * 10 + (c - '0');
+    if (year < 1) throw UsageError{"ungültiges Jahr «" + std::string(text) + "» (erwartet: 1 bis 9999)"};
+    return year;
+}
+
+// A date in the form YYYY-MM-DD.  A malformed text is a usage error; a well-formed day
+// that does not exist (2025-02-29) raises the encode error.
+DateSerial parseDate(std::string_view text) {
+    const UsageError bad{"ungültiges Datum «" + std::string(text) + "» (erwartet: JJJJ-MM-TT)"};
+    if (text.size() != 10 || text[4] != '-' || text[7] != '-') throw bad;
+    const auto y = text.substr(0, 4), m = text.substr(5, 2), d = text.substr(8, 2);
+    if (!allDigits(y) || !allDigits(m) || !allDigits(d)) throw bad;
+    const int year = std::stoi(std::string(y));
+    if (year < 1) throw bad;
+    return encodeDate(year, std::stoi(std::string(m)), std::stoi(std::string(d)));
+}
+
+std::string_view valueOf(const std::vector<std::string_view>& args, std::size_t& i) {
+    if (i + 1 >= args.size()) throw UsageError{"«" + std::string(args[i]) + "» braucht einen Wert"};
+    return args[++i];
+}
+
+int printFeasts(int year) {
+    const WorkingCalendar cal(year);
+    const DateSerial jan1 = encodeDate(cal.year(), 1, 1);
+    const int days = isLeap(cal.year()) ? 366 : 365;
+    std::string line;
+    for (int doy = 1; doy <= days; ++doy) {
+        const DayKind k = cal.kindAt(doy);
+        if (!FeastCalendar::isMarked(k)) continue;
+        line = isoDate(jan1 + doy - 1);
+        line += '\t';
+        line += std::to_string(k);
+        line += '\t';
+        line += cal.workKindName(k);
+        if (cal.isWorkRegional(k)) line += "\tregional";
+        printLine(stdout, line);
+    }
+    return kExitOk;
+}
+
+int printEaster(int year) {
+    DateRec r{0, 0, static_cast<std::uint16_t>(year)};
+    if (!easterDate(r)) {
+        printLine(stderr, "tagweiser: Ostern wird nur für die Jahre 1582 bis 2199 berechnet");
+        return kExitFailed;
+    }
+    printLine(stdout, isoDate(encodeDate(r.year, r.month, r.day)));
+    return kExitOk;
+}
+
+int printToday() {
+    const DateSerial t = today();
+    const DateRec r = decodeDate(t);
+    const WorkingCalendar cal(r.year);
+    const DayKind k = cal.dayKind(r.day, r.month);
+    std::string line = isoDate(t) + "\tKW " + std::to_string(weekOfYear(t));
+    if (k != kind::kSunday && FeastCalendar::isMarked(k)) line += "\t" + std::string(cal.workKindName(k));
+    printLine(stdout, line);
+    return kExitOk;
+}
+
+// Runs a command-line request; returns nullopt when the arguments ask for the window.
+std::optional<int> runCommandLine(const std::vector<std::string_view>& args) {
+    if (args.empty()) return std::nullopt;
+    std::optional<std::string_view> pattern, date;
+    std::function<int()> task;  // parsed first, run once every argument is known good
+    auto once = [&](std::function<int()> action) {
+        if (task) throw UsageError{"nur eine Aufgabe je Aufruf"};
+        task = std::move(action);
+    };
+    for (std::size_t i = 0; i < args.size(); ++i) {
+        const std::string_view a = args[i];
+        if (a == "--help" || a == "-h") {
+            std::fputs(kHelp, stdout);
+            return kExitOk;
+        } else if (a == "--version") {
+            printLine(stdout, "tagweiser " TAGWEISER_VERSION);
+            return kExitOk;
+        } else if (a == "--feasts") {
+            const int y = parseYear(valueOf(args, i));
+            once([=] { return printFeasts(y); });
+        } else if (a == "--easter") {
+            const int y = parseYear(valueOf(args, i));
+            once([=] { return printEaster(y); });
+        } else if (a == "--week") {
+            const DateSerial d = parseDate(valueOf(args, i));
+            once([=] {
+                printLine(stdout, std::to_string(weekOfYear(d)));
+                return kExitOk;
+            });
+        } else if (a == "--today") {
+            once([=] { return printToday(); });
+        } else if (a == "--format") {
+            pattern = valueOf(args, i);
+        } else if (a == "--date") {
+            date = valueOf(args, i);
+        } else {
+            throw UsageError{"unbekannte Option «" + std::string(a) + "» (siehe --help)"};
+        }
+    }
+    if (date && !pattern) throw UsageError{"--date gehört zu --format"};
+    if (pattern) {
+        const DateSerial day = date ? parseDate(*date) : today();
+        once([=] {
+            printLine(stdout, formatDate(*pattern, day, systemLocaleData()));
+            return kExitOk;
+        });
+    }
+    if (!task) return std::nullopt;
+    return task();
+}
+
+// Scripts and tests fix "today" with TAGWEISER_TODAY=YYYY-MM-DD.
+void applyTodayOverride() {
+    const QByteArray fixed = qgetenv("TAGWEISER_TODAY");
+    if (fixed.isEmpty()) return;
+    setTodayOverride(parseDate(std::string_view(fixed.constData(), fixed.size())));
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    std::vector<std::string_view> args(argv + 1, argv + argc);
+    try {
+        applyTodayOverride();
+        if (auto code = runCommandLine(args)) return *code;
+    } catch (const UsageError& e) {
+        printLine(stderr, "tagweiser: " + e.message);
+        return kExitUsage;
+    } catch (const DateError& e) {
+        printLine(stderr, std::string("tagweiser: ") + e.what());
+        return kExitFailed;
+    }
+    printLine(stderr, "tagweiser: das Fenster gibt es noch nicht");
+    return kExitFailed;
+}

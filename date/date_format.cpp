@@ -1,0 +1,310 @@
+#include "date_format.hpp"
+
+#include <cmath>
+
+namespace tagweiser {
+namespace {
+
+constexpr char lower(char c) noexcept { return c >= 'A' && c <= 'Z' ? static_cast<char>(c + 32) : c; }
+
+// Case-insensitive test whether text at pos starts with word (word is lower case).
+bool startsWithNoCase(std::string_view text, std::size_t pos, std::string_view word) noexcept {
+    if (text.size() - pos < word.size()) return false;
+    for (std::size_t i = 0; i < word.size(); ++i)
+        if (lower(text[pos + i]) != word[i]) return false;
+    return true;
+}
+
+void appendNumber(std::string& out, unsigned value, int minDigits) {
+    char buf[12];
+    int n = 0;
+    do {
+        buf[n++] = static_cast<char>('0' + value % 10);
+        value /= 10;
+    } while (value != 0);
+    for (int i = n; i < minDigits; ++i) out.push_back('0');
+    while (n > 0) out.push_back(buf[--n]);
+}
+
+struct Parts {
+    DateRec date;
+    int weekday;  // 1 = Sunday
+    unsigned hour, minute, second, ms;
+    bool hasTime;
+};
+
+class Formatter {
+public:
+    Formatter(std::string& out, const Parts& parts, const LocaleData& locale)
+        : out_(out), p_(parts), loc_(locale) {}
+
+    void run(std::string_view pattern, int depth) {
+        if (depth > 1) return;  // a locale format naming a locale format adds nothing
+        if (pattern.empty()) pattern = "c";
+        char last = 0;  // the nearest specifier letter so far
+        std::size_t i = 0;
+        const std::size_t n = pattern.size();
+        while (i < n) {
+            const char raw = pattern[i];
+            const char c = lower(raw);
+            const std::size_t count = runLength(pattern, i, c);
+            switch (c) {
+                case 'd':
+                    day(count, depth);
+                    break;
+                case 'm':
+                    if (last == 'h') {
+                        appendNumber(out_, p_.minute, count >= 2 ? 2 : 1);
+                    } else {
+                        month(count);
+                    }
+                    break;
+                case 'y':
+                    if (count <= 2) {
+                        appendNumber(out_, p_.date.year % 100u, 2);
+                    } else {
+                        appendNumber(out_, p_.date.year, 4);
+                    }
+                    break;
+                case 'e':
+                    appendNumber(out_, p_.date.year, count >= 2 ? 2 : 1);
+                    break;
+                case 'g':
+                    out_ += loc_.eraName;
+                    break;
+                case 'h': {
+                    unsigned h = p_.hour;
+                    if (twelveHourClockFollows(pattern, i + count)) h = h == 0 ? 12 : h > 12 ? h - 12 : h;
+                    appendNumber(out_, h, count >= 2 ? 2 : 1);
+                    break;
+                }
+                case 'n':
+                    appendNumber(out_, p_.minute, count >= 2 ? 2 : 1);
+                    break;
+                case 's':
+                    appendNumber(out_, p_.second, count >= 2 ? 2 : 1);
+                    break;
+                case 'z':
+                    appendNumber(out_, p_.ms, count >= 3 ? 3 : static_cast<int>(count));
+                    break;
+                case 't':
+                    run(count == 1 ? loc_.shortTimeFormat : loc_.longTimeFormat, depth + 1);
+                    break;
+                case 'c':
+                    shortDateAndTime(depth);
+                    break;
+                case 'a': {
+                    const std::size_t used = amPm(pattern, i);
+                    if (used == 0) {
+                        out_.push_back(raw);  // a lone a is text
+                        i += 1;
+                        continue;
+                    }
+                    i += used;
+                    last = 'a';
+                    continue;
+                }
+                case '/':
+                    out_ += loc_.dateSeparator;
+                    i += 1;
+                    continue;
+                case ':':
+                    out_ += loc_.timeSeparator;
+                    i += 1;
+                    continue;
+                case '"':
+                case '\'': {
+                    const std::size_t close = pattern.find(raw, i + 1);
+                    const std::size_t end = close == std::string_view::npos ? n : close;
+                    appendText(pattern.substr(i + 1, end - i - 1));
+                    i = close == std::string_view::npos ? n : close + 1;
+                    continue;
+                }
+                default:
+                    if (raw != '\0') out_.push_back(raw);
+                    i += 1;
+                    continue;
+            }
+            last = c;
+            i += count;
+        }
+    }
+
+private:
+    static std::size_t runLength(std::string_view pattern, std::size_t i, char c) noexcept {
+        if (c < 'a' || c > 'z' || c == 'a') return 1;
+        std::size_t j = i + 1;
+        while (j < pattern.size() && lower(pattern[j]) == c) ++j;
+        return j - i;
+    }
+
+    void appendText(std::string_view text) {
+        for (char ch : text)
+            if (ch != '\0') out_.push_back(ch);
+    }
+
+    void day(std::size_t count, int depth) {
+        switch (count) {
+            case 1:
+            case 2:
+                appendNumber(out_, p_.date.day, static_cast<int>(count));
+                break;
+            case 3:
+                out_ += loc_.shortDayNames[p_.weekday - 1];
+                break;
+            case 4:
+                out_ += loc_.longDayNames[p_.weekday - 1];
+                break;
+            case 5:
+                run(loc_.shortDateFormat, depth + 1);
+                break;
+            default:
+                run(loc_.longDateFormat, depth + 1);
+                break;
+        }
+    }
+
+    void month(std::size_t count) {
+        if (count <= 2) {
+            appendNumber(out_, p_.date.month, static_cast<int>(count));
+        } else if (count == 3) {
+            out_ += loc_.shortMonthNames[p_.date.month - 1];
+        } else {
+            out_ += loc_.longMonthNames[p_.date.month - 1];
+        }
+    }
+
+    void shortDateAndTime(int depth) {
+        run(loc_.shortDateFormat, depth + 1);
+        if (p_.hasTime) {
+            out_.push_back(' ');
+            run(loc_.longTimeFormat, depth + 1);
+        }
+    }
+
+    // Recognises am/pm, a/p and ampm at i; appends their text and returns the length
+    // consumed, or 0 when there is none.
+    std::size_t amPm(std::string_view pattern, std::size_t i) {
+        const bool pm = p_.hour >= 12;
+        if (startsWithNoCase(pattern, i, "am/pm")) {
+            out_.append(pattern.substr(pm ? i + 3 : i, 2));
+            return 5;
+        }
+        if (startsWithNoCase(pattern, i, "a/p")) {
+            out_.push_back(pattern[pm ? i + 2 : i]);
+            return 3;
+        }
+        if (startsWithNoCase(pattern, i, "ampm")) {
+            out_ += pm ? loc_.pmDesignator : loc_.amDesignator;
+            return 4;
+        }
+        return 0;
+    }
+
+    // Looks from pos to the next unquoted h or a: a 12-hour marker there switches the
+    // preceding hour to the 12-hour clock.  Each scan ends at the next h, so the scans
+    // of one pattern together stay linear.
+    static bool twelveHourClockFollows(std::string_view pattern, std::size_t pos) noexcept {
+        char quote = 0;
+        for (std::size_t j = pos; j < pattern.size(); ++j) {
+            const char ch = pattern[j];
+            if (quote != 0) {
+                if (ch == quote) quote = 0;
+                continue;
+            }
+            if (ch == '"' || ch == '\'') {
+                quote = ch;
+                continue;
+            }
+            const char c = lower(ch);
+            if (c == 'h') return false;
+            if (c == 'a')
+                return startsWithNoCase(pattern, j, "am/pm") || startsWithNoCase(pattern, j, "a/p") ||
+                       startsWithNoCase(pattern, j, "ampm");
+        }
+        return false;
+    }
+
+    std::string& out_;
+    const Parts& p_;
+    const LocaleData& loc_;
+};
+
+}  // namespace
+
+DateTime DateTime::fromSerial(double serial) {
+    if (!std::isfinite(serial) || serial < kMinSerial || serial >= kMaxSerial + 1.0) throw DateError();
+    const double whole = std::trunc(serial);
+    double ms = std::round(std::fabs(serial - whole) * kMillisecondsPerDay);
+    if (ms >= kMillisecondsPerDay) ms = kMillisecondsPerDay - 1;
+    return DateTime{static_cast<DateSerial>(whole), static_cast<std::int32_t>(ms)};
+}
+
+DateTime DateTime::at(DateSerial day, int hour, int minute, int second, int ms) {
+    if (hour < 0 || hour > 23 || minute < 0 || minute > 59 || second < 0 || second > 59 || ms < 0 ||
+        ms > 999)
+        throw DateError();
+    return DateTime{day, ((hour * 60 + minute) * 60 + second) * 1000 + ms};
+}
+
+void appendDate(std::string& out, std::string_view pattern, DateTime value,
+                const LocaleData& locale) {
+    Parts p{};
+    p.date = decodeDate(value.day);
+    p.weekday = dayOfWeek(value.day);
+    std::int32_t ms = value.msOfDay % kMillisecondsPerDay;
+    if (ms < 0) ms += kMillisecondsPerDay;
+    p.hasTime = ms != 0;
+    p.ms = static_cast<unsigned>(ms % 1000);
+    p.second = static_cast<unsigned>(ms / 1000 % 60);
+    p.minute = static_cast<unsigned>(ms / 60000 % 60);
+    p.hour = static_cast<unsigned>(ms / 3600000);
+    Formatter(out, p, locale).run(pattern, 0);
+}
+
+std::string formatDate(std::string_view pattern, DateTime value, const LocaleData& locale) {
+    std::string out;
+    out.reserve(pattern.size() + 16);
+    appendDate(out, pattern, value, locale);
+    return out;
+}
+
+LocaleData LocaleData::german() {
+    return LocaleData{
+        {"So", "Mo", "Di", "Mi", "Do", "Fr", "Sa"},
+        {"Sonntag", "Montag", "Dienstag", "Mittwoch", "Donnerstag", "Freitag", "Samstag"},
+        {"Jan", "Feb", "Mär", "Apr", "Mai", "Jun", "Jul", "Aug", "Sep", "Okt", "Nov", "Dez"},
+        {"Januar", "Februar", "März", "April", "Mai", "Juni", "Juli", "August", "September",
+         "Oktober", "November", "Dezember"},
+        "dd.mm.yyyy",
+        "dddd, d. mmmm yyyy",
+        "hh:nn",
+        "hh:nn:ss",
+        ".",
+        ":",
+        "AM",
+        "PM",
+        "n. Chr.",
+    };
+}
+
+LocaleData LocaleData::english() {
+    return LocaleData{
+        {"Sun", "Mon", "Tue", "Wed", "Thu", "Fri", "Sat"},
+        {"Sunday", "Monday", "Tuesday", "Wednesday", "Thursday", "Friday", "Saturday"},
+        {"Jan", "Feb", "Mar", "Apr", "May", "Jun", "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"},
+        {"January", "February", "March", "April", "May", "June", "July", "August", "September",
+         "October", "November", "December"},
+        "m/d/yyyy",
+        "dddd, mmmm d, yyyy",
+        "h:nn ampm",
+        "h:nn:ss ampm",
+        "/",
+        ":",
+        "AM",
+        "PM",
+        "AD",
+    };
+}
+
+}  // namespace tagweiser

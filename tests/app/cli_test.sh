@@ -1,0 +1,75 @@
+#!/usr/bin/env bash
+# Runs the built program's command line and compares output and exit status.
+set -u
+bin=$1
+export TAGWEISER_TODAY=2024-05-17
+failed=0 passed=0
+
+check() {  # check NAME WANT_STATUS WANT_STDOUT WANT_STDERR_PATTERN -- ARGS...
+    local name=$1 want_status=$2 want_out=$3 want_err=$4
+    shift 5
+    local out err status
+    out=$(env LC_ALL=de_DE.UTF-8 "$bin" "$@" 2>/tmp/tagweiser-cli-err.$$)
+    status=$?
+    err=$(cat /tmp/tagweiser-cli-err.$$)
+    if [[ $status != "$want_status" || $out != "$want_out" || ! $err =~ $want_err ]]; then
+        echo "FAIL $name: status $status (want $want_status)"
+        echo "  stdout: $out"
+        echo "  stderr: $err"
+        failed=$((failed + 1))
+    else
+        passed=$((passed + 1))
+    fi
+}
+
+T=$'\t'
+feasts2024="2024-01-01${T}50${T}Neujahr
+2024-01-06${T}17${T}Hl. 3 Könige${T}regional
+2024-01-07${T}1${T}Sonntag"
+check easter 0 "2024-03-31" '^$' -- --easter 2024
+check easter-1582 0 "1582-04-18" '^$' -- --easter 1582
+check easter-two-digits 0 "2025-04-20" '^$' -- --easter 25
+check easter-out-of-range 1 "" 'Ostern wird nur für die Jahre 1582 bis 2199 berechnet' -- --easter 2200
+check week 0 "53" '^$' -- --week 2021-01-03
+check week-no-such-day 1 "" 'Ungültiges Argument zum Codieren des Datums' -- --week 2025-02-29
+check week-month-13 1 "" 'Ungültiges Argument zum Codieren des Datums' -- --week 2025-13-01
+check format 0 "Montag, 06.02.1995" '^$' -- --format "dddd, dd.mm.yyyy" --date 1995-02-06
+check format-long 0 "Montag, 6. Februar 1995" '^$' -- --date 1995-02-06 --format dddddd
+check format-today 0 "2024-05-17" '^$' -- --format yyyy-mm-dd
+check today 0 "2024-05-17${T}KW 20" '^$' -- --today
+check version 0 "tagweiser 1.0.0" '^$' -- --version
+for bad in "" abc 2024x 0 10000 -5 " 2024" 12345; do
+    check "bad-year-«$bad»" 2 "" 'ungültiges Jahr' -- --feasts "$bad"
+    check "bad-easter-«$bad»" 2 "" 'ungültiges Jahr' -- --easter "$bad"
+done
+for bad in "" 2024-1-01 2024-01-01x 0000-01-01 abcd-ef-gh 2024/01/01 -024-01-01; do
+    check "bad-date-«$bad»" 2 "" 'ungültiges Datum' -- --week "$bad"
+    check "bad-format-date-«$bad»" 2 "" 'ungültiges Datum' -- --format d --date "$bad"
+done
+check missing-value 2 "" 'braucht einen Wert' -- --feasts
+check unknown 2 "" 'unbekannte Option' -- --frobnicate
+check two-tasks 2 "" 'nur eine Aufgabe' -- --easter 2024 --week 2024-01-01
+check date-without-format 2 "" 'gehört zu --format' -- --date 2024-01-01
+
+TAGWEISER_TODAY=garbage check bad-today-env 2 "" 'ungültiges Datum' -- --today 2>/dev/null || true
+
+# The whole year: sorted, every Sunday present, 2024 has 52 Sundays plus the feasts.
+out=$("$bin" --feasts 2024)
+if [[ $(echo "$out" | cut -f1) != $(echo "$out" | cut -f1 | sort) ]]; then
+    echo "FAIL feasts not in date order"; failed=$((failed + 1))
+else passed=$((passed + 1)); fi
+if [[ $(head -n 3 <<<"$out") != "$feasts2024" ]]; then
+    echo "FAIL feasts 2024 head: $(head -n 3 <<<"$out")"; failed=$((failed + 1))
+else passed=$((passed + 1)); fi
+# 52 Sundays, six of them feasts, and 18 feasts on weekdays
+if [[ $(echo "$out" | grep -c "${T}1${T}Sonntag$") != 46 || $(echo "$out" | wc -l) != 70 ]]; then
+    echo "FAIL feasts 2024 counts: $(echo "$out" | wc -l) lines"; failed=$((failed + 1))
+else passed=$((passed + 1)); fi
+if ! grep -q "^2024-12-22${T}13${T}4.Advent$" <<<"$out" || ! grep -q "^2024-02-12${T}51${T}Rosenmontag${T}regional$" <<<"$out"; then
+    echo "FAIL feasts 2024 lines"; failed=$((failed + 1))
+else passed=$((passed + 1)); fi
+"$bin" --help | grep -q -- '--feasts' && passed=$((passed + 1)) || { echo "FAIL help"; failed=$((failed + 1)); }
+
+rm -f /tmp/tagweiser-cli-err.$$
+echo "$passed passed, $failed failed"
+[[ $failed == 0 ]]

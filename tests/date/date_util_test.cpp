@@ -1,0 +1,169 @@
+#include "date/date_util.hpp"
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+
+namespace tagweiser {
+namespace {
+
+namespace ch = std::chrono;
+
+DateSerial chronoSerial(const ch::year_month_day& ymd) {
+    return static_cast<DateSerial>(ch::sys_days{ymd}.time_since_epoch().count()) + 25569;
+}
+
+ch::year_month_day chronoDate(DateSerial serial) {
+    return ch::year_month_day{ch::sys_days{ch::days{serial - 25569}}};
+}
+
+// ISO 8601 week from std::chrono: the week of the Thursday of the date's Monday-based week.
+int chronoIsoWeek(DateSerial serial) {
+    const ch::sys_days d{ch::days{serial - 25569}};
+    const ch::weekday wd{d};
+    const ch::sys_days thursday = d - ch::days{wd.iso_encoding() - 1} + ch::days{3};
+    const ch::year isoYear = ch::year_month_day{thursday}.year();
+    const ch::sys_days jan1{isoYear / ch::January / 1};
+    return static_cast<int>((thursday - jan1).count() / 7 + 1);
+}
+
+class FixedToday : public ::testing::Test {
+protected:
+    void SetUp() override { setTodayOverride(encodeDate(2024, 5, 17)); }
+    void TearDown() override { clearTodayOverride(); }
+};
+
+TEST(DateUtil, EveryDayDecodesEncodesAndNamesItsWeekdayLikeChrono) {
+    EXPECT_EQ(kMinSerial, chronoSerial(ch::year{1} / 1 / 1));
+    EXPECT_EQ(kMaxSerial, chronoSerial(ch::year{9999} / 12 / 31));
+    EXPECT_EQ(0, encodeDate(1899, 12, 30));
+    for (DateSerial s = kMinSerial; s <= kMaxSerial; ++s) {
+        const auto ymd = chronoDate(s);
+        const DateRec r = decodeDate(s);
+        ASSERT_EQ(static_cast<int>(ymd.year()), r.year) << s;
+        ASSERT_EQ(static_cast<unsigned>(ymd.month()), r.month) << s;
+        ASSERT_EQ(static_cast<unsigned>(ymd.day()), r.day) << s;
+        ASSERT_EQ(s, encodeDate(r.year, r.month, r.day));
+        ASSERT_EQ(static_cast<int>(ch::weekday{ch::sys_days{ymd}}.c_encoding()) + 1, dayOfWeek(s)) << s;
+    }
+}
+
+TEST(DateUtil, WeekOfYearMatchesIsoWeekOfChronoForEveryDay) {
+    for (DateSerial s = kMinSerial; s <= kMaxSerial; ++s) ASSERT_EQ(chronoIsoWeek(s), weekOfYear(s)) << s;
+}
+
+TEST(DateUtil, DayOfYearMatchesChronoForEveryDay) {
+    for (DateSerial s = kMinSerial; s <= kMaxSerial; ++s) {
+        const auto ymd = chronoDate(s);
+        const ch::sys_days jan1{ymd.year() / ch::January / 1};
+        ASSERT_EQ((ch::sys_days{ymd} - jan1).count() + 1, dayOfYear(s)) << s;
+    }
+}
+
+struct WeekCase {
+    int y, m, d, week;
+};
+void PrintTo(const WeekCase& c, std::ostream* os) { *os << c.y << "-" << c.m << "-" << c.d; }
+class IsoWeek : public ::testing::TestWithParam<WeekCase> {};
+TEST_P(IsoWeek, KnownWeeks) {
+    const auto c = GetParam();
+    EXPECT_EQ(c.week, weekOfYear(encodeDate(c.y, c.m, c.d)));
+}
+INSTANTIATE_TEST_SUITE_P(Edges, IsoWeek,
+                         ::testing::Values(WeekCase{2005, 1, 1, 53}, WeekCase{2011, 1, 2, 52},
+                                           WeekCase{2021, 1, 3, 53}, WeekCase{2021, 1, 4, 1},
+                                           WeekCase{2014, 12, 29, 1}, WeekCase{2020, 12, 31, 53},
+                                           WeekCase{1, 1, 1, 1}, WeekCase{9999, 12, 31, 52}));
+
+struct EncodeCase {
+    int y, m, d;
+};
+void PrintTo(const EncodeCase& c, std::ostream* os) { *os << c.y << "-" << c.m << "-" << c.d; }
+class EncodeRefuses : public ::testing::TestWithParam<EncodeCase> {};
+TEST_P(EncodeRefuses, WithTheGermanMessage) {
+    const auto c = GetParam();
+    try {
+        encodeDate(c.y, c.m, c.d);
+        FAIL() << c.y << "-" << c.m << "-" << c.d << " was accepted";
+    } catch (const DateError& e) {
+        EXPECT_STREQ("Ungültiges Argument zum Codieren des Datums", e.what());
+    }
+}
+INSTANTIATE_TEST_SUITE_P(Inputs, EncodeRefuses,
+                         ::testing::Values(EncodeCase{0, 1, 1}, EncodeCase{10000, 1, 1},
+                                           EncodeCase{-1, 1, 1}, EncodeCase{2024, 0, 1},
+                                           EncodeCase{2024, 13, 1}, EncodeCase{2024, 1, 0},
+                                           EncodeCase{2024, 1, 32}, EncodeCase{2025, 2, 29},
+                                           EncodeCase{1900, 2, 29}, EncodeCase{2024, 4, 31}));
+
+TEST(DateUtil, EncodeAcceptsTheEdgesOfEachMonth) {
+    EXPECT_NO_THROW(encodeDate(2024, 2, 29));
+    EXPECT_NO_THROW(encodeDate(2000, 2, 29));
+    EXPECT_NO_THROW(encodeDate(1, 1, 1));
+    EXPECT_NO_THROW(encodeDate(9999, 12, 31));
+}
+
+TEST(DateUtil, DecodeOutsideTheRangeFailsInsteadOfReturningGarbage) {
+    for (DateSerial s : {kMinSerial - 1, kMaxSerial + 1, INT32_MIN, INT32_MAX}) {
+        EXPECT_THROW(decodeDate(s), DateError) << s;
+        EXPECT_THROW(weekOfYear(s), DateError) << s;
+        EXPECT_THROW(dayOfYear(s), DateError) << s;
+    }
+    EXPECT_GE(dayOfWeek(INT32_MIN), 1);
+    EXPECT_LE(dayOfWeek(INT32_MAX), 7);
+}
+
+TEST(DateUtil, LeapYearsAndMonthLengths) {
+    for (int y = 1; y <= 9999; ++y)
+        ASSERT_EQ(ch::year{y}.is_leap(), isLeap(static_cast<std::uint16_t>(y))) << y;
+    EXPECT_FALSE(isLeap(1900));
+    EXPECT_FALSE(isLeap(2100));
+    EXPECT_TRUE(isLeap(2000));
+    EXPECT_TRUE(isLeap(2024));
+    EXPECT_EQ(28, daysOfMonth(2, 2100));
+    EXPECT_EQ(29, daysOfMonth(2, 2024));
+    EXPECT_EQ(30, daysOfMonth(6, 2024));
+    EXPECT_THROW(daysOfMonth(0, 2024), DateError);
+    EXPECT_THROW(daysOfMonth(13, 2024), DateError);
+    EXPECT_EQ(365, dayOfYear(encodeDate(2023, 12, 31)));
+    EXPECT_EQ(366, dayOfYear(encodeDate(2024, 12, 31)));
+    EXPECT_EQ(61, dayOfYear(encodeDate(2024, 3, 1)));
+}
+
+TEST(DateUtil, PivotYear) {
+    EXPECT_EQ(2049, pivotYear(49));
+    EXPECT_EQ(1950, pivotYear(50));
+    EXPECT_EQ(1999, pivotYear(99));
+    EXPECT_EQ(2000, pivotYear(0));
+    EXPECT_EQ(100, pivotYear(100));
+    EXPECT_EQ(9999, pivotYear(9999));
+}
+
+TEST_F(FixedToday, CenturyYearUsesTheInjectedToday) {
+    EXPECT_EQ(2095, centuryYear(95));
+    EXPECT_EQ(2000, centuryYear(0));
+    EXPECT_EQ(100, centuryYear(100));
+    setTodayOverride(encodeDate(1999, 12, 31));
+    EXPECT_EQ(1995, centuryYear(95));
+    EXPECT_EQ(encodeDate(1999, 12, 31), today());
+}
+
+TEST_F(FixedToday, RecordsRoundTripAndWidenTwoDigitYears) {
+    EXPECT_EQ(encodeDate(1995, 2, 6), recToDate(DateRec{6, 2, 95}));
+    EXPECT_EQ(encodeDate(2049, 2, 6), recToDate(DateRec{6, 2, 49}));
+    EXPECT_EQ((DateRec{6, 2, 1995}), dateToRec(encodeDate(1995, 2, 6)));
+    EXPECT_THROW(recToDate(DateRec{29, 2, 2025}), DateError);
+}
+
+TEST(DateUtil, TodayIsTheLocalDateWithoutOverride) {
+    clearTodayOverride();
+    const std::time_t now = std::time(nullptr);
+    std::tm local{};
+    localtime_r(&now, &local);
+    const DateSerial t = today();
+    // The clock may pass midnight between the two readings.
+    EXPECT_LE(std::abs(t - encodeDate(local.tm_year + 1900, local.tm_mon + 1, local.tm_mday)), 1);
+}
+
+}  // namespace
+}  // namespace tagweiser

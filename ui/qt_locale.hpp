@@ -1,0 +1,25 @@
+// Builds the formatter's locale values from a QLocale (QtCore only).
+#pragma once
+
+#include <QLocale>
+#include <QString>
+#include <string>
+
+#include "date/date_format.hpp"
+
+namespace tagweiser {
+
+// Translates a Qt date/time format string (QLocale::dateFormat and friends) into the
+// pattern language of formatDate.  Time zones (t) are dropped; literal text that the
+// pattern language would read as a specifier is quoted.
+std::string patternFromQtFormat(const QString& qtFormat);
+
+LocaleData localeDataFrom(const QLocale& locale);
+inline LocaleData systemLocaleData() { return localeDataFrom(QLocale::system()); }
+
+inline QString toQString(const std::string& s) {
+    return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size()));
+}
+inline std::string toStdString(const QString& s) { return s.toUtf8().toStdString(); }
+
+}  // namespace tagweiser
