@@ -1,0 +1,276 @@
+#include <QApplication>
+#include <QClipboard>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QTimer>
+#include <QToolButton>
+#include <QtTest>
+
+#include "ui/date_selection_window.hpp"
+#include "ui/month_grid.hpp"
+
+using namespace tagweiser;
+
+Q_DECLARE_METATYPE(Qt::Key)
+Q_DECLARE_METATYPE(Qt::KeyboardModifiers)
+
+namespace {
+
+DateSerial day(int y, int m, int d) { return encodeDate(y, m, d); }
+
+// Records the keys that reach a widget after the window's own filter let them pass.
+class KeyRecorder : public QObject {
+public:
+    int keys = 0;
+    bool eventFilter(QObject*, QEvent* e) override {
+        if (e->type() == QEvent::KeyPress) ++keys;
+        return false;
+    }
+};
+
+// Closes the next error box and keeps its text.
+class ErrorBoxCatcher {
+public:
+    ErrorBoxCatcher() {
+        QTimer::singleShot(0, [this] { poll(); });
+    }
+    QString text;
+
+private:
+    void poll() {
+        if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+            text = box->text();
+            box->close();
+            return;
+        }
+        if (++tries_ < 200) QTimer::singleShot(10, [this] { poll(); });
+    }
+    int tries_ = 0;
+};
+
+}  // namespace
+
+class DateSelectionWindowTest : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase() { setTodayOverride(day(2024, 5, 17)); }
+
+    void opensOnTodayWithItsWeek() {
+        DateSelectionWindow w(LocaleData::german());
+        QCOMPARE(w.date(), day(2024, 5, 17));
+        QCOMPARE(w.titleLabel()->text(), QStringLiteral("Mai 2024"));
+        QCOMPARE(w.weekNumberLabel()->text(), QStringLiteral("20"));
+        QCOMPARE(w.windowTitle(), QStringLiteral("Datum auswählen"));
+    }
+
+    void keys_data() {
+        QTest::addColumn<DateSerial>("start");
+        QTest::addColumn<Qt::Key>("key");
+        QTest::addColumn<Qt::KeyboardModifiers>("mods");
+        QTest::addColumn<bool>("focusOnOk");
+        QTest::addColumn<DateSerial>("expected");
+        QTest::addColumn<bool>("consumed");
+        const auto none = Qt::KeyboardModifiers(Qt::NoModifier);
+        const auto shift = Qt::KeyboardModifiers(Qt::ShiftModifier);
+        const auto ctrl = Qt::KeyboardModifiers(Qt::ControlModifier);
+        const auto keypad = Qt::KeyboardModifiers(Qt::KeypadModifier);
+        QTest::newRow("right into the new year") << day(2024, 12, 31) << Qt::Key_Right << none << false << day(2025, 1, 1) << true;
+        QTest::newRow("left into the old year") << day(2025, 1, 1) << Qt::Key_Left << none << false << day(2024, 12, 31) << true;
+        QTest::newRow("up across a month") << day(2024, 3, 3) << Qt::Key_Up << none << false << day(2024, 2, 25) << true;
+        QTest::newRow("down across a year") << day(2024, 12, 28) << Qt::Key_Down << none << false << day(2025, 1, 4) << true;
+        QTest::newRow("page down clamps in a leap year") << day(2024, 1, 31) << Qt::Key_PageDown << none << false << day(2024, 2, 29) << true;
+        QTest::newRow("page down clamps in a common year") << day(2025, 1, 31) << Qt::Key_PageDown << none << false << day(2025, 2, 28) << true;
+        QTest::newRow("page down 31 May") << day(2024, 5, 31) << Qt::Key_PageDown << none << false << day(2024, 6, 30) << true;
+        QTest::newRow("page up clamps") << day(2024, 3, 31) << Qt::Key_PageUp << none << false << day(2024, 2, 29) << true;
+        QTest::newRow("page up across a year") << day(2024, 1, 15) << Qt::Key_PageUp << none << false << day(2023, 12, 15) << true;
+        QTest::newRow("page down across a year") << day(2024, 12, 15) << Qt::Key_PageDown << none << false << day(2025, 1, 15) << true;
+        QTest::newRow("page up with OK focused") << day(2024, 3, 31) << Qt::Key_PageUp << none << true << day(2024, 2, 29) << true;
+        QTest::newRow("keypad 5 goes to today") << day(2020, 6, 6) << Qt::Key_5 << keypad << false << day(2024, 5, 17) << false;
+        QTest::newRow("keypad 5 without Num Lock") << day(2020, 6, 6) << Qt::Key_Clear << keypad << false << day(2024, 5, 17) << false;
+        QTest::newRow("main 5 does nothing") << day(2020, 6, 6) << Qt::Key_5 << none << false << day(2020, 6, 6) << false;
+        QTest::newRow("shift+left is the grid's") << day(2024, 3, 10) << Qt::Key_Left << shift << false << day(2024, 3, 9) << false;
+        QTest::newRow("grid stops at the 1st") << day(2024, 3, 1) << Qt::Key_Left << shift << false << day(2024, 3, 1) << false;
+        QTest::newRow("grid stops at the last") << day(2024, 3, 31) << Qt::Key_Right << ctrl << false << day(2024, 3, 31) << false;
+        QTest::newRow("grid stops below the month") << day(2024, 3, 28) << Qt::Key_Down << shift << false << day(2024, 3, 28) << false;
+        QTest::newRow("grid moves a week inside") << day(2024, 3, 20) << Qt::Key_Up << shift << false << day(2024, 3, 13) << false;
+        QTest::newRow("ctrl+page down does nothing") << day(2024, 3, 20) << Qt::Key_PageDown << ctrl << false << day(2024, 3, 20) << false;
+        QTest::newRow("arrow on OK is not the grid's") << day(2024, 3, 20) << Qt::Key_Right << none << true << day(2024, 3, 20) << false;
+        QTest::newRow("ctrl+c is passed on") << day(2024, 3, 20) << Qt::Key_C << ctrl << false << day(2024, 3, 20) << false;
+    }
+
+    void keys() {
+        QFETCH(DateSerial, start);
+        QFETCH(Qt::Key, key);
+        QFETCH(Qt::KeyboardModifiers, mods);
+        QFETCH(bool, focusOnOk);
+        QFETCH(DateSerial, expected);
+        QFETCH(bool, consumed);
+        DateSelectionWindow w(LocaleData::german());
+        w.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        w.setDate(start);
+        QWidget* target = focusOnOk ? static_cast<QWidget*>(w.okButton()) : w.grid();
+        target->setFocus();
+        QCOMPARE(w.focusWidget(), target);
+        // The recorder runs after the window's filter, so it sees only what passed.
+        KeyRecorder recorder;
+        target->removeEventFilter(&w);
+        target->installEventFilter(&recorder);
+        target->installEventFilter(&w);
+        QTest::keyClick(target, key, mods);
+        QCOMPARE(w.date(), expected);
+        QCOMPARE(recorder.keys == 0, consumed);
+    }
+
+    void titleAndWeekFollowTheYear() {
+        DateSelectionWindow w(LocaleData::german());
+        w.setDate(day(2024, 12, 31));
+        QCOMPARE(w.titleLabel()->text(), QStringLiteral("Dezember 2024"));
+        QCOMPARE(w.weekNumberLabel()->text(), QStringLiteral("1"));
+        QTest::keyClick(w.grid(), Qt::Key_Right);
+        QCOMPARE(w.titleLabel()->text(), QStringLiteral("Januar 2025"));
+        QCOMPARE(w.weekNumberLabel()->text(), QStringLiteral("1"));
+        w.setDate(day(2021, 1, 3));
+        QCOMPARE(w.weekNumberLabel()->text(), QStringLiteral("53"));
+    }
+
+    void ctrlCCopiesTheLongDateAndNothingElseDoes() {
+        DateSelectionWindow w(LocaleData::german());
+        w.setDate(day(1995, 2, 6));
+        QClipboard* cb = QGuiApplication::clipboard();
+        cb->setText(QStringLiteral("vorher"));
+        for (auto mods : {Qt::ControlModifier | Qt::ShiftModifier, Qt::AltModifier | Qt::NoModifier,
+                          Qt::ControlModifier | Qt::AltModifier}) {
+            QTest::keyClick(w.grid(), Qt::Key_C, mods);
+            QCOMPARE(cb->text(), QStringLiteral("vorher"));
+        }
+        QTest::keyClick(w.grid(), Qt::Key_C, Qt::ControlModifier);
+        QCOMPARE(cb->text(), QStringLiteral("Montag, 6. Februar 1995"));
+        cb->setText(QStringLiteral("vorher"));
+        QTest::keyClick(w.okButton(), Qt::Key_C, Qt::ControlModifier);
+        QCOMPARE(cb->text(), QStringLiteral("Montag, 6. Februar 1995"));
+    }
+
+    void arrowButtonsMoveByMonth() {
+        DateSelectionWindow w(LocaleData::german());
+        w.setDate(day(2024, 1, 31));
+        QTest::mouseClick(w.nextMonthButton(), Qt::LeftButton);
+        QCOMPARE(w.date(), day(2024, 2, 29));
+        QTest::mouseClick(w.previousMonthButton(), Qt::LeftButton);
+        QTest::mouseClick(w.previousMonthButton(), Qt::LeftButton);
+        QCOMPARE(w.date(), day(2023, 12, 29));
+    }
+
+    void mouseSelectsDaysOnlyAndReportsRealChanges() {
+        DateSelectionWindow w(LocaleData::german());
+        w.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        w.setDate(day(2024, 3, 10));  // March 2024 starts on a Friday
+        MonthGrid* g = w.grid();
+        QCOMPARE(g->cellOfDay(1), QPoint(5, 1));
+        QSignalSpy changes(g, &MonthGrid::changed);
+        QTest::mouseClick(g, Qt::LeftButton, {}, g->cellRect(0, 1).center());  // empty cell
+        QTest::mouseClick(g, Qt::LeftButton, {}, g->cellRect(3, 0).center());  // header
+        QTest::mouseClick(g, Qt::LeftButton, {}, g->cellRect(3, 6).center());  // after the 31st
+        QCOMPARE(changes.count(), 0);
+        QCOMPARE(w.date(), day(2024, 3, 10));
+        const QPoint c10 = g->cellOfDay(10);
+        QTest::mouseClick(g, Qt::LeftButton, {}, g->cellRect(c10.x(), c10.y()).center());
+        QCOMPARE(changes.count(), 0);  // the same day: no change event
+        const QPoint c1 = g->cellOfDay(1);
+        QTest::mouseClick(g, Qt::LeftButton, {}, g->cellRect(c1.x(), c1.y()).center());
+        QCOMPARE(changes.count(), 1);
+        QCOMPARE(w.date(), day(2024, 3, 1));
+        QCOMPARE(w.titleLabel()->text(), QStringLiteral("März 2024"));
+        w.setDate(day(2024, 3, 1));  // from the program: always an event
+        QCOMPARE(changes.count(), 2);
+
+        QSignalSpy doubles(g, &MonthGrid::doubleClicked);
+        const QPoint c20 = g->cellOfDay(20);
+        QTest::mouseDClick(g, Qt::LeftButton, {}, g->cellRect(c20.x(), c20.y()).center());
+        QCOMPARE(doubles.count(), 1);
+        QCOMPARE(w.date(), day(2024, 3, 20));
+        QTest::mouseDClick(g, Qt::LeftButton, {}, g->cellRect(0, 1).center());
+        QCOMPARE(doubles.count(), 1);
+    }
+
+    void cellSizesFollowTheGridSize() {
+        DateSelectionWindow w(LocaleData::german());
+        MonthGrid* g = w.grid();
+        QCOMPARE(g->columnWidth(), (318 - 4 - 6) / 7);
+        QCOMPARE(g->rowHeight(), (120 - 4 - 6) / 7);
+        g->resize(354, 151);
+        QCOMPARE(g->columnWidth(), (354 - 4 - 6) / 7);
+        QCOMPARE(g->rowHeight(), (151 - 4 - 6) / 7);
+    }
+
+    void rangeEdgesShowTheEncodeErrorAndKeepTheDate_data() {
+        QTest::addColumn<DateSerial>("start");
+        QTest::addColumn<Qt::Key>("key");
+        QTest::newRow("after 9999") << day(9999, 12, 31) << Qt::Key_Right;
+        QTest::newRow("week after 9999") << day(9999, 12, 28) << Qt::Key_Down;
+        QTest::newRow("month after 9999") << day(9999, 12, 1) << Qt::Key_PageDown;
+        QTest::newRow("before year 1") << day(1, 1, 1) << Qt::Key_Left;
+        QTest::newRow("week before year 1") << day(1, 1, 5) << Qt::Key_Up;
+        QTest::newRow("month before year 1") << day(1, 1, 15) << Qt::Key_PageUp;
+    }
+
+    void rangeEdgesShowTheEncodeErrorAndKeepTheDate() {
+        QFETCH(DateSerial, start);
+        QFETCH(Qt::Key, key);
+        DateSelectionWindow w(LocaleData::german());
+        w.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        w.setDate(start);
+        ErrorBoxCatcher box;
+        QTest::keyClick(w.grid(), key);
+        QTRY_COMPARE(box.text, QStringLiteral("Ungültiges Argument zum Codieren des Datums"));
+        QCOMPARE(w.date(), start);
+    }
+
+    void escapeDoesNotCloseThisWindow() {
+        DateSelectionWindow w(LocaleData::german());
+        w.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        QTest::keyClick(w.grid(), Qt::Key_Escape);
+        QVERIFY(w.isVisible());
+        QTest::keyClick(w.grid(), Qt::Key_Return);  // presses OK
+        QVERIFY(!w.isVisible());
+        QCOMPARE(w.result(), int(QDialog::Accepted));
+    }
+
+    void layoutMatchesTheTable() {
+        DateSelectionWindow w(LocaleData::german());
+        w.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        QCOMPARE(w.size(), QSize(362, 244));
+        QCOMPARE(w.minimumSize(), w.maximumSize());
+        QCOMPARE(w.bevelRect(), QRect(8, 8, 345, 185));
+        QCOMPARE(w.titleLabel()->geometry(), QRect(46, 18, 171, 23));
+        QCOMPARE(w.weekLabel()->geometry(), QRect(264, 16, 42, 20));
+        QCOMPARE(w.weekNumberLabel()->geometry(), QRect(304, 16, 30, 20));
+        QCOMPARE(w.previousMonthButton()->geometry(), QRect(22, 16, 20, 20));
+        QCOMPARE(w.nextMonthButton()->geometry(), QRect(232, 16, 20, 20));
+        QCOMPARE(w.grid()->geometry(), QRect(22, 65, 318, 120));
+        QCOMPARE(w.okButton()->geometry(), QRect(136, 200, 89, 33));
+        QCOMPARE(w.weekLabel()->text(), QStringLiteral("KW:"));
+        QCOMPARE(w.titleLabel()->alignment(), Qt::AlignCenter);
+        QCOMPARE(w.titleLabel()->font().pixelSize(), 16);
+        QVERIFY(w.titleLabel()->font().bold());
+        QVERIFY(w.weekLabel()->font().italic() && w.weekLabel()->font().bold());
+        QCOMPARE(w.grid()->font().pixelSize(), 12);
+        QCOMPARE(w.okButton()->font().pixelSize(), 12);
+        QCOMPARE(w.font().pixelSize(), 11);
+        QVERIFY(w.okButton()->isDefault());
+        QCOMPARE(w.previousMonthButton()->iconSize(), QSize(13, 13));
+        QCOMPARE(w.focusWidget(), static_cast<QWidget*>(w.grid()));
+        QCOMPARE(w.grid()->nextInFocusChain(), static_cast<QWidget*>(w.okButton()));
+        QVERIFY(!(w.windowFlags() & Qt::WindowMinimizeButtonHint));
+    }
+};
+
+QTEST_MAIN(DateSelectionWindowTest)
+#include "date_selection_window_test.moc"

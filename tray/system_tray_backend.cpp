@@ -1,0 +1,125 @@
+// The notification area through QSystemTrayIcon.
+//
+// On X11 without a D-Bus status notifier host, Qt embeds a small widget into the tray
+// (XEmbed) and reports a left *press* as Trigger.  The icon's contract is a click on
+// release, so there we watch the embedded widget's own mouse events instead and ignore
+// Qt's activation reasons.  Elsewhere (Windows, D-Bus hosts) the reasons are mapped.
+#include <QApplication>
+#include <QEvent>
+#include <QMouseEvent>
+#include <QSet>
+#include <QSystemTrayIcon>
+#include <QWidget>
+
+#include "tray_icon.hpp"
+
+namespace tagweiser {
+namespace {
+
+class SystemTrayBackend final : public QObject, public TrayBackend {
+public:
+    bool add(const QIcon& icon, const QString& toolTip) override {
+        if (!QSystemTrayIcon::isSystemTrayAvailable()) return false;
+        if (!tray_) {
+            tray_ = new QSystemTrayIcon(this);
+            connect(tray_, &QSystemTrayIcon::activated, this, &SystemTrayBackend::activated);
+        }
+        tray_->setIcon(icon);
+        tray_->setToolTip(toolTip);
+        const QWidgetList before = QApplication::topLevelWidgets();
+        tray_->show();
+        watchEmbeddedWidgets(before);
+        return tray_->isVisible();
+    }
+
+    bool modify(const QIcon& icon, const QString& toolTip) override {
+        if (!tray_ || !tray_->isVisible()) return false;
+        tray_->setIcon(icon);
+        tray_->setToolTip(toolTip);
+        return true;
+    }
+
+    bool remove() override {
+        if (!tray_ || !tray_->isVisible()) return false;
+        tray_->hide();
+        return true;
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (!watched->isWidgetType()) return false;
+        switch (event->type()) {
+            case QEvent::MouseButtonPress:
+                if (static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton)
+                    report(TrayNotification::LeftDown);
+                else if (static_cast<QMouseEvent*>(event)->button() == Qt::RightButton)
+                    report(TrayNotification::RightDown);
+                break;
+            case QEvent::MouseButtonRelease:
+                switch (static_cast<QMouseEvent*>(event)->button()) {
+                    case Qt::LeftButton:
+                        report(TrayNotification::LeftUp);
+                        break;
+                    case Qt::RightButton:
+                        report(TrayNotification::RightUp);
+                        break;
+                    case Qt::MiddleButton:
+                        report(TrayNotification::MiddleUp);
+                        break;
+                    default:
+                        break;
+                }
+                break;
+            case QEvent::MouseButtonDblClick:
+                if (static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton)
+                    report(TrayNotification::LeftDoubleClick);
+                break;
+            case QEvent::MouseMove:
+                report(TrayNotification::Move);
+                break;
+            default:
+                break;
+        }
+        return false;
+    }
+
+private:
+    void watchEmbeddedWidgets(const QWidgetList& before) {
+        const QSet<QWidget*> old(before.begin(), before.end());
+        for (QWidget* w : QApplication::topLevelWidgets()) {
+            if (old.contains(w) || watched_.contains(w)) continue;
+            w->installEventFilter(this);
+            watched_.insert(w);
+            connect(w, &QObject::destroyed, this, [this, w] { watched_.remove(w); });
+        }
+    }
+
+    void activated(QSystemTrayIcon::ActivationReason reason) {
+        if (!watched_.isEmpty()) return;  // the embedded widget reports for itself
+        switch (reason) {
+            case QSystemTrayIcon::Trigger:
+                report(TrayNotification::LeftUp);
+                break;
+            case QSystemTrayIcon::DoubleClick:
+                report(TrayNotification::LeftDoubleClick);
+                break;
+            case QSystemTrayIcon::Context:
+                report(TrayNotification::RightUp);
+                break;
+            case QSystemTrayIcon::MiddleClick:
+                report(TrayNotification::MiddleUp);
+                break;
+            default:
+                break;
+        }
+    }
+
+    QSystemTrayIcon* tray_ = nullptr;
+    QSet<QWidget*> watched_;
+};
+
+}  // namespace
+
+std::unique_ptr<TrayBackend> makeSystemTrayBackend() { return std::make_unique<SystemTrayBackend>(); }
+
+}  // namespace tagweiser

@@ -1,0 +1,67 @@
+#include "tray_icon.hpp"
+
+#include <QCursor>
+
+namespace tagweiser {
+
+void TrayBackend::report(TrayNotification n) {
+    if (sink_ != nullptr) sink_->notify(n);
+}
+
+QString truncateToCodePoints(const QString& text, int maxChars) {
+    qsizetype i = 0;
+    for (int chars = 0; i < text.size() && chars < maxChars; ++chars) {
+        const bool pair = text[i].isHighSurrogate() && i + 1 < text.size() && text[i + 1].isLowSurrogate();
+        i += pair ? 2 : 1;
+    }
+    return text.left(i);
+}
+
+TrayIcon::TrayIcon(std::unique_ptr<TrayBackend> backend, QObject* parent)
+    : QObject(parent), backend_(backend ? std::move(backend) : makeSystemTrayBackend()) {
+    backend_->attach(this);
+}
+
+TrayIcon::~TrayIcon() {
+    if (active_) backend_->remove();
+}
+
+bool TrayIcon::setActive(bool active) {
+    if (active == active_) return true;
+    if (active) {
+        active_ = backend_->add(icon_, toolTip_);
+        return active_;
+    }
+    active_ = false;
+    return backend_->remove();
+}
+
+void TrayIcon::setIcon(const QIcon& icon) {
+    if (icon.cacheKey() != icon_.cacheKey()) icon_ = icon;
+    modify();
+}
+
+void TrayIcon::setToolTip(const QString& text) {
+    toolTip_ = truncateToCodePoints(text, kMaxToolTipLength);
+    modify();
+}
+
+bool TrayIcon::modify() { return active_ ? backend_->modify(icon_, toolTip_) : true; }
+
+void TrayIcon::notify(TrayNotification n) {
+    switch (n) {
+        case TrayNotification::LeftUp:
+            emit clicked();
+            break;
+        case TrayNotification::LeftDoubleClick:
+            emit doubleClicked();
+            break;
+        case TrayNotification::RightUp:
+            emit rightClicked(Qt::RightButton, Qt::NoModifier, QCursor::pos());
+            break;
+        default:  // presses, moves and the middle button are not reported
+            break;
+    }
+}
+
+}  // namespace tagweiser

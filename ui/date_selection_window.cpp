@@ -1,0 +1,211 @@
+#include "date_selection_window.hpp"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QMessageBox>
+#include <QPainter>
+#include <QPushButton>
+#include <QScreen>
+#include <QStyle>
+#include <QToolButton>
+#include <qdrawutil.h>
+
+#include "icons.hpp"
+#include "month_grid.hpp"
+#include "qt_locale.hpp"
+
+namespace tagweiser {
+
+QFont classicFont(int pixelHeight, bool bold, bool italic) {
+    QFont f;
+    f.setFamilies({QStringLiteral("MS Sans Serif"), QStringLiteral("Microsoft Sans Serif"),
+                   QStringLiteral("DejaVu Sans"), QStringLiteral("Liberation Sans")});
+    f.setStyleHint(QFont::SansSerif);
+    f.setPixelSize(pixelHeight);
+    f.setBold(bold);
+    f.setItalic(italic);
+    return f;
+}
+
+Qt::KeyboardModifiers heldModifiers(const QKeyEvent* e) {
+    return e->modifiers() & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier);
+}
+
+namespace {
+
+QLabel* makeLabel(QWidget* parent, QRect geometry, const QFont& font, const QString& text) {
+    auto* l = new QLabel(text, parent);
+    l->setGeometry(geometry);
+    l->setFont(font);
+    QPalette pal = l->palette();
+    pal.setColor(QPalette::WindowText, Qt::black);
+    l->setPalette(pal);
+    return l;
+}
+
+QToolButton* makeArrowButton(QWidget* parent, QRect geometry, bool left) {
+    auto* b = new QToolButton(parent);
+    b->setGeometry(geometry);
+    b->setIcon(QIcon(arrowGlyph(left)));
+    b->setIconSize(QSize(13, 13));
+    b->setFocusPolicy(Qt::NoFocus);  // speed buttons never take the focus
+    return b;
+}
+
+}  // namespace
+
+DateSelectionWindow::DateSelectionWindow(LocaleData locale, QWidget* parent)
+    : QDialog(parent), locale_(std::move(locale)) {
+    setWindowTitle(QStringLiteral("Datum auswählen"));
+    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                   Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
+    setFixedSize(kClientWidth, kClientHeight);
+    setFont(classicFont(11, true));
+    QPalette pal = palette();
+    pal.setColor(QPalette::Window, pal.color(QPalette::Button));
+    pal.setColor(QPalette::WindowText, Qt::black);
+    setPalette(pal);
+
+    grid_ = new MonthGrid(this);
+    grid_->setGeometry(22, 65, 318, 120);
+    grid_->setFont(classicFont(12, false));
+    QStringList names;
+    for (const auto& n : locale_.shortDayNames) names << toQString(n);
+    grid_->setWeekdayNames(names);
+
+    okBtn_ = new QPushButton(style()->standardIcon(QStyle::SP_DialogOkButton), QStringLiteral("OK"), this);
+    okBtn_->setGeometry(136, 200, 89, 33);
+    okBtn_->setFont(classicFont(12, false));
+    okBtn_->setDefault(true);
+    setTabOrder(grid_, okBtn_);
+
+    titleLabel_ = makeLabel(this, {46, 18, 171, 23}, classicFont(16, true), QStringLiteral("Februar 1995"));
+    titleLabel_->setAlignment(Qt::AlignCenter);
+    kwLabel_ = makeLabel(this, {264, 16, 42, 20}, classicFont(16, true, true), QStringLiteral("KW:"));
+    kwNumLabel_ = makeLabel(this, {304, 16, 30, 20}, classicFont(16, true, true), QStringLiteral("12"));
+    prevMonthBtn_ = makeArrowButton(this, {22, 16, 20, 20}, true);
+    nextMonthBtn_ = makeArrowButton(this, {232, 16, 20, 20}, false);
+
+    connect(grid_, &MonthGrid::changed, this, [this] { guarded([this] { dateChanged(); }); });
+    connect(prevMonthBtn_, &QToolButton::clicked, this, [this] { guarded([this] { grid_->previousMonth(); }); });
+    connect(nextMonthBtn_, &QToolButton::clicked, this, [this] { guarded([this] { grid_->nextMonth(); }); });
+    connect(okBtn_, &QPushButton::clicked, this, &QDialog::accept);
+
+    for (QWidget* w : {static_cast<QWidget*>(grid_), static_cast<QWidget*>(okBtn_), static_cast<QWidget*>(this)})
+        w->installEventFilter(this);
+
+    grid_->setFocus();
+    setDate(today());
+}
+
+DateSerial DateSelectionWindow::date() const { return grid_->date(); }
+
+void DateSelectionWindow::setDate(DateSerial d) { grid_->setDate(d); }
+
+QString DateSelectionWindow::format(std::string_view pattern) const {
+    return toQString(formatDate(pattern, date(), locale_));
+}
+
+void DateSelectionWindow::centreOnScreen() {
+    if (QScreen* s = screen()) move(s->availableGeometry().center() - QPoint(width() / 2, height() / 2));
+}
+
+void DateSelectionWindow::dateChanged() {
+    titleLabel_->setText(format("MMMM YYYY"));
+    kwNumLabel_->setText(QString::number(weekOfYear(date())));
+}
+
+bool DateSelectionWindow::handleWindowKey(QKeyEvent* e) {
+    const Qt::KeyboardModifiers mods = heldModifiers(e);
+    if (mods == Qt::NoModifier) {
+        if (e->key() == Qt::Key_PageUp) {
+            guarded([this] { grid_->previousMonth(); });
+            return true;
+        }
+        if (e->key() == Qt::Key_PageDown) {
+            guarded([this] { grid_->nextMonth(); });
+            return true;
+        }
+    } else if (mods == Qt::ControlModifier && e->key() == Qt::Key_C) {
+        guarded([this] { copyToClipboard(format("dddddd")); });
+    }
+    return false;
+}
+
+bool DateSelectionWindow::handleGridKey(QKeyEvent* e) {
+    if (heldModifiers(e) != Qt::NoModifier) return false;  // left to the grid
+    int step = 0;
+    switch (e->key()) {
+        case Qt::Key_Left:
+            step = -1;
+            break;
+        case Qt::Key_Right:
+            step = +1;
+            break;
+        case Qt::Key_Up:
+            step = -7;
+            break;
+        case Qt::Key_Down:
+            step = +7;
+            break;
+        case Qt::Key_5:
+        case Qt::Key_Clear:  // keypad 5 with Num Lock off
+            if (e->modifiers() & Qt::KeypadModifier) guarded([this] { setDate(today()); });
+            return false;
+        default:
+            return false;
+    }
+    guarded([this, step] {
+        const std::int64_t target = std::int64_t{date()} + step;
+        if (target < kMinSerial || target > kMaxSerial) throw DateError();
+        setDate(static_cast<DateSerial>(target));
+    });
+    return true;
+}
+
+bool DateSelectionWindow::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() != QEvent::KeyPress) return QDialog::eventFilter(watched, event);
+    // A key not consumed by the focused child travels on to this window; it has been
+    // handled at the child already.
+    if (watched == this && focusWidget() != nullptr && focusWidget() != this) return false;
+    auto* e = static_cast<QKeyEvent*>(event);
+    if (handleWindowKey(e)) return true;
+    if (watched == grid_ && handleGridKey(e)) return true;
+    return false;
+}
+
+void DateSelectionWindow::keyPressEvent(QKeyEvent* e) {
+    // This window has no cancel button: Escape does not close it.
+    if (e->key() == Qt::Key_Escape && heldModifiers(e) == Qt::NoModifier) {
+        e->ignore();
+        return;
+    }
+    QDialog::keyPressEvent(e);
+}
+
+void DateSelectionWindow::paintEvent(QPaintEvent* e) {
+    QDialog::paintEvent(e);
+    QPainter p(this);
+    // A raised bevel: light on the top and left, shadow on the bottom and right.
+    qDrawShadeRect(&p, bevelRect(), palette(), false, 1, 0);
+}
+
+void DateSelectionWindow::guarded(const std::function<void()>& handler) {
+    try {
+        handler();
+    } catch (const std::exception& e) {
+        showError(QString::fromUtf8(e.what()));
+    } catch (...) {
+        showError(QStringLiteral("Unbekannter Fehler"));
+    }
+}
+
+void DateSelectionWindow::showError(const QString& message) {
+    QMessageBox::critical(this, QGuiApplication::applicationDisplayName(), message);
+}
+
+void DateSelectionWindow::copyToClipboard(const QString& text) { QGuiApplication::clipboard()->setText(text); }
+
+}  // namespace tagweiser

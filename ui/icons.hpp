@@ -1,0 +1,16 @@
+// The program's drawn images: the tear-off calendar page and the month arrows.
+#pragma once
+
+#include <QIcon>
+#include <QPixmap>
+
+namespace tagweiser {
+
+// A tear-off calendar page showing "31" under a red band, at the given edge length.
+QPixmap calendarPagePixmap(int size);
+// The program icon at the usual sizes.
+QIcon programIcon();
+// 13 x 13 cyan arrow with a black outline, pointing left or right.
+QPixmap arrowGlyph(bool pointsLeft);
+
+}  // namespace tagweiser

@@ -1,0 +1,200 @@
+#include "month_grid.hpp"
+
+#include <QHelpEvent>
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QToolTip>
+#include <qdrawutil.h>
+
+namespace tagweiser {
+
+MonthGrid::MonthGrid(QWidget* parent) : QWidget(parent) {
+    setFocusPolicy(Qt::StrongFocus);
+    setAttribute(Qt::WA_OpaquePaintEvent);
+    weekdayNames_ = {"So", "Mo", "Di", "Mi", "Do", "Fr", "Sa"};
+    const DateSerial t = today();
+    today_ = t;
+    setDate(t);
+}
+
+void MonthGrid::setDate(DateSerial date) {
+    const DateRec r = decodeDate(date);  // raises DateError outside the range
+    date_ = date;
+    year_ = r.year;
+    month_ = r.month;
+    day_ = r.day;
+    monthLength_ = daysOfMonth(month_, r.year);
+    firstColumn_ = dayOfWeek(date - (day_ - 1)) - 1;
+    update();
+    emit changed();
+}
+
+void MonthGrid::previousMonth() { moveMonth(-1); }
+void MonthGrid::nextMonth() { moveMonth(+1); }
+
+void MonthGrid::moveMonth(int delta) {
+    int y = year_, m = month_ + delta;
+    if (m < 1) {
+        m = 12;
+        --y;
+    } else if (m > 12) {
+        m = 1;
+        ++y;
+    }
+    if (y < 1 || y > 9999) throw DateError();
+    const int d = std::min(day_, daysOfMonth(m, static_cast<std::uint16_t>(y)));
+    setDate(encodeDate(y, m, d));
+}
+
+void MonthGrid::selectDay(int day) {
+    if (day < 1 || day > monthLength_ || day == day_) return;
+    setDate(date_ + (day - day_));
+}
+
+void MonthGrid::setWeekdayNames(const QStringList& sundayFirst) {
+    if (sundayFirst.size() == kColumns) weekdayNames_ = sundayFirst;
+    update();
+}
+
+void MonthGrid::setDayLookProvider(DayLookProvider provider) {
+    lookProvider_ = std::move(provider);
+    update();
+}
+
+void MonthGrid::setToday(DateSerial t) {
+    today_ = t;
+    update();
+}
+
+QRect MonthGrid::contentsArea() const {
+    return rect().adjusted(kFrameWidth, kFrameWidth, -kFrameWidth, -kFrameWidth);
+}
+
+int MonthGrid::columnWidth() const {
+    return (contentsArea().width() - (kColumns - 1) * kGridLineWidth) / kColumns;
+}
+
+int MonthGrid::rowHeight() const {
+    return (contentsArea().height() - (kRows - 1) * kGridLineWidth) / kRows;
+}
+
+QRect MonthGrid::cellRect(int column, int row) const {
+    const QRect a = contentsArea();
+    const int w = columnWidth(), h = rowHeight();
+    return QRect(a.left() + column * (w + kGridLineWidth), a.top() + row * (h + kGridLineWidth), w, h);
+}
+
+QPoint MonthGrid::cellOfDay(int day) const {
+    const int index = firstColumn_ + day - 1;
+    return QPoint(index % kColumns, 1 + index / kColumns);
+}
+
+int MonthGrid::dayAt(QPoint pos) const {
+    const QRect a = contentsArea();
+    const int w = columnWidth() + kGridLineWidth, h = rowHeight() + kGridLineWidth;
+    if (!a.contains(pos) || w <= 0 || h <= 0) return 0;
+    const int column = (pos.x() - a.left()) / w, row = (pos.y() - a.top()) / h;
+    if (column >= kColumns || row < 1 || row >= kRows) return 0;
+    if (!cellRect(column, row).contains(pos)) return 0;  // on a grid line
+    const int day = (row - 1) * kColumns + column - firstColumn_ + 1;
+    return day >= 1 && day <= monthLength_ ? day : 0;
+}
+
+void MonthGrid::paintEvent(QPaintEvent*) {
+    QPainter p(this);
+    const QPalette& pal = palette();
+    // Sunken frame, white cells, light grid lines, the header on button face.
+    p.fillRect(rect(), pal.color(QPalette::Button));
+    qDrawShadePanel(&p, rect(), pal, true, kFrameWidth);
+    const QRect area = contentsArea();
+    p.fillRect(area, QColor(0xc0, 0xc0, 0xc0));
+
+    const QColor textColour = Qt::black;
+    for (int row = 0; row < kRows; ++row) {
+        for (int column = 0; column < kColumns; ++column) {
+            const QRect cell = cellRect(column, row);
+            if (row == 0) {
+                p.fillRect(cell, pal.color(QPalette::Button));
+                p.setPen(textColour);
+                p.drawText(cell, Qt::AlignCenter, weekdayNames_.value(column));
+                continue;
+            }
+            const int day = (row - 1) * kColumns + column - firstColumn_ + 1;
+            const bool valid = day >= 1 && day <= monthLength_;
+            const bool selected = valid && day == day_;
+            p.fillRect(cell, selected ? pal.color(QPalette::Active, QPalette::Highlight) : QColor(Qt::white));
+            if (!valid) continue;
+            const DateSerial serial = date_ + (day - day_);
+            QColor colour = textColour;
+            if (lookProvider_) {
+                const DayLook look = lookProvider_(serial);
+                if (look.text.isValid()) colour = look.text;
+            }
+            if (selected) colour = pal.color(QPalette::Active, QPalette::HighlightedText);
+            p.setPen(colour);
+            p.drawText(cell, Qt::AlignCenter, QString::number(day));
+            if (serial == today_) {
+                p.setPen(QPen(selected ? colour : QColor(0x00, 0x00, 0x80), 1));
+                p.drawRect(cell.adjusted(0, 0, -1, -1));
+            }
+        }
+    }
+}
+
+void MonthGrid::mousePressEvent(QMouseEvent* e) {
+    setFocus(Qt::MouseFocusReason);
+    if (e->button() == Qt::LeftButton) selectDay(dayAt(e->position().toPoint()));
+}
+
+void MonthGrid::mouseDoubleClickEvent(QMouseEvent* e) {
+    if (e->button() != Qt::LeftButton) return;
+    const int day = dayAt(e->position().toPoint());
+    if (day == 0) return;
+    selectDay(day);
+    emit doubleClicked();
+}
+
+void MonthGrid::keyPressEvent(QKeyEvent* e) {
+    // The grid alone moves within the month and stops at its edges.
+    int target = day_;
+    switch (e->key()) {
+        case Qt::Key_Left:
+            target = day_ - 1;
+            break;
+        case Qt::Key_Right:
+            target = day_ + 1;
+            break;
+        case Qt::Key_Up:
+            target = day_ - kColumns;
+            break;
+        case Qt::Key_Down:
+            target = day_ + kColumns;
+            break;
+        default:
+            QWidget::keyPressEvent(e);
+            return;
+    }
+    selectDay(target);
+    e->accept();
+}
+
+bool MonthGrid::event(QEvent* e) {
+    if (e->type() == QEvent::ToolTip) {
+        auto* help = static_cast<QHelpEvent*>(e);
+        const int day = dayAt(help->pos());
+        QString tip;
+        if (day != 0 && lookProvider_) tip = lookProvider_(date_ + (day - day_)).toolTip;
+        if (tip.isEmpty()) {
+            QToolTip::hideText();
+            e->ignore();
+        } else {
+            const QPoint cell = cellOfDay(day);
+            QToolTip::showText(help->globalPos(), tip, this, cellRect(cell.x(), cell.y()));
+        }
+        return true;
+    }
+    return QWidget::event(e);
+}
+
+}  // namespace tagweiser

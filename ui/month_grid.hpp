@@ -1,0 +1,80 @@
+// A painted month grid: a header row with the weekday names (Sunday first) and six rows
+// of day numbers, the 1st under its weekday.  One day is selected at a time.
+#pragma once
+
+#include <QColor>
+#include <QString>
+#include <QStringList>
+#include <QWidget>
+#include <functional>
+
+#include "date/date_util.hpp"
+
+namespace tagweiser {
+
+class MonthGrid : public QWidget {
+    Q_OBJECT
+public:
+    static constexpr int kColumns = 7;
+    static constexpr int kRows = 7;
+    static constexpr int kGridLineWidth = 1;
+    static constexpr int kFrameWidth = 2;
+
+    // How a day is marked: its text colour, a tooltip, today's frame.
+    struct DayLook {
+        QColor text;      // invalid: the normal text colour
+        QString toolTip;  // empty: none
+    };
+    using DayLookProvider = std::function<DayLook(DateSerial)>;
+
+    explicit MonthGrid(QWidget* parent = nullptr);
+
+    DateSerial date() const { return date_; }
+    // Lays out the month of the date, selects its day and always emits changed().
+    // A date outside the supported range raises DateError and changes nothing.
+    void setDate(DateSerial date);
+    // The neighbouring month, crossing years; the day is clamped to the month's length.
+    void previousMonth();
+    void nextMonth();
+
+    void setWeekdayNames(const QStringList& sundayFirst);
+    void setDayLookProvider(DayLookProvider provider);
+    void setToday(DateSerial today);
+
+    int columnWidth() const;
+    int rowHeight() const;
+    // Cell rectangle of (column, row) in widget coordinates.
+    QRect cellRect(int column, int row) const;
+    // Grid cell of a day of the shown month.
+    QPoint cellOfDay(int day) const;
+    // Day number at a widget position, 0 for the header, empty cells and lines.
+    int dayAt(QPoint pos) const;
+
+    QSize sizeHint() const override { return {318, 120}; }
+
+signals:
+    void changed();
+    void doubleClicked();
+
+protected:
+    void paintEvent(QPaintEvent*) override;
+    void mousePressEvent(QMouseEvent*) override;
+    void mouseDoubleClickEvent(QMouseEvent*) override;
+    void keyPressEvent(QKeyEvent*) override;
+    bool event(QEvent*) override;
+
+private:
+    void selectDay(int day);  // from the mouse or the grid's own keys
+    void moveMonth(int delta);
+    QRect contentsArea() const;
+
+    DateSerial date_ = 0;
+    DateSerial today_ = 0;
+    int year_ = 0, month_ = 0, day_ = 0;
+    int firstColumn_ = 0;  // column of the 1st
+    int monthLength_ = 0;
+    QStringList weekdayNames_;
+    DayLookProvider lookProvider_;
+};
+
+}  // namespace tagweiser
