@@ -14,6 +14,9 @@
 #include "calendar/feast_calendar.hpp"
 #include "date/date_format.hpp"
 #include "date/date_util.hpp"
+#include "ui/clipboard_keeper.hpp"
+#include "ui/icons.hpp"
+#include "ui/main_window.hpp"
 #include "ui/qt_locale.hpp"
 
 #ifndef TAGWEISER_VERSION
@@ -195,10 +198,31 @@ void applyTodayOverride() {
     setTodayOverride(parseDate(std::string_view(fixed.constData(), fixed.size())));
 }
 
+
+int runWindow(int argc, char** argv) {
+    QApplication app(argc, argv);
+    QApplication::setOrganizationName(QStringLiteral("Brennholt"));
+    QApplication::setApplicationName(QStringLiteral("Tagweiser"));
+    QApplication::setDesktopFileName(QStringLiteral("tagweiser"));
+    QApplication::setWindowIcon(programIcon());
+    int status = 0;
+    {
+        MainWindow window(systemLocaleData());
+        window.centreOnScreen();
+        window.show();
+        status = QApplication::exec();
+    }
+    keepClipboardAfterExit();
+    return status;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
     std::vector<std::string_view> args(argv + 1, argv + argc);
+    // The hidden helper that keeps copied text on the X11 clipboard after the window ended.
+    if (args.size() == 2 && args[0] == "--serve-clipboard")
+        return serveClipboard(argc, argv, QString::fromLocal8Bit(argv[2]));
     try {
         applyTodayOverride();
         if (auto code = runCommandLine(args)) return *code;
@@ -209,6 +233,5 @@ int main(int argc, char** argv) {
         printLine(stderr, std::string("tagweiser: ") + e.what());
         return kExitFailed;
     }
-    printLine(stderr, "tagweiser: das Fenster gibt es noch nicht");
-    return kExitFailed;
+    return runWindow(argc, argv);
 }

@@ -40,20 +40,26 @@ constexpr std::string_view kWorkNames[] = {
     "Silvester",       // 56
 };
 
-int normaliseYear(int year) {
+int normaliseYear(int year, YearInput input) {
+    if (input == YearInput::Exact) {
+        if (year < 1 || year > 9999) throw DateError();
+        return year;
+    }
     if (year < 0 || year > 9999) throw DateError();
     return year < 100 ? year + 1900 : year;
 }
 
 }  // namespace
 
-FeastCalendar::FeastCalendar(int year) : year_(static_cast<std::uint16_t>(normaliseYear(year))) {
+FeastCalendar::FeastCalendar(int year, YearInput input)
+    : year_(static_cast<std::uint16_t>(normaliseYear(year, input))) {
     DateRec r{1, 1, year_};
-    const int w = dayOfWeek(recToDate(r));
+    // Records widen years below 100, so those are encoded directly.
+    const int w = dayOfWeek(year_ < 100 ? encodeDate(year_, 1, 1) : recToDate(r));
     for (int i = w == 1 ? 1 : 9 - w; i <= 366; i += 7) mark(i, kind::kSunday);
     mark(6, kind::kEpiphany);
 
-    if (!easterDate(r)) return;
+    if (year_ < 100 || !easterDate(r)) return;
     const int e = dayOfYear(recToDate(r));
     easter_ = static_cast<std::uint8_t>(e);
     mark(e - 2, kind::kGoodFriday);
@@ -95,7 +101,7 @@ bool FeastCalendar::isRegional(DayKind k) const noexcept {
     return k == kind::kCorpusChristi || k == kind::kEpiphany || k == kind::kAssumption;
 }
 
-WorkingCalendar::WorkingCalendar(int year) : FeastCalendar(year) {
+WorkingCalendar::WorkingCalendar(int year, YearInput input) : FeastCalendar(year, input) {
     mark(1, kind::kNewYear);
     if (const int e = easterDayOfYear(); e != 0) {
         mark(e - 48, kind::kShroveMonday);

@@ -46,11 +46,18 @@ inline constexpr DayKind kUnityDay = 55;
 inline constexpr DayKind kNewYearsEve = 56;
 }  // namespace kind
 
+// How a constructor reads a year below 100.
+enum class YearInput {
+    TwoDigit,  // 0..99 mean 1900..1999
+    Exact,     // the year as given: 1..99 are years of the first century
+};
+
 class FeastCalendar {
 public:
-    // Years below 100 are taken as 1900 + year; the result must lie in 1..9999 (a
-    // negative or larger year raises DateError).
-    explicit FeastCalendar(int year);
+    // By default years below 100 are taken as 1900 + year.  The result must lie in
+    // 1..9999 (a negative or larger year raises DateError).  Exact years below 100 lie
+    // outside the Easter table: only Sundays and 6 January are marked.
+    explicit FeastCalendar(int year, YearInput input = YearInput::TwoDigit);
     virtual ~FeastCalendar() = default;
 
     std::uint16_t year() const noexcept { return year_; }
@@ -84,7 +91,7 @@ private:
 // Year's Eve, which win over the feasts on the days they share.
 class WorkingCalendar : public FeastCalendar {
 public:
-    explicit WorkingCalendar(int year);
+    explicit WorkingCalendar(int year, YearInput input = YearInput::TwoDigit);
 
     virtual std::string_view workKindName(DayKind k) const noexcept;
     virtual bool isWorkRegional(DayKind k) const noexcept;

@@ -46,25 +46,31 @@ public:
     }
 
 protected:
+    // Reports after the event is delivered: a handler may hide the icon, which deletes
+    // the very widget whose event is still being processed.
+    void reportLater(TrayNotification n) {
+        QMetaObject::invokeMethod(this, [this, n] { report(n); }, Qt::QueuedConnection);
+    }
+
     bool eventFilter(QObject* watched, QEvent* event) override {
         if (!watched->isWidgetType()) return false;
         switch (event->type()) {
             case QEvent::MouseButtonPress:
                 if (static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton)
-                    report(TrayNotification::LeftDown);
+                    reportLater(TrayNotification::LeftDown);
                 else if (static_cast<QMouseEvent*>(event)->button() == Qt::RightButton)
-                    report(TrayNotification::RightDown);
+                    reportLater(TrayNotification::RightDown);
                 break;
             case QEvent::MouseButtonRelease:
                 switch (static_cast<QMouseEvent*>(event)->button()) {
                     case Qt::LeftButton:
-                        report(TrayNotification::LeftUp);
+                        reportLater(TrayNotification::LeftUp);
                         break;
                     case Qt::RightButton:
-                        report(TrayNotification::RightUp);
+                        reportLater(TrayNotification::RightUp);
                         break;
                     case Qt::MiddleButton:
-                        report(TrayNotification::MiddleUp);
+                        reportLater(TrayNotification::MiddleUp);
                         break;
                     default:
                         break;
@@ -72,10 +78,10 @@ protected:
                 break;
             case QEvent::MouseButtonDblClick:
                 if (static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton)
-                    report(TrayNotification::LeftDoubleClick);
+                    reportLater(TrayNotification::LeftDoubleClick);
                 break;
             case QEvent::MouseMove:
-                report(TrayNotification::Move);
+                reportLater(TrayNotification::Move);
                 break;
             default:
                 break;
@@ -98,16 +104,16 @@ private:
         if (!watched_.isEmpty()) return;  // the embedded widget reports for itself
         switch (reason) {
             case QSystemTrayIcon::Trigger:
-                report(TrayNotification::LeftUp);
+                reportLater(TrayNotification::LeftUp);
                 break;
             case QSystemTrayIcon::DoubleClick:
-                report(TrayNotification::LeftDoubleClick);
+                reportLater(TrayNotification::LeftDoubleClick);
                 break;
             case QSystemTrayIcon::Context:
-                report(TrayNotification::RightUp);
+                reportLater(TrayNotification::RightUp);
                 break;
             case QSystemTrayIcon::MiddleClick:
-                report(TrayNotification::MiddleUp);
+                reportLater(TrayNotification::MiddleUp);
                 break;
             default:
                 break;

@@ -108,7 +108,11 @@ void MonthGrid::paintEvent(QPaintEvent*) {
     p.fillRect(rect(), pal.color(QPalette::Button));
     qDrawShadePanel(&p, rect(), pal, true, kFrameWidth);
     const QRect area = contentsArea();
-    p.fillRect(area, QColor(0xc0, 0xc0, 0xc0));
+    // Grid lines between the cells; what is left below and right of them stays white.
+    const QRect cells(area.topLeft(), QSize(kColumns * (columnWidth() + kGridLineWidth) - kGridLineWidth,
+                                            kRows * (rowHeight() + kGridLineWidth) - kGridLineWidth));
+    p.fillRect(area, Qt::white);
+    p.fillRect(cells, QColor(0xc0, 0xc0, 0xc0));
 
     const QColor textColour = Qt::black;
     for (int row = 0; row < kRows; ++row) {

@@ -39,6 +39,7 @@ public:
 
     void setWeekdayNames(const QStringList& sundayFirst);
     void setDayLookProvider(DayLookProvider provider);
+    DayLook lookOf(DateSerial day) const { return lookProvider_ ? lookProvider_(day) : DayLook{}; }
     void setToday(DateSerial today);
 
     int columnWidth() const;

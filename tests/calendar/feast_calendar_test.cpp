@@ -107,6 +107,16 @@ TEST(FeastCalendar, RefusesYearsTheTableCannotHold) {
     EXPECT_EQ(100, WorkingCalendar(100).year());
 }
 
+TEST(FeastCalendar, ExactYearsOfTheFirstCenturyKeepTheirOwnWeekdays) {
+    for (int y : {1, 4, 33, 99}) {
+        const WorkingCalendar cal(y, YearInput::Exact);
+        expectYear(cal, YearCase{y, y, {{{1, 1}, 50}, {{1, 6}, 17}, {{5, 1}, 54}, {{10, 3}, 55}, {{12, 31}, 56}}});
+        EXPECT_EQ(0, cal.easterDayOfYear());
+    }
+    EXPECT_EQ(2024, WorkingCalendar(2024, YearInput::Exact).year());
+    EXPECT_THROW(WorkingCalendar(0, YearInput::Exact), DateError);
+}
+
 TEST(FeastCalendar, NamesAndRegionalFlags) {
     const WorkingCalendar cal(2024);
     const std::map<int, std::string_view> names = {

@@ -9,10 +9,12 @@
 #include <QToolButton>
 #include <QtTest>
 
+#include "tests/support/error_box_catcher.hpp"
 #include "ui/date_selection_window.hpp"
 #include "ui/month_grid.hpp"
 
 using namespace tagweiser;
+using tagweiser::testing::ErrorBoxCatcher;
 
 Q_DECLARE_METATYPE(Qt::Key)
 Q_DECLARE_METATYPE(Qt::KeyboardModifiers)
@@ -29,26 +31,6 @@ public:
         if (e->type() == QEvent::KeyPress) ++keys;
         return false;
     }
-};
-
-// Closes the next error box and keeps its text.
-class ErrorBoxCatcher {
-public:
-    ErrorBoxCatcher() {
-        QTimer::singleShot(0, [this] { poll(); });
-    }
-    QString text;
-
-private:
-    void poll() {
-        if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
-            text = box->text();
-            box->close();
-            return;
-        }
-        if (++tries_ < 200) QTimer::singleShot(10, [this] { poll(); });
-    }
-    int tries_ = 0;
 };
 
 }  // namespace

@@ -1,0 +1,85 @@
+# A throw-away X desktop for tests: Xvfb, openbox and, on request, a tray host
+# (trayer) and a clipboard manager (parcellite).  Source it, then call
+# xsession_start.  Everything started here is stopped by PID when the shell exits,
+# also when a step fails.
+#   xsession_start [tray] [clipboard]
+#   xsession_stop_tray
+#   xsession_track PID       stop PID with the session too
+set -u
+XSESSION_PIDS=()
+XSESSION_TRAY_PID=""
+XSESSION_DIR=$(mktemp -d /tmp/tagweiser-x.XXXXXX)
+
+xsession_track() { XSESSION_PIDS+=("$1"); }
+
+xsession_cleanup() {
+    local pid
+    for ((i = ${#XSESSION_PIDS[@]} - 1; i >= 0; i--)); do
+        pid=${XSESSION_PIDS[i]}
+        kill "$pid" 2>/dev/null
+    done
+    for pid in "${XSESSION_PIDS[@]}"; do
+        for _ in $(seq 50); do kill -0 "$pid" 2>/dev/null || break; sleep 0.05; done
+        kill -9 "$pid" 2>/dev/null
+        wait "$pid" 2>/dev/null
+    done
+    rm -rf "$XSESSION_DIR"
+}
+trap xsession_cleanup EXIT
+
+xsession_wait() {  # xsession_wait SECONDS COMMAND...: until COMMAND succeeds
+    local deadline=$((SECONDS + $1))
+    shift
+    until "$@" >/dev/null 2>&1; do
+        ((SECONDS < deadline)) || return 1
+        sleep 0.05
+    done
+}
+
+xsession_start() {
+    local want_tray=0 want_clip=0 n
+    for a in "$@"; do
+        case $a in tray) want_tray=1 ;; clipboard) want_clip=1 ;; esac
+    done
+    for n in $(seq 90 190); do
+        [[ -e /tmp/.X11-unix/X$n || -e /tmp/.X$n-lock ]] || break
+    done
+    export DISPLAY=:$n
+    Xvfb "$DISPLAY" -screen 0 1024x768x24 -nolisten tcp >"$XSESSION_DIR/xvfb.log" 2>&1 &
+    xsession_track $!
+    xsession_wait 10 xdpyinfo || { echo "Xvfb did not start"; cat "$XSESSION_DIR/xvfb.log"; return 1; }
+    openbox --sm-disable >"$XSESSION_DIR/openbox.log" 2>&1 &
+    xsession_track $!
+    xsession_wait 10 sh -c 'xprop -root _NET_SUPPORTING_WM_CHECK | grep -q "window id"' || {
+        echo "openbox did not start"; return 1; }
+    if ((want_tray)); then xsession_start_tray || return 1; fi
+    if ((want_clip)); then
+        parcellite -n >"$XSESSION_DIR/parcellite.log" 2>&1 &
+        xsession_track $!
+        sleep 1
+    fi
+    return 0
+}
+
+xsession_start_tray() {
+    trayer --edge bottom --align right --widthtype pixel --width 120 --heighttype pixel \
+        --height 28 --SetDockType true --transparent false >"$XSESSION_DIR/trayer.log" 2>&1 &
+    XSESSION_TRAY_PID=$!
+    xsession_track $XSESSION_TRAY_PID
+    xsession_wait 10 sh -c 'xwininfo -root -tree | grep -qi "panel\|trayer"' || {
+        echo "trayer did not start"; cat "$XSESSION_DIR/trayer.log"; return 1; }
+    sleep 0.3
+}
+
+xsession_stop_tray() {
+    [[ -n $XSESSION_TRAY_PID ]] || return 0
+    kill "$XSESSION_TRAY_PID" 2>/dev/null
+    wait "$XSESSION_TRAY_PID" 2>/dev/null
+    XSESSION_TRAY_PID=""
+}
+
+# Screen position (x y) of the middle of a window.
+xsession_window_centre() {
+    eval "$(xdotool getwindowgeometry --shell "$1")"
+    echo $((X + WIDTH / 2)) $((Y + HEIGHT / 2))
+}

@@ -1,0 +1,35 @@
+// A tray backend for tests: records every call the component makes to the desktop and
+// lets the test send the desktop's mouse notifications.
+#pragma once
+
+#include <QIcon>
+#include <QStringList>
+
+#include "tray/tray_icon.hpp"
+
+namespace tagweiser::testing {
+
+class RecordingTrayBackend : public TrayBackend {
+public:
+    explicit RecordingTrayBackend(QStringList* calls, bool addSucceeds = true)
+        : calls_(calls), addSucceeds_(addSucceeds) {}
+    bool add(const QIcon& icon, const QString& tip) override {
+        *calls_ << QStringLiteral("add(%1%2)").arg(tip, icon.isNull() ? "" : ", icon");
+        return addSucceeds_;
+    }
+    bool modify(const QIcon& icon, const QString& tip) override {
+        *calls_ << QStringLiteral("modify(%1%2)").arg(tip, icon.isNull() ? "" : ", icon");
+        return true;
+    }
+    bool remove() override {
+        *calls_ << QStringLiteral("remove");
+        return true;
+    }
+    void send(TrayNotification n) { report(n); }
+
+private:
+    QStringList* calls_;
+    bool addSucceeds_;
+};
+
+}  // namespace tagweiser::testing

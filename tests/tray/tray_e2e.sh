@@ -1,0 +1,50 @@
+#!/usr/bin/env bash
+# The tray icon on a real notification area: Xvfb, openbox and trayer.
+set -u
+probe=$1
+here=$(cd "$(dirname "$0")" && pwd)
+source "$here/../desktop/xsession.sh"
+failed=0 passed=0
+ok() { passed=$((passed + 1)); }
+fail() { echo "FAIL $*"; failed=$((failed + 1)); }
+
+xsession_start tray || exit 1
+out=$XSESSION_DIR/probe.out
+"$probe" >"$out" 2>"$XSESSION_DIR/probe.err" &
+probe_pid=$!
+xsession_track $probe_pid
+
+if xsession_wait 10 grep -q '^add 1$' "$out"; then ok; else fail "icon not added: $(cat "$out")"; fi
+# The embedded icon window: the probe's only mapped window, inside trayer.
+xsession_wait 10 xdotool search --onlyvisible --classname tray_probe || true
+icon=$(xdotool search --onlyvisible --classname tray_probe 2>/dev/null | head -n 1)
+if [[ -n $icon ]]; then ok; else fail "no embedded icon window"; fi
+if [[ -n $icon ]]; then
+    read -r cx cy < <(xsession_window_centre "$icon")
+    xdotool mousemove "$cx" "$cy"
+    sleep 0.2
+    xdotool click 3
+    if xsession_wait 5 grep -q '^right ' "$out"; then ok; else fail "right click not reported"; fi
+    if grep -q '^clicked$' "$out"; then fail "right click reported as a click"; else ok; fi
+    xdotool mousedown 1
+    sleep 0.3
+    if grep -q '^clicked$' "$out"; then fail "a press alone fired a click"; else ok; fi
+    xdotool mouseup 1
+    if xsession_wait 5 grep -q '^clicked$' "$out"; then ok; else fail "left click not reported"; fi
+    if xsession_wait 5 grep -q '^removed 1$' "$out"; then ok; else fail "deactivation failed"; fi
+    sleep 0.2
+    if [[ -z $(xdotool search --onlyvisible --classname tray_probe 2>/dev/null) ]]; then ok; else
+        fail "icon still shown after deactivation"; fi
+fi
+wait $probe_pid
+status=$?
+if [[ $status == 0 ]]; then ok; else fail "probe exit status $status"; fi
+
+# Without a tray host, activation reports the failure.
+xsession_stop_tray
+"$probe" >"$out" 2>/dev/null
+status=$?
+if [[ $status == 3 && $(cat "$out") == "add 0" ]]; then ok; else fail "no tray: status $status, $(cat "$out")"; fi
+
+echo "$passed passed, $failed failed"
+[[ $failed == 0 ]]

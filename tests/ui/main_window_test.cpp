@@ -1,0 +1,362 @@
+#include <QApplication>
+#include <QClipboard>
+#include <QDir>
+#include <QFile>
+#include <QLabel>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QtTest>
+#include <unistd.h>
+
+#include "tests/support/error_box_catcher.hpp"
+#include "tests/support/recording_tray_backend.hpp"
+#include "ui/date_format_setting.hpp"
+#include "ui/main_window.hpp"
+#include "ui/month_grid.hpp"
+
+using namespace tagweiser;
+using tagweiser::testing::ErrorBoxCatcher;
+using tagweiser::testing::RecordingTrayBackend;
+
+namespace {
+
+DateSerial day(int y, int m, int d) { return encodeDate(y, m, d); }
+
+// A private settings folder per test: <dir>/Brennholt/Tagweiser.conf.
+class ConfigDir {
+public:
+    ConfigDir() {
+        QSettings::setPath(settingsFormat(), QSettings::UserScope, dir_.path());
+        QDir(dir_.path()).mkpath(QStringLiteral("Brennholt"));
+    }
+    QString file() const { return dir_.path() + QStringLiteral("/Brennholt/Tagweiser.conf"); }
+    QString folder() const { return dir_.path() + QStringLiteral("/Brennholt"); }
+    void write(const QByteArray& text) const {
+        QFile f(file());
+        QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        f.write(text);
+    }
+    QByteArray read() const {
+        QFile f(file());
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    }
+
+private:
+    QTemporaryDir dir_;
+};
+
+struct Window {
+    QStringList trayCalls;
+    RecordingTrayBackend* tray = nullptr;
+    std::unique_ptr<MainWindow> w;
+    explicit Window(bool trayWorks = true) {
+        auto backend = std::make_unique<RecordingTrayBackend>(&trayCalls, trayWorks);
+        tray = backend.get();
+        w = std::make_unique<MainWindow>(LocaleData::german(), std::move(backend));
+    }
+    MainWindow* operator->() const { return w.get(); }
+};
+
+void doubleClickDay(MainWindow* w, int dayOfMonth) {
+    MonthGrid* g = w->grid();
+    const QPoint c = g->cellOfDay(dayOfMonth);
+    QTest::mouseDClick(g, Qt::LeftButton, {}, g->cellRect(c.x(), c.y()).center());
+}
+
+}  // namespace
+
+class MainWindowTest : public QObject {
+    Q_OBJECT
+private slots:
+    void init() { setTodayOverride(day(2024, 5, 17)); }
+
+    void feastLine_data() {
+        QTest::addColumn<DateSerial>("start");
+        QTest::addColumn<DateSerial>("shown");
+        QTest::addColumn<QString>("longDate");
+        QTest::addColumn<QString>("feast");
+        const DateSerial s2024 = day(2024, 5, 17), s2025 = day(2025, 6, 1);
+        QTest::newRow("Easter Sunday") << s2024 << day(2024, 3, 31) << "Sonntag, 31. März 2024" << "Ostersonntag";
+        QTest::newRow("ordinary Sunday") << s2024 << day(2024, 4, 7) << "Sonntag, 7. April 2024" << "";
+        QTest::newRow("Rosenmontag") << s2024 << day(2024, 2, 12) << "Montag, 12. Februar 2024" << "Rosenmontag";
+        QTest::newRow("Unity Day") << s2024 << day(2024, 10, 3) << "Donnerstag, 3. Oktober 2024" << "Dt.Einheit";
+        QTest::newRow("Advent Sunday") << s2024 << day(2024, 12, 22) << "Sonntag, 22. Dezember 2024" << "4.Advent";
+        QTest::newRow("plain weekday") << s2024 << day(2024, 5, 17) << "Freitag, 17. Mai 2024" << "";
+        QTest::newRow("regional feast") << s2024 << day(2024, 5, 30) << "Donnerstag, 30. Mai 2024" << "Fronleichnam";
+        QTest::newRow("another year's carnival") << s2024 << day(2025, 3, 3) << "Montag, 3. März 2025" << "Rosenmontag";
+        QTest::newRow("another year's Easter") << s2024 << day(2008, 3, 23) << "Sonntag, 23. März 2008" << "Ostersonntag";
+        QTest::newRow("29 February from a common year") << s2025 << day(2024, 2, 29) << "Donnerstag, 29. Februar 2024" << "";
+        QTest::newRow("Good Friday from a common year") << s2025 << day(2024, 3, 29) << "Freitag, 29. März 2024" << "Karfreitag";
+        QTest::newRow("first century") << s2024 << day(33, 4, 17) << "Sonntag, 17. April 0033" << "";
+        QTest::newRow("first century New Year") << s2024 << day(33, 1, 1) << "Samstag, 1. Januar 0033" << "Neujahr";
+    }
+
+    void feastLine() {
+        QFETCH(DateSerial, start);
+        QFETCH(DateSerial, shown);
+        QFETCH(QString, longDate);
+        QFETCH(QString, feast);
+        ConfigDir config;
+        setTodayOverride(start);
+        Window w;
+        w->setDate(shown);
+        QCOMPARE(w->longDateLabel()->text(), longDate);
+        QCOMPARE(w->feastLabel()->text(), feast);
+        QCOMPARE(w->workingCalendar().year(), decodeDate(shown).year);
+        QCOMPARE(w->longDateLabel()->pos(), QPoint(72, 48));
+        QCOMPARE(w->feastLabel()->pos(), QPoint(232, 48));
+    }
+
+    void gridMarksSundaysAndFeasts() {
+        ConfigDir config;
+        Window w;
+        w->setDate(day(2024, 5, 1));
+        MonthGrid* g = w->grid();
+        const auto regional = g->lookOf(day(2024, 5, 30));
+        const auto feast = g->lookOf(day(2024, 5, 9));
+        const auto sunday = g->lookOf(day(2024, 5, 5));
+        const auto weekday = g->lookOf(day(2024, 5, 14));
+        QCOMPARE(regional.toolTip, QStringLiteral("Fronleichnam (regional)"));
+        QCOMPARE(feast.toolTip, QStringLiteral("Himmelfahrt"));
+        QVERIFY(sunday.toolTip.isEmpty());
+        QVERIFY(feast.text.isValid() && sunday.text.isValid() && regional.text.isValid());
+        QVERIFY(regional.text != feast.text);
+        QVERIFY(!weekday.text.isValid() && weekday.toolTip.isEmpty());
+        QCOMPARE(w->windowTitle(), QStringLiteral("Tagweiser von K.Brennholt"));
+        QVERIFY(w->windowFlags() & Qt::WindowMinimizeButtonHint);
+        QVERIFY(!w->windowIcon().isNull());
+    }
+
+    void firstStartWritesTheDefault() {
+        ConfigDir config;
+        QVERIFY(!QFile::exists(config.file()));
+        Window w;
+        QCOMPARE(w->dateFormat(), QStringLiteral("dddd, dd.mm.yyyy"));
+        QCOMPARE(config.read(), QByteArray("DateFormat=dddd, dd.mm.yyyy\n"));
+        w->show();
+        QVERIFY(QTest::qWaitForWindowExposed(w.w.get()));
+        w->setDate(day(1995, 2, 1));
+        doubleClickDay(w.w.get(), 6);
+        QCOMPARE(w->date(), day(1995, 2, 6));
+        QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("Montag, 06.02.1995"));
+        QVERIFY(w->isVisible());  // a double-click copies, it does not close
+    }
+
+    void storedValues_data() {
+        QTest::addColumn<QByteArray>("file");
+        QTest::addColumn<QString>("pattern");
+        QTest::addColumn<QByteArray>("afterwards");
+        QTest::newRow("hand-edited with commas")
+            << QByteArray("DateFormat=dddd, dd.mm.yyyy\n") << "dddd, dd.mm.yyyy" << QByteArray("DateFormat=dddd, dd.mm.yyyy\n");
+        QTest::newRow("ISO pattern") << QByteArray("DateFormat=yyyy-mm-dd\n") << "yyyy-mm-dd" << QByteArray("DateFormat=yyyy-mm-dd\n");
+        QTest::newRow("quoted as Qt writes it") << QByteArray("[General]\nDateFormat=\"dd, mm\"\n") << "dd, mm"
+                                                << QByteArray("[General]\nDateFormat=\"dd, mm\"\n");
+        QTest::newRow("empty is replaced, other keys kept")
+            << QByteArray("; mine\nOther=1, 2, 3\nDateFormat=\n\n[Window]\nx=@Variant(\\0\\0\\0\\x2\\0\\0\\0\\x5)\n")
+            << "dddd, dd.mm.yyyy"
+            << QByteArray("DateFormat=dddd, dd.mm.yyyy\nOther=1, 2, 3\n\n[Window]\nx=@Variant(\\0\\0\\0\\x2\\0\\0\\0\\x5)\n");
+        QTest::newRow("missing value among others")
+            << QByteArray("Other=x\n") << "dddd, dd.mm.yyyy" << QByteArray("DateFormat=dddd, dd.mm.yyyy\nOther=x\n");
+    }
+
+    void storedValues() {
+        QFETCH(QByteArray, file);
+        QFETCH(QString, pattern);
+        QFETCH(QByteArray, afterwards);
+        ConfigDir config;
+        config.write(file);
+        Window w;
+        QCOMPARE(w->dateFormat(), pattern);
+        QCOMPARE(config.read(), afterwards);
+        w->setDate(day(1995, 2, 6));
+        w->copyDateToClipboard();
+        QCOMPARE(QGuiApplication::clipboard()->text(),
+                 QString::fromStdString(formatDate(pattern.toStdString(), day(1995, 2, 6), LocaleData::german())));
+    }
+
+    void valuesSurviveAWriteAndRead_data() {
+        QTest::addColumn<QString>("value");
+        for (const char* v : {"dddd, dd.mm.yyyy", "  leading and trailing  ", "\"quoted\" text", "@at the start",
+                              "@@twice", "line\nbreak\ttab", "back\\slash", "Grüße «ä»", "=equals=", "; not a comment",
+                              ""})
+            QTest::newRow(v) << QString::fromUtf8(v);
+    }
+
+    void valuesSurviveAWriteAndRead() {
+        QFETCH(QString, value);
+        QSettings::SettingsMap map{{"DateFormat", value}, {"Group/Key", value}};
+        QSettings::SettingsMap back;
+        QVERIFY(readSettingsText(writeSettingsText(map), back));
+        QCOMPARE(back, map);
+    }
+
+    void isoPatternCopiesIsoDate() {
+        ConfigDir config;
+        config.write("DateFormat=yyyy-mm-dd\n");
+        Window w;
+        w->setDate(day(1995, 2, 6));
+        w->copyDateToClipboard();
+        QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("1995-02-06"));
+    }
+
+    void settingErrors_data() {
+        QTest::addColumn<QString>("setup");
+        QTest::addColumn<QString>("error");
+        QTest::addColumn<QString>("pattern");
+        QTest::newRow("not text") << "variant" << "Ungültiger Datentyp für 'DateFormat'" << "";
+        QTest::newRow("bytes, not text") << "bytearray" << "Ungültiger Datentyp für 'DateFormat'" << "";
+        QTest::newRow("file is a folder") << "folder" << "" << "";
+        QTest::newRow("folder is a file") << "blocked" << "" << "";
+        QTest::newRow("not UTF-8") << "binary" << "Konnte Daten für 'DateFormat' nicht holen" << "";
+        QTest::newRow("too large to be ours") << "huge" << "Konnte Daten für 'DateFormat' nicht holen" << "";
+        QTest::newRow("read-only file") << "readonly-file" << "Konnte Daten für 'DateFormat' nicht setzen" << "dddd, dd.mm.yyyy";
+        QTest::newRow("read-only folder") << "readonly-folder" << "Konnte Daten für 'DateFormat' nicht setzen" << "dddd, dd.mm.yyyy";
+    }
+
+    void settingErrors() {
+        QFETCH(QString, setup);
+        QFETCH(QString, error);
+        QFETCH(QString, pattern);
+        ConfigDir config;
+        if (setup == "variant") {
+            config.write("DateFormat=@Variant(\\0\\0\\0\\x2\\0\\0\\0\\x5)\n");
+        } else if (setup == "bytearray") {
+            config.write("DateFormat=@ByteArray(abc)\n");
+        } else if (setup == "folder") {
+            QVERIFY(QDir().mkpath(config.file()));
+        } else if (setup == "blocked") {
+            QVERIFY(QDir(config.folder()).removeRecursively());
+            QFile f(config.folder());
+            QVERIFY(f.open(QIODevice::WriteOnly));
+        } else if (setup == "binary") {
+            config.write("DateFormat=dd\xff\xfe.mm\n");
+        } else if (setup == "huge") {
+            config.write("DateFormat=dd.mm\nFiller=" + QByteArray(1 << 21, 'x') + "\n");
+        } else if (setup == "readonly-file" || setup == "readonly-folder") {
+            if (geteuid() == 0) QSKIP("permissions do not bind root; the test wrapper runs this as a user");
+            if (setup == "readonly-file") {
+                config.write("DateFormat=\n");
+                QFile::setPermissions(config.file(), QFile::ReadOwner);
+            }
+            QFile::setPermissions(config.folder(), QFile::ReadOwner | QFile::ExeOwner);
+        }
+        const QByteArray before = config.read();
+        ErrorBoxCatcher box;
+        Window w;
+        w->show();
+        QVERIFY(QTest::qWaitForWindowExposed(w.w.get()));
+        if (error.isEmpty()) {
+            QTest::qWait(50);
+            QVERIFY(box.text.isEmpty());
+        } else {
+            QTRY_COMPARE(box.text, error);
+        }
+        QVERIFY(w->isVisible());  // the window opens in every case
+        QCOMPARE(w->dateFormat(), pattern);
+        w->setDate(day(1995, 2, 6));
+        w->copyDateToClipboard();
+        QCOMPARE(QGuiApplication::clipboard()->text(),
+                 pattern.isEmpty() ? QStringLiteral("06.02.1995") : QStringLiteral("Montag, 06.02.1995"));
+        if (setup != "readonly-file" && setup != "readonly-folder") QCOMPARE(config.read(), before);
+        QFile::setPermissions(config.folder(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    }
+
+    void ctrlCCopiesTheLongDateWhateverTheSetting() {
+        ConfigDir config;
+        config.write("DateFormat=yyyy\n");
+        Window w;
+        w->show();
+        QVERIFY(QTest::qWaitForWindowExposed(w.w.get()));
+        w->setDate(day(1995, 2, 6));
+        QTest::keyClick(w->grid(), Qt::Key_C, Qt::ControlModifier);
+        QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("Montag, 6. Februar 1995"));
+    }
+
+    void closingKeys_data() {
+        QTest::addColumn<QString>("how");
+        QTest::addColumn<bool>("copies");
+        QTest::newRow("escape") << "escape" << false;
+        QTest::newRow("page up, then escape") << "pageup-escape" << false;
+        QTest::newRow("enter") << "enter" << true;
+        QTest::newRow("keypad enter") << "keypad-enter" << true;
+        QTest::newRow("OK button") << "ok" << true;
+        QTest::newRow("escape on OK") << "escape-on-ok" << false;
+    }
+
+    void closingKeys() {
+        QFETCH(QString, how);
+        QFETCH(bool, copies);
+        ConfigDir config;
+        config.write("DateFormat=yyyy-mm-dd\n");
+        Window w;
+        w->show();
+        QVERIFY(QTest::qWaitForWindowExposed(w.w.get()));
+        w->setDate(day(2024, 3, 15));
+        QGuiApplication::clipboard()->setText(QStringLiteral("vorher"));
+        if (how == "escape") {
+            QTest::keyClick(w->grid(), Qt::Key_Escape);
+        } else if (how == "pageup-escape") {
+            QTest::keyClick(w->grid(), Qt::Key_PageUp);
+            QVERIFY(w->isVisible());
+            QCOMPARE(w->date(), day(2024, 2, 15));
+            QTest::keyClick(w->grid(), Qt::Key_Escape);
+        } else if (how == "enter") {
+            QTest::keyClick(w->grid(), Qt::Key_Return);
+        } else if (how == "keypad-enter") {
+            QTest::keyClick(w->grid(), Qt::Key_Enter, Qt::KeypadModifier);
+        } else if (how == "ok") {
+            QTest::mouseClick(w->okButton(), Qt::LeftButton);
+        } else if (how == "escape-on-ok") {
+            w->okButton()->setFocus();
+            QTest::keyClick(w->okButton(), Qt::Key_Escape);
+        }
+        QVERIFY(!w->isVisible());
+        QCOMPARE(QGuiApplication::clipboard()->text(), copies ? QStringLiteral("2024-03-15") : QStringLiteral("vorher"));
+    }
+
+    void shiftEscapeDoesNotClose() {
+        ConfigDir config;
+        Window w;
+        w->show();
+        QVERIFY(QTest::qWaitForWindowExposed(w.w.get()));
+        QTest::keyClick(w->grid(), Qt::Key_Escape, Qt::ShiftModifier);
+        QVERIFY(w->isVisible());
+    }
+
+    void minimiseHidesIntoTheTrayAndAClickBringsItBack() {
+        ConfigDir config;
+        Window w;
+        w->show();
+        QVERIFY(QTest::qWaitForWindowExposed(w.w.get()));
+        w->setDate(day(2024, 2, 14));  // week 7, while today is in week 20
+        w.trayCalls.clear();
+        w->setWindowState(Qt::WindowMinimized);
+        QTRY_VERIFY(w->isInTray());
+        QVERIFY(!w->isVisible());
+        QVERIFY(w->trayIcon()->isActive());
+        QCOMPARE(w->trayIcon()->toolTip(), QStringLiteral("Woche 7"));
+        QCOMPARE(w.trayCalls, QStringList{"add(Woche 7, icon)"});
+        w.tray->send(TrayNotification::LeftUp);
+        QVERIFY(w->isVisible());
+        QVERIFY(!(w->windowState() & Qt::WindowMinimized));
+        QVERIFY(!w->trayIcon()->isActive());
+        QVERIFY(!w->isInTray());
+        QCOMPARE(w.trayCalls, (QStringList{"add(Woche 7, icon)", "remove"}));
+    }
+
+    void withoutATrayMinimisingKeepsTheWindowReachable() {
+        ConfigDir config;
+        Window w(false);
+        w->show();
+        QVERIFY(QTest::qWaitForWindowExposed(w.w.get()));
+        w->setWindowState(Qt::WindowMinimized);
+        QTest::qWait(50);
+        QVERIFY(!w->isInTray());
+        QVERIFY(w->isVisible());
+        QVERIFY(!w->trayIcon()->isActive());
+        QCOMPARE(w.trayCalls, QStringList{"add(Woche 20, icon)"});
+    }
+};
+
+QTEST_MAIN(MainWindowTest)
+#include "main_window_test.moc"

@@ -1,0 +1,151 @@
+#include "main_window.hpp"
+
+#include <QKeyEvent>
+#include <QLabel>
+#include <QPushButton>
+#include <QTimer>
+
+#include "date_format_setting.hpp"
+#include "icons.hpp"
+#include "month_grid.hpp"
+#include "qt_locale.hpp"
+#include "tray/tray_icon.hpp"
+
+namespace tagweiser {
+namespace {
+
+const QColor kFeastColour(0xc0, 0x00, 0x00);
+const QColor kRegionalColour(0xb0, 0x60, 0x00);
+
+}  // namespace
+
+MainWindow::MainWindow(LocaleData locale, std::unique_ptr<TrayBackend> trayBackend, QWidget* parent)
+    : DateSelectionWindow(std::move(locale), parent) {
+    setWindowTitle(QStringLiteral("Tagweiser von K.Brennholt"));
+    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                   Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
+    setFont(classicFont(12, false));
+    setWindowIcon(programIcon());
+
+    lblWeekDay_ = new QLabel(QStringLiteral("  "), this);
+    lblWeekDay_->move(72, 48);
+    lblWeekDay_->setFont(classicFont(11, false));
+    lblFeiertag_ = new QLabel(this);
+    lblFeiertag_->move(232, 48);
+    lblFeiertag_->setFont(classicFont(12, false));
+    for (QLabel* l : {lblWeekDay_, lblFeiertag_}) {
+        QPalette pal = l->palette();
+        pal.setColor(QPalette::WindowText, Qt::black);
+        l->setPalette(pal);
+    }
+
+    tray_ = new TrayIcon(std::move(trayBackend), this);
+    connect(tray_, &TrayIcon::clicked, this, &MainWindow::restoreFromTray);
+    connect(grid(), &MonthGrid::doubleClicked, this, [this] { guarded([this] { copyDateToClipboard(); }); });
+    disconnect(okButton(), nullptr, this, nullptr);
+    connect(okButton(), &QPushButton::clicked, this, [this] {
+        guarded([this] {
+            copyDateToClipboard();
+            close();
+        });
+    });
+    grid()->setDayLookProvider([this](DateSerial d) { return lookOf(d); });
+
+    // The calendar first: selecting today below refreshes the feast line from it.
+    calendar_.emplace(decodeDate(date()).year, YearInput::Exact);
+    setDate(today());
+    grid()->setToday(today());
+    tray_->setToolTip(weekHint());
+    tray_->setIcon(windowIcon());
+
+    const DateFormatSetting setting = loadDateFormat();
+    dateFormat_ = setting.pattern;
+    if (!setting.error.isEmpty()) {
+        // Shown once the window is up, over it.
+        QTimer::singleShot(0, this, [this, message = setting.error] { showError(message); });
+    }
+}
+
+MainWindow::~MainWindow() = default;
+
+QString MainWindow::weekHint() const { return QStringLiteral("Woche %1").arg(weekNumberLabel()->text()); }
+
+void MainWindow::copyDateToClipboard() { copyToClipboard(format(toStdString(dateFormat_))); }
+
+const WorkingCalendar& MainWindow::calendarFor(int year) {
+    if (!calendar_ || calendar_->year() != year) calendar_.emplace(year, YearInput::Exact);
+    return *calendar_;
+}
+
+void MainWindow::dateChanged() {
+    DateSelectionWindow::dateChanged();
+    lblWeekDay_->setText(format("dddddd"));
+    lblWeekDay_->adjustSize();
+    const DateRec r = decodeDate(date());
+    // The calendar follows the shown year, so every day gets its own year's feasts.
+    const WorkingCalendar& cal = calendarFor(r.year);
+    const DayKind k = cal.dayKind(r.day, r.month);
+    QString feast;
+    if (k != kind::kSunday && FeastCalendar::isMarked(k)) {
+        const auto name = cal.workKindName(k);
+        feast = QString::fromUtf8(name.data(), static_cast<qsizetype>(name.size()));
+    }
+    lblFeiertag_->setText(feast);
+    lblFeiertag_->adjustSize();
+}
+
+MonthGrid::DayLook MainWindow::lookOf(DateSerial day) const {
+    MonthGrid::DayLook look;
+    const DateRec r = decodeDate(day);
+    if (!calendar_ || calendar_->year() != r.year) return look;
+    const DayKind k = calendar_->dayKind(r.day, r.month);
+    if (dayOfWeek(day) == 1) look.text = kFeastColour;
+    if (k == kind::kSunday || !FeastCalendar::isMarked(k)) return look;
+    const auto name = calendar_->workKindName(k);
+    look.toolTip = QString::fromUtf8(name.data(), static_cast<qsizetype>(name.size()));
+    if (calendar_->isWorkRegional(k)) {
+        look.text = kRegionalColour;
+        look.toolTip += QStringLiteral(" (regional)");
+    } else {
+        look.text = kFeastColour;
+    }
+    return look;
+}
+
+bool MainWindow::handleWindowKey(QKeyEvent* e) {
+    if (DateSelectionWindow::handleWindowKey(e)) return true;
+    if (e->key() == Qt::Key_Escape && heldModifiers(e) == Qt::NoModifier) {
+        close();
+        return true;
+    }
+    return false;
+}
+
+void MainWindow::changeEvent(QEvent* e) {
+    DateSelectionWindow::changeEvent(e);
+    if (e->type() == QEvent::WindowStateChange && (windowState() & Qt::WindowMinimized) && !inTray_) {
+        // Hidden after the state change has been handled by the window system.
+        QTimer::singleShot(0, this, [this] { guarded([this] { minimised(); }); });
+    }
+}
+
+void MainWindow::minimised() {
+    if (!(windowState() & Qt::WindowMinimized) || inTray_) return;
+    tray_->setToolTip(weekHint());
+    // Without a tray the window stays an ordinary minimised window, never unreachable.
+    if (!tray_->setActive(true)) return;
+    inTray_ = true;
+    hide();
+}
+
+void MainWindow::restoreFromTray() {
+    inTray_ = false;
+    setWindowState(windowState() & ~Qt::WindowMinimized);
+    show();
+    raise();
+    activateWindow();
+    grid()->setFocus();
+    tray_->setActive(false);
+}
+
+}  // namespace tagweiser

@@ -1,0 +1,58 @@
+// The program's window: the month window plus the long date and feast line, copying in
+// the user's pattern, Escape to close and hiding into the tray while minimised.
+#pragma once
+
+#include <memory>
+#include <optional>
+
+#include "calendar/feast_calendar.hpp"
+#include "date_selection_window.hpp"
+#include "month_grid.hpp"
+#include "tray/tray_icon.hpp"
+
+class QLabel;
+
+namespace tagweiser {
+
+class MainWindow : public DateSelectionWindow {
+    Q_OBJECT
+public:
+    // Without a tray backend the desktop's notification area is used.
+    explicit MainWindow(LocaleData locale, std::unique_ptr<TrayBackend> tray = nullptr,
+                        QWidget* parent = nullptr);
+    ~MainWindow() override;
+
+    QLabel* longDateLabel() const { return lblWeekDay_; }
+    QLabel* feastLabel() const { return lblFeiertag_; }
+    TrayIcon* trayIcon() const { return tray_; }
+    const QString& dateFormat() const { return dateFormat_; }
+    const WorkingCalendar& workingCalendar() const { return *calendar_; }
+
+    // "Woche N" with the week shown in the window.
+    QString weekHint() const;
+    // Copies the selected date in the user's pattern.
+    void copyDateToClipboard();
+    // Back from the tray: shows, raises and focuses the window; removes the icon.
+    void restoreFromTray();
+    // Whether the window is hidden in the tray.
+    bool isInTray() const { return inTray_; }
+
+protected:
+    bool handleWindowKey(QKeyEvent* e) override;
+    void dateChanged() override;
+    void changeEvent(QEvent* e) override;
+
+private:
+    void minimised();
+    MonthGrid::DayLook lookOf(DateSerial day) const;
+    const WorkingCalendar& calendarFor(int year);
+
+    QLabel* lblWeekDay_;
+    QLabel* lblFeiertag_;
+    TrayIcon* tray_;
+    std::optional<WorkingCalendar> calendar_;
+    QString dateFormat_;
+    bool inTray_ = false;
+};
+
+}  // namespace tagweiser
