@@ -12,7 +12,7 @@ FUZZ_SECONDS ?= 60
 PACKAGES = cmake ninja-build g++ make pkg-config \
            libgtest-dev libgmock-dev libbenchmark-dev \
            qt6-base-dev qt6-qpa-plugins libgl-dev fonts-dejavu-core \
-           xvfb xauth openbox trayer xdotool xclip x11-utils imagemagick parcellite \
+           xvfb xauth openbox trayer xdotool xclip x11-utils imagemagick xfce4-clipman \
            clang-14 libfuzzer-14-dev libclang-rt-14-dev
 
 SUDO := $(shell [ "$$(id -u)" = 0 ] || echo sudo)

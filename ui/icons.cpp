@@ -17,7 +17,7 @@ QPixmap calendarPagePixmap(int size) {
     p.setBrush(Qt::white);
     p.drawRect(page);
     const QRectF band(page.left(), page.top(), page.width(), 8 * s);
-    p.fillRect(band, QColor(0xd0, 0x10, 0x10));
+    p.setBrush(QColor(0xd0, 0x10, 0x10));
     p.drawRect(band);
     // Binding rings across the band.
     p.setPen(QPen(QColor(0x30, 0x30, 0x30), std::max<qreal>(1.0, 1.5 * s)));

@@ -1,5 +1,6 @@
 # A throw-away X desktop for tests: Xvfb, openbox and, on request, a tray host
-# (trayer) and a clipboard manager (parcellite).  Source it, then call
+# (trayer) and a clipboard manager (xfce4-clipman, which takes over the clipboard of a
+# program that ends).  Source it, then call
 # xsession_start.  Everything started here is stopped by PID when the shell exits,
 # also when a step fails.
 #   xsession_start [tray] [clipboard]
@@ -54,9 +55,7 @@ xsession_start() {
         echo "openbox did not start"; return 1; }
     if ((want_tray)); then xsession_start_tray || return 1; fi
     if ((want_clip)); then
-        parcellite -n >"$XSESSION_DIR/parcellite.log" 2>&1 &
-        xsession_track $!
-        sleep 1
+        xsession_start_clipboard_manager || return 1
     fi
     return 0
 }
@@ -69,6 +68,12 @@ xsession_start_tray() {
     xsession_wait 10 sh -c 'xwininfo -root -tree | grep -qi "panel\|trayer"' || {
         echo "trayer did not start"; cat "$XSESSION_DIR/trayer.log"; return 1; }
     sleep 0.3
+}
+
+xsession_start_clipboard_manager() {
+    xfce4-clipman >"$XSESSION_DIR/clipman.log" 2>&1 &
+    xsession_track $!
+    sleep 1.5  # it claims the CLIPBOARD_MANAGER selection once it has set up
 }
 
 xsession_stop_tray() {

@@ -1,0 +1,115 @@
+#!/usr/bin/env bash
+# The real program on a real X desktop: keys typed with xdotool, the clipboard read
+# with xclip after the program has ended, minimising into the tray and back.
+# Screenshots go to the folder given as the second argument.
+set -u
+bin=$1
+shots=${2:-/tmp}
+here=$(cd "$(dirname "$0")" && pwd)
+source "$here/../desktop/xsession.sh"
+failed=0 passed=0
+ok() { passed=$((passed + 1)); }
+fail() { echo "FAIL $*"; failed=$((failed + 1)); }
+check() { if eval "$2"; then ok; else fail "$1"; fi; }
+mkdir -p "$shots"
+
+# The program reads the locale from the environment; the shell needs none installed.
+export LC_ALL=de_DE.UTF-8 TAGWEISER_TODAY=2024-03-15 2>/dev/null
+export XDG_CONFIG_HOME=$XSESSION_DIR/config
+title="Tagweiser von K.Brennholt"
+app_pid=""
+
+start_app() {
+    "$bin" "$@" >>"$XSESSION_DIR/app.log" 2>&1 &
+    app_pid=$!
+    xsession_track $app_pid
+    xsession_wait 15 xdotool search --onlyvisible --name "$title" || { fail "window did not appear"; return 1; }
+    win=$(xdotool search --onlyvisible --name "$title" | head -n 1)
+    xdotool windowactivate --sync "$win" 2>/dev/null || xdotool windowfocus --sync "$win"
+    sleep 0.3
+}
+
+app_ended() { ! kill -0 "$app_pid" 2>/dev/null; }
+helpers() { pgrep -f -- "$bin [-]-serve-clipboard" || true; }
+no_helpers() { [[ -z $(helpers) ]]; }
+stop_helpers() { local p; for p in $(helpers); do kill "$p" 2>/dev/null; done; }
+trap 'stop_helpers; xsession_cleanup' EXIT
+
+# Takes the clipboard like another program would and keeps serving it.
+copy_elsewhere() {
+    echo -n "von anderswo" | xclip -selection clipboard -i -quiet >/dev/null 2>&1 &
+    xsession_track $!
+    sleep 0.3
+}
+
+xsession_start tray || exit 1
+
+# 1. No clipboard manager: Enter copies and ends; the text outlives the program.
+start_app || exit 1
+check "window size" '[[ $(xdotool getwindowgeometry "$win" | grep -o "[0-9]*x[0-9]*") == 362x244 ]]'
+import -window root "$shots/main-window.png"
+xdotool key Right Next    # 16 March, then 16 April 2024
+xdotool key Return
+xsession_wait 10 app_ended && ok || fail "Enter did not end the program"
+check "first start wrote the default" 'grep -q "^DateFormat=dddd, dd.mm.yyyy$" "$XDG_CONFIG_HOME/Brennholt/Tagweiser.conf"'
+text=$(xclip -o -selection clipboard 2>/dev/null)
+check "clipboard after exit without manager: «$text»" '[[ $text == "Dienstag, 16.04.2024" ]]'
+check "one helper serves the clipboard" '[[ $(helpers | wc -l) == 1 ]]'
+copy_elsewhere
+xsession_wait 5 no_helpers && ok || fail "helper lingers after another copy"
+check "the other program's text is there" '[[ $(xclip -o -selection clipboard 2>/dev/null) == "von anderswo" ]]'
+
+# 2. Escape ends without copying; Page Up first changes nothing about that.
+start_app || exit 1
+xdotool key Prior Escape
+xsession_wait 10 app_ended && ok || fail "Page Up, Escape did not end the program"
+check "Escape copied nothing" '[[ $(xclip -o -selection clipboard 2>/dev/null) == "von anderswo" ]]'
+
+# 3. Minimise into the tray, click the icon, the window is back.
+start_app || exit 1
+xdotool key Up            # 8 March 2024: week 10
+xdotool windowminimize "$win"
+xsession_wait 5 sh -c "! xdotool search --onlyvisible --name '$title'" && ok || fail "minimised window still shown"
+xsession_wait 5 xdotool search --onlyvisible --classname tagweiser || true
+icon=$(xdotool search --onlyvisible --classname tagweiser 2>/dev/null | head -n 1)
+check "tray icon shown" '[[ -n $icon ]]'
+import -window root "$shots/tray.png"
+if [[ -n $icon ]]; then
+    read -r cx cy < <(xsession_window_centre "$icon")
+    xdotool mousemove "$cx" "$cy" click 1
+    xsession_wait 5 xdotool search --onlyvisible --name "$title" && ok || fail "tray click did not restore"
+    sleep 0.3
+    check "tray icon removed" '[[ -z $(xdotool search --onlyvisible --classname tagweiser | grep -v "^$(xdotool search --onlyvisible --name "$title")$") ]]'
+fi
+# Ctrl+C copies the long date of the selected day.
+win=$(xdotool search --onlyvisible --name "$title" | head -n 1)
+xdotool windowactivate --sync "$win" 2>/dev/null
+xdotool key ctrl+c
+sleep 0.3
+check "Ctrl+C copies the long date" '[[ $(xclip -o -selection clipboard 2>/dev/null) == "Freitag, 8. März 2024" ]]'
+xdotool key Escape
+xsession_wait 10 app_ended && ok || fail "Escape did not end the program"
+
+# 4. With a clipboard manager: it takes the text over, no helper is started.
+xsession_start_clipboard_manager
+start_app || exit 1
+xdotool key KP_Add Left Return 2>/dev/null
+xsession_wait 10 app_ended && ok || fail "Enter did not end the program (manager)"
+sleep 0.5
+text=$(xclip -o -selection clipboard 2>/dev/null)
+check "clipboard after exit with manager: «$text»" '[[ $text == "Donnerstag, 14.03.2024" ]]'
+check "no helper with a manager" no_helpers
+
+# 5. No tray host: minimising leaves an ordinary minimised window.
+xsession_stop_tray
+start_app || exit 1
+xdotool windowminimize "$win"
+sleep 1
+check "window kept when there is no tray" 'xprop -id "$win" WM_STATE | grep -q "Iconic"'
+xdotool windowactivate --sync "$win" 2>/dev/null
+xsession_wait 5 xdotool search --onlyvisible --name "$title" && ok || fail "window not reachable without a tray"
+xdotool key Escape
+xsession_wait 10 app_ended && ok || fail "Escape did not end the program (no tray)"
+
+echo "$passed passed, $failed failed"
+[[ $failed == 0 ]]
