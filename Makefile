@@ -62,7 +62,8 @@ bench-desktop: build
 # Runs the formatter's fuzzer for FUZZ_SECONDS seconds.
 fuzz: deps
 	cmake -S . -B $(BUILD_FUZZ) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTAGWEISER_CORE_ONLY=ON \
-	  -DTAGWEISER_TESTS=OFF -DTAGWEISER_FUZZ=ON -DCMAKE_CXX_COMPILER=clang++-14
+	  -DTAGWEISER_TESTS=OFF -DTAGWEISER_FUZZ=ON -DCMAKE_CXX_COMPILER=clang++-14 \
+	  -DCMAKE_CXX_FLAGS="-fsanitize=fuzzer-no-link,address,undefined -fno-sanitize-recover=all"
 	cmake --build $(BUILD_FUZZ) -j $(JOBS)
 	mkdir -p $(BUILD_FUZZ)/corpus
 	./$(BUILD_FUZZ)/tests/fuzz/format_fuzz -max_total_time=$(FUZZ_SECONDS) -max_len=4096 \
@@ -70,3 +71,6 @@ fuzz: deps
 
 clean:
 	rm -rf $(BUILD) $(BUILD_SAN) $(BUILD_BENCH) $(BUILD_FUZZ)
+
+screenshot: build
+	bash tests/desktop/screenshot.sh $(BUILD)/app/tagweiser $(BUILD)/screenshots/window.png

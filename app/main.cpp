@@ -135,7 +135,10 @@ int printToday() {
     const WorkingCalendar cal(r.year);
     const DayKind k = cal.dayKind(r.day, r.month);
     std::string line = isoDate(t) + "\tKW " + std::to_string(weekOfYear(t));
-    if (k != kind::kSunday && FeastCalendar::isMarked(k)) line += "\t" + std::string(cal.workKindName(k));
+    if (k != kind::kSunday && FeastCalendar::isMarked(k)) {
+        line += '\t';
+        line += cal.workKindName(k);
+    }
     printLine(stdout, line);
     return kExitOk;
 }

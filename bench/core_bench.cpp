@@ -1,0 +1,70 @@
+// Speed of the core: building a year's working calendar, looking up a day's kind,
+// week numbers and formatting a date.
+#include <benchmark/benchmark.h>
+
+#include "calendar/feast_calendar.hpp"
+#include "date/date_format.hpp"
+#include "date/date_util.hpp"
+
+using namespace tagweiser;
+
+static void BM_BuildWorkingCalendar(benchmark::State& state) {
+    int year = 1900;
+    for (auto _ : state) {
+        WorkingCalendar cal(year);
+        benchmark::DoNotOptimize(cal);
+        year = year == 2199 ? 1900 : year + 1;
+    }
+}
+BENCHMARK(BM_BuildWorkingCalendar);
+
+static void BM_DayKind(benchmark::State& state) {
+    const WorkingCalendar cal(2024);
+    int month = 1, day = 1;
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(cal.dayKind(day, month));
+        if (++day > 28) {
+            day = 1;
+            month = month % 12 + 1;
+        }
+    }
+}
+BENCHMARK(BM_DayKind);
+
+static void BM_WeekOfYear(benchmark::State& state) {
+    const DateSerial first = encodeDate(1900, 1, 1), last = encodeDate(2199, 12, 31);
+    DateSerial d = first;
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(weekOfYear(d));
+        d = d == last ? first : d + 1;
+    }
+}
+BENCHMARK(BM_WeekOfYear);
+
+static void BM_FormatDefaultPattern(benchmark::State& state) {
+    const LocaleData de = LocaleData::german();
+    const DateSerial d = encodeDate(1995, 2, 6);
+    std::string out;
+    for (auto _ : state) {
+        out.clear();
+        appendDate(out, "dddd, dd.mm.yyyy", DateTime{d, 0}, de);
+        benchmark::DoNotOptimize(out.data());
+    }
+}
+BENCHMARK(BM_FormatDefaultPattern);
+
+static void BM_FormatLongPattern(benchmark::State& state) {
+    const LocaleData de = LocaleData::german();
+    std::string pattern;
+    for (int i = 0; i < state.range(0) / 4; ++i) pattern += "dd.h";
+    std::string out;
+    for (auto _ : state) {
+        out.clear();
+        appendDate(out, pattern, DateTime{34736, 0}, de);
+        benchmark::DoNotOptimize(out.data());
+    }
+    state.SetBytesProcessed(state.iterations() * static_cast<std::int64_t>(pattern.size()));
+}
+BENCHMARK(BM_FormatLongPattern)->Range(1 << 10, 1 << 20);
+
+BENCHMARK_MAIN();
