@@ -8,20 +8,24 @@ BUILD_FUZZ ?= build-fuzz
 JOBS       ?= $(shell nproc 2>/dev/null || echo 2)
 FUZZ_SECONDS ?= 60
 
-# Build, test and desktop-test dependencies (Debian 12 package names).
-PACKAGES = cmake ninja-build g++ make pkg-config \
-           libgtest-dev libgmock-dev libbenchmark-dev \
-           qt6-base-dev qt6-qpa-plugins libgl-dev fonts-dejavu-core \
-           xvfb xauth openbox trayer xdotool xclip x11-utils imagemagick xfce4-clipman \
-           clang-14 libfuzzer-14-dev libclang-rt-14-dev
+# Debian 12 packages: to build and run, to test (desktop tests included), and for the
+# benchmarks and the fuzzer.
+BUILD_PACKAGES = cmake ninja-build g++ make pkg-config libgtest-dev libgmock-dev \
+                 qt6-base-dev qt6-qpa-plugins libgl-dev libxcb1-dev fonts-dejavu-core
+TEST_PACKAGES  = xvfb xauth openbox trayer xdotool xclip x11-utils imagemagick \
+                 xfce4-clipman procps util-linux
+BENCH_PACKAGES = libbenchmark-dev hyperfine zenity yad gsimplecal libx11-dev
+FUZZ_PACKAGES  = clang-14 libfuzzer-14-dev libclang-rt-14-dev
 
 SUDO := $(shell [ "$$(id -u)" = 0 ] || echo sudo)
 
-.PHONY: deps build run test test-core-sanitized bench bench-desktop fuzz screenshot clean
+.PHONY: deps deps-test deps-bench deps-fuzz build run test test-core-sanitized bench \
+        bench-desktop fuzz screenshot clean
 
-deps:
+# install-missing PACKAGE...: apt-get update once, then install what is not installed.
+define install-missing
 	@missing=""; \
-	for p in $(PACKAGES); do \
+	for p in $(1); do \
 	  dpkg-query -W -f='$${Status}\n' "$$p" 2>/dev/null | grep -q '^install ok installed$$' || missing="$$missing $$p"; \
 	done; \
 	if [ -n "$$missing" ]; then \
@@ -29,6 +33,16 @@ deps:
 	  $(SUDO) apt-get update -qq && \
 	  DEBIAN_FRONTEND=noninteractive $(SUDO) apt-get install -y -qq $$missing; \
 	fi
+endef
+
+deps:
+	$(call install-missing,$(BUILD_PACKAGES))
+deps-test:
+	$(call install-missing,$(BUILD_PACKAGES) $(TEST_PACKAGES))
+deps-bench:
+	$(call install-missing,$(BUILD_PACKAGES) $(TEST_PACKAGES) $(BENCH_PACKAGES))
+deps-fuzz:
+	$(call install-missing,$(BUILD_PACKAGES) $(FUZZ_PACKAGES))
 
 $(BUILD)/build.ninja: | deps
 	cmake -S . -B $(BUILD) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo
@@ -39,7 +53,7 @@ build: deps $(BUILD)/build.ninja
 run: build
 	./$(BUILD)/app/tagweiser
 
-test: build test-core-sanitized
+test: deps-test build test-core-sanitized
 	cd $(BUILD) && ctest --output-on-failure -j $(JOBS) --timeout 600
 
 # The Qt-free core under AddressSanitizer and UndefinedBehaviorSanitizer.
@@ -49,18 +63,18 @@ test-core-sanitized: deps
 	cmake --build $(BUILD_SAN) -j $(JOBS)
 	cd $(BUILD_SAN) && ctest --output-on-failure -j $(JOBS)
 
-bench: deps
+bench: deps-bench
 	cmake -S . -B $(BUILD_BENCH) -G Ninja -DCMAKE_BUILD_TYPE=Release -DTAGWEISER_BENCH=ON -DTAGWEISER_TESTS=OFF
 	cmake --build $(BUILD_BENCH) -j $(JOBS)
 	./$(BUILD_BENCH)/bench/core_bench
 
-bench-desktop: build
+bench-desktop: deps-bench build
 	cmake -S . -B $(BUILD_BENCH) -G Ninja -DCMAKE_BUILD_TYPE=Release -DTAGWEISER_BENCH=ON -DTAGWEISER_TESTS=OFF
 	cmake --build $(BUILD_BENCH) -j $(JOBS)
 	bash bench/desktop_bench.sh $(BUILD_BENCH)
 
 # Runs the formatter's fuzzer for FUZZ_SECONDS seconds.
-fuzz: deps
+fuzz: deps-fuzz
 	cmake -S . -B $(BUILD_FUZZ) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTAGWEISER_CORE_ONLY=ON \
 	  -DTAGWEISER_TESTS=OFF -DTAGWEISER_FUZZ=ON -DCMAKE_CXX_COMPILER=clang++-14 \
 	  -DCMAKE_CXX_FLAGS="-fsanitize=fuzzer-no-link,address,undefined -fno-sanitize-recover=all"
@@ -72,5 +86,5 @@ fuzz: deps
 clean:
 	rm -rf $(BUILD) $(BUILD_SAN) $(BUILD_BENCH) $(BUILD_FUZZ)
 
-screenshot: build
+screenshot: deps-test build
 	bash tests/desktop/screenshot.sh $(BUILD)/app/tagweiser $(BUILD)/screenshots/window.png

@@ -91,9 +91,9 @@ xdotool key Escape
 xsession_wait 10 app_ended && ok || fail "Escape did not end the program"
 
 # 4. With a clipboard manager: it takes the text over, no helper is started.
-xsession_start_clipboard_manager
+xsession_start_clipboard_manager || exit 1
 start_app || exit 1
-xdotool key KP_Add Left Return 2>/dev/null
+xdotool key Left Return
 xsession_wait 10 app_ended && ok || fail "Enter did not end the program (manager)"
 sleep 0.5
 text=$(xclip -o -selection clipboard 2>/dev/null)

@@ -73,7 +73,12 @@ xsession_start_tray() {
 xsession_start_clipboard_manager() {
     xfce4-clipman >"$XSESSION_DIR/clipman.log" 2>&1 &
     xsession_track $!
-    sleep 1.5  # it claims the CLIPBOARD_MANAGER selection once it has set up
+    # It claims the CLIPBOARD_MANAGER selection once it has set up.
+    if [[ -n ${XSESSION_CLIPBOARD_PROBE:-} ]]; then
+        xsession_wait 15 "$XSESSION_CLIPBOARD_PROBE" || { echo "no clipboard manager"; return 1; }
+    else
+        sleep 2
+    fi
 }
 
 xsession_stop_tray() {
