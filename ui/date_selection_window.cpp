@@ -9,6 +9,7 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QStyle>
+#include <QTimer>
 #include <QToolButton>
 #include <qdrawutil.h>
 
@@ -75,7 +76,13 @@ DateSelectionWindow::DateSelectionWindow(LocaleData locale, QWidget* parent)
     for (const auto& n : locale_.shortDayNames) names << toQString(n);
     grid_->setWeekdayNames(names);
 
-    okBtn_ = new QPushButton(style()->standardIcon(QStyle::SP_DialogOkButton), QStringLiteral("OK"), this);
+    // The platform's OK icon comes from the icon theme, whose lookup is the most
+    // expensive step of opening the window.  A blank of the same size holds its place
+    // until the window has been painted once; the icon follows a moment later.
+    QPixmap blank(16, 16);
+    blank.fill(Qt::transparent);
+    okBtn_ = new QPushButton(QIcon(blank), QStringLiteral("OK"), this);
+    okBtn_->setIconSize(blank.size());
     okBtn_->setGeometry(136, 200, 89, 33);
     okBtn_->setFont(classicFont(12, false));
     okBtn_->setDefault(true);
@@ -95,6 +102,7 @@ DateSelectionWindow::DateSelectionWindow(LocaleData locale, QWidget* parent)
 
     for (QWidget* w : {static_cast<QWidget*>(grid_), static_cast<QWidget*>(okBtn_), static_cast<QWidget*>(this)})
         w->installEventFilter(this);
+    okIconPending_ = true;
 
     grid_->setFocus();
     setDate(today());
@@ -165,7 +173,15 @@ bool DateSelectionWindow::handleGridKey(QKeyEvent* e) {
     return true;
 }
 
+void DateSelectionWindow::loadOkIcon() {
+    if (!okIconPending_) return;
+    okIconPending_ = false;
+    okBtn_->setIcon(style()->standardIcon(QStyle::SP_DialogOkButton, nullptr, okBtn_));
+}
+
 bool DateSelectionWindow::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::Paint && watched == okBtn_ && okIconPending_)
+        QTimer::singleShot(0, this, &DateSelectionWindow::loadOkIcon);
     if (event->type() != QEvent::KeyPress) return QDialog::eventFilter(watched, event);
     // A key not consumed by the focused child travels on to this window; it has been
     // handled at the child already.

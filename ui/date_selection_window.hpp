@@ -44,6 +44,8 @@ public:
 
     // Places the window in the middle of its screen.
     void centreOnScreen();
+    // Sets the OK button's icon now instead of after the first paint.
+    void loadOkIcon();
 
 protected:
     // The window's keys, seen before the focused control.  Returns true when consumed.
@@ -72,6 +74,7 @@ private:
     QToolButton* prevMonthBtn_;
     QToolButton* nextMonthBtn_;
     QPushButton* okBtn_;
+    bool okIconPending_ = false;
 };
 
 // Shift, Ctrl, Alt and Meta of an event; the keypad flag is not a modifier here.

@@ -247,6 +247,10 @@ private slots:
         QCOMPARE(w.okButton()->font().pixelSize(), 12);
         QCOMPARE(w.font().pixelSize(), 11);
         QVERIFY(w.okButton()->isDefault());
+        // The platform's OK icon arrives once the window has been painted.
+        const qint64 blank = w.okButton()->icon().cacheKey();
+        QTRY_VERIFY(w.okButton()->icon().cacheKey() != blank);
+        QVERIFY(!w.okButton()->icon().isNull());
         QCOMPARE(w.previousMonthButton()->iconSize(), QSize(13, 13));
         QCOMPARE(w.focusWidget(), static_cast<QWidget*>(w.grid()));
         QCOMPARE(w.grid()->nextInFocusChain(), static_cast<QWidget*>(w.okButton()));

@@ -1,0 +1,23 @@
+// The physical floor: a raw Xlib window that draws one line of text.
+#include <X11/Xlib.h>
+#include <X11/Xutil.h>
+
+int main() {
+    Display* d = XOpenDisplay(nullptr);
+    if (d == nullptr) return 1;
+    const int s = DefaultScreen(d);
+    Window w = XCreateSimpleWindow(d, RootWindow(d, s), 0, 0, 362, 244, 1, BlackPixel(d, s), WhitePixel(d, s));
+    XStoreName(d, w, "minimal-xlib");
+    XSelectInput(d, w, ExposureMask | KeyPressMask);
+    Atom wmDelete = XInternAtom(d, "WM_DELETE_WINDOW", False);
+    XSetWMProtocols(d, w, &wmDelete, 1);
+    XMapWindow(d, w);
+    for (;;) {
+        XEvent e;
+        XNextEvent(d, &e);
+        if (e.type == Expose) XDrawString(d, w, DefaultGC(d, s), 20, 30, "Hallo", 5);
+        if (e.type == ClientMessage && static_cast<Atom>(e.xclient.data.l[0]) == wmDelete) break;
+    }
+    XCloseDisplay(d);
+    return 0;
+}
