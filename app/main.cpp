@@ -15,7 +15,6 @@
 #include "date/date_format.hpp"
 #include "date/date_util.hpp"
 #include "ui/clipboard_keeper.hpp"
-#include "ui/icons.hpp"
 #include "ui/main_window.hpp"
 #include "ui/qt_locale.hpp"
 
@@ -207,7 +206,6 @@ int runWindow(int argc, char** argv) {
     QApplication::setOrganizationName(QStringLiteral("Brennholt"));
     QApplication::setApplicationName(QStringLiteral("Tagweiser"));
     QApplication::setDesktopFileName(QStringLiteral("tagweiser"));
-    QApplication::setWindowIcon(programIcon());
     int status = 0;
     {
         MainWindow window(systemLocaleData());

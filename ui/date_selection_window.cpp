@@ -102,6 +102,7 @@ DateSelectionWindow::DateSelectionWindow(LocaleData locale, QWidget* parent)
 
     for (QWidget* w : {static_cast<QWidget*>(grid_), static_cast<QWidget*>(okBtn_), static_cast<QWidget*>(this)})
         w->installEventFilter(this);
+    firstPaintPending_ = true;
     okIconPending_ = true;
 
     grid_->setFocus();
@@ -179,9 +180,13 @@ void DateSelectionWindow::loadOkIcon() {
     okBtn_->setIcon(style()->standardIcon(QStyle::SP_DialogOkButton, nullptr, okBtn_));
 }
 
+void DateSelectionWindow::afterFirstPaint() { loadOkIcon(); }
+
 bool DateSelectionWindow::eventFilter(QObject* watched, QEvent* event) {
-    if (event->type() == QEvent::Paint && watched == okBtn_ && okIconPending_)
-        QTimer::singleShot(0, this, &DateSelectionWindow::loadOkIcon);
+    if (event->type() == QEvent::Paint && watched == okBtn_ && firstPaintPending_) {
+        firstPaintPending_ = false;
+        QTimer::singleShot(0, this, [this] { guarded([this] { afterFirstPaint(); }); });
+    }
     if (event->type() != QEvent::KeyPress) return QDialog::eventFilter(watched, event);
     // A key not consumed by the focused child travels on to this window; it has been
     // handled at the child already.

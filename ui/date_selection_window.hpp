@@ -54,6 +54,9 @@ protected:
     bool handleGridKey(QKeyEvent* e);
     // Runs on every change of the selected date.
     virtual void dateChanged();
+    // Runs once, right after the window has been painted for the first time: work that
+    // need not delay the window's appearance.
+    virtual void afterFirstPaint();
 
     // Runs a handler; an error it raises is shown in an error box and the program goes on.
     void guarded(const std::function<void()>& handler);
@@ -74,6 +77,7 @@ private:
     QToolButton* prevMonthBtn_;
     QToolButton* nextMonthBtn_;
     QPushButton* okBtn_;
+    bool firstPaintPending_ = false;
     bool okIconPending_ = false;
 };
 

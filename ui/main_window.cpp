@@ -5,6 +5,10 @@
 #include <QPushButton>
 #include <QTimer>
 
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
+
 #include "date_format_setting.hpp"
 #include "icons.hpp"
 #include "month_grid.hpp"
@@ -13,6 +17,14 @@
 
 namespace tagweiser {
 namespace {
+
+// Gives memory that start-up used and freed (font configuration, the first layout)
+// back to the system, so the program sits small in the tray all day.
+void releaseFreedMemory() {
+#ifdef __GLIBC__
+    malloc_trim(0);
+#endif
+}
 
 const QColor kFeastColour(0xc0, 0x00, 0x00);
 const QColor kRegionalColour(0xb0, 0x60, 0x00);
@@ -25,7 +37,6 @@ MainWindow::MainWindow(LocaleData locale, std::unique_ptr<TrayBackend> trayBacke
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
     setFont(classicFont(12, false));
-    setWindowIcon(programIcon());
 
     lblWeekDay_ = new QLabel(QStringLiteral("  "), this);
     lblWeekDay_->move(72, 48);
@@ -56,7 +67,7 @@ MainWindow::MainWindow(LocaleData locale, std::unique_ptr<TrayBackend> trayBacke
     setDate(today());
     grid()->setToday(today());
     tray_->setToolTip(weekHint());
-    tray_->setIcon(windowIcon());
+    tray_->setIcon(programIcon());
 
     const DateFormatSetting setting = loadDateFormat();
     dateFormat_ = setting.pattern;
@@ -129,6 +140,13 @@ void MainWindow::changeEvent(QEvent* e) {
     }
 }
 
+void MainWindow::afterFirstPaint() {
+    DateSelectionWindow::afterFirstPaint();
+    // Drawing the icon in every size the window system takes can wait for the window.
+    setWindowIcon(programIcon());
+    releaseFreedMemory();
+}
+
 void MainWindow::minimised() {
     if (!(windowState() & Qt::WindowMinimized) || inTray_) return;
     tray_->setToolTip(weekHint());
@@ -136,6 +154,7 @@ void MainWindow::minimised() {
     if (!tray_->setActive(true)) return;
     inTray_ = true;
     hide();
+    releaseFreedMemory();
 }
 
 void MainWindow::restoreFromTray() {

@@ -41,6 +41,7 @@ protected:
     bool handleWindowKey(QKeyEvent* e) override;
     void dateChanged() override;
     void changeEvent(QEvent* e) override;
+    void afterFirstPaint() override;
 
 private:
     void minimised();

@@ -3,6 +3,7 @@
 #include <QHelpEvent>
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QPaintEvent>
 #include <QPainter>
 #include <QToolTip>
 #include <qdrawutil.h>
@@ -20,14 +21,61 @@ MonthGrid::MonthGrid(QWidget* parent) : QWidget(parent) {
 
 void MonthGrid::setDate(DateSerial date) {
     const DateRec r = decodeDate(date);  // raises DateError outside the range
+    const bool sameMonth = r.year == year_ && r.month == month_;
+    const int oldDay = day_;
     date_ = date;
     year_ = r.year;
     month_ = r.month;
     day_ = r.day;
     monthLength_ = daysOfMonth(month_, r.year);
     firstColumn_ = dayOfWeek(date - (day_ - 1)) - 1;
-    update();
+    if (sameMonth) {  // only the selection moved
+        updateCellOfDay(oldDay);
+        updateCellOfDay(day_);
+    } else {
+        update();
+    }
     emit changed();
+}
+
+void MonthGrid::updateCellOfDay(int day) {
+    const QPoint c = cellOfDay(day);
+    update(cellRect(c.x(), c.y()));
+}
+
+const QStaticText& MonthGrid::dayText(int day) {
+    QStaticText& t = dayTexts_[static_cast<std::size_t>(day)];
+    if (t.text().isEmpty()) {
+        t.setText(QString::number(day));
+        t.setTextFormat(Qt::PlainText);
+        t.prepare(QTransform(), font());
+    }
+    return t;
+}
+
+const QStaticText& MonthGrid::headerText(int column) {
+    QStaticText& t = headerTexts_[static_cast<std::size_t>(column)];
+    if (t.text().isEmpty() && !weekdayNames_.value(column).isEmpty()) {
+        t.setText(weekdayNames_.value(column));
+        t.setTextFormat(Qt::PlainText);
+        t.prepare(QTransform(), font());
+    }
+    return t;
+}
+
+void MonthGrid::drawCentred(QPainter& p, const QRect& cell, const QStaticText& text) {
+    const QSizeF size = text.size();
+    p.drawStaticText(QPointF(cell.x() + (cell.width() - size.width()) / 2.0,
+                             cell.y() + (cell.height() - size.height()) / 2.0),
+                     text);
+}
+
+void MonthGrid::changeEvent(QEvent* e) {
+    if (e->type() == QEvent::FontChange) {
+        dayTexts_ = {};
+        headerTexts_ = {};
+    }
+    QWidget::changeEvent(e);
 }
 
 void MonthGrid::previousMonth() { moveMonth(-1); }
@@ -54,6 +102,7 @@ void MonthGrid::selectDay(int day) {
 
 void MonthGrid::setWeekdayNames(const QStringList& sundayFirst) {
     if (sundayFirst.size() == kColumns) weekdayNames_ = sundayFirst;
+    headerTexts_ = {};
     update();
 }
 
@@ -101,27 +150,30 @@ int MonthGrid::dayAt(QPoint pos) const {
     return day >= 1 && day <= monthLength_ ? day : 0;
 }
 
-void MonthGrid::paintEvent(QPaintEvent*) {
+void MonthGrid::paintEvent(QPaintEvent* e) {
     QPainter p(this);
     const QPalette& pal = palette();
-    // Sunken frame, white cells, light grid lines, the header on button face.
-    p.fillRect(rect(), pal.color(QPalette::Button));
-    qDrawShadePanel(&p, rect(), pal, true, kFrameWidth);
     const QRect area = contentsArea();
-    // Grid lines between the cells; what is left below and right of them stays white.
+    const QRegion& dirty = e->region();
+    // Sunken frame, white cells on light grid lines, the header on button face.  Only
+    // what the event asks for is drawn: a move of the selection repaints two cells.
+    if (!area.contains(dirty.boundingRect())) qDrawShadePanel(&p, rect(), pal, true, kFrameWidth);
     const QRect cells(area.topLeft(), QSize(kColumns * (columnWidth() + kGridLineWidth) - kGridLineWidth,
                                             kRows * (rowHeight() + kGridLineWidth) - kGridLineWidth));
-    p.fillRect(area, Qt::white);
-    p.fillRect(cells, QColor(0xc0, 0xc0, 0xc0));
+    for (const QRect& r : dirty) {
+        p.fillRect(r.intersected(area), Qt::white);
+        p.fillRect(r.intersected(cells), QColor(0xc0, 0xc0, 0xc0));
+    }
 
     const QColor textColour = Qt::black;
     for (int row = 0; row < kRows; ++row) {
         for (int column = 0; column < kColumns; ++column) {
             const QRect cell = cellRect(column, row);
+            if (!dirty.intersects(cell)) continue;
             if (row == 0) {
                 p.fillRect(cell, pal.color(QPalette::Button));
                 p.setPen(textColour);
-                p.drawText(cell, Qt::AlignCenter, weekdayNames_.value(column));
+                drawCentred(p, cell, headerText(column));
                 continue;
             }
             const int day = (row - 1) * kColumns + column - firstColumn_ + 1;
@@ -137,7 +189,7 @@ void MonthGrid::paintEvent(QPaintEvent*) {
             }
             if (selected) colour = pal.color(QPalette::Active, QPalette::HighlightedText);
             p.setPen(colour);
-            p.drawText(cell, Qt::AlignCenter, QString::number(day));
+            drawCentred(p, cell, dayText(day));
             if (serial == today_) {
                 p.setPen(QPen(selected ? colour : QColor(0x00, 0x00, 0x80), 1));
                 p.drawRect(cell.adjusted(0, 0, -1, -1));

@@ -3,9 +3,11 @@
 #pragma once
 
 #include <QColor>
+#include <QStaticText>
 #include <QString>
 #include <QStringList>
 #include <QWidget>
+#include <array>
 #include <functional>
 
 #include "date/date_util.hpp"
@@ -63,8 +65,15 @@ protected:
     void mouseDoubleClickEvent(QMouseEvent*) override;
     void keyPressEvent(QKeyEvent*) override;
     bool event(QEvent*) override;
+    void changeEvent(QEvent*) override;
 
 private:
+    // Day numbers and weekday names laid out once per font: painting a cell then only
+    // places ready glyphs.
+    const QStaticText& dayText(int day);
+    const QStaticText& headerText(int column);
+    void drawCentred(QPainter& p, const QRect& cell, const QStaticText& text);
+    void updateCellOfDay(int day);
     void selectDay(int day);  // from the mouse or the grid's own keys
     void moveMonth(int delta);
     QRect contentsArea() const;
@@ -75,6 +84,8 @@ private:
     int firstColumn_ = 0;  // column of the 1st
     int monthLength_ = 0;
     QStringList weekdayNames_;
+    std::array<QStaticText, 32> dayTexts_;
+    std::array<QStaticText, kColumns> headerTexts_;
     DayLookProvider lookProvider_;
 };
 

@@ -124,7 +124,9 @@ private slots:
         QVERIFY(!weekday.text.isValid() && weekday.toolTip.isEmpty());
         QCOMPARE(w->windowTitle(), QStringLiteral("Tagweiser von K.Brennholt"));
         QVERIFY(w->windowFlags() & Qt::WindowMinimizeButtonHint);
-        QVERIFY(!w->windowIcon().isNull());
+        w->show();
+        QVERIFY(QTest::qWaitForWindowExposed(w.w.get()));
+        QTRY_VERIFY(!w->windowIcon().isNull());  // set once the window has been painted
     }
 
     void firstStartWritesTheDefault() {
