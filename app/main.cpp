@@ -2,16 +2,28 @@
 #include <QApplication>
 #include <QByteArray>
 #include <QCoreApplication>
+#include <cctype>
 #include <cstdio>
 #include <cstdlib>
+#include <ctime>
+#include <filesystem>
+#include <fstream>
+#include <stdexcept>
+#include <algorithm>
 #include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <thread>
 #include <vector>
+
+#ifdef TAGWEISER_HAVE_FONTCONFIG
+#include <fontconfig/fontconfig.h>
+#endif
 
 #include "calendar/easter.hpp"
 #include "calendar/feast_calendar.hpp"
+#include "calendar/ics_export.hpp"
 #include "date/date_format.hpp"
 #include "date/date_util.hpp"
 #include "ui/clipboard_keeper.hpp"
@@ -34,6 +46,7 @@ const char* const kHelp =
     "Aufruf: tagweiser [OPTION]\n"
     "Ohne Option öffnet Tagweiser das Kalenderfenster.\n"
     "\n"
+    "  --tray                 im Infobereich starten (ohne Infobereich als Fenster)\n"
     "  --feasts JAHR          alle Sonn-, Fest- und Feiertage des Jahres:\n"
     "                         JJJJ-MM-TT<Tab>ART<Tab>NAME[<Tab>regional]\n"
     "  --easter JAHR          das Datum des Ostersonntags (1582 bis 2199)\n"
@@ -41,12 +54,15 @@ const char* const kHelp =
     "  --format MUSTER [--date JJJJ-MM-TT]\n"
     "                         das Datum (ohne --date: heute) im Datumsmuster\n"
     "  --today                heute: Datum, Kalenderwoche und Festtag\n"
+    "  --ics JAHR | --ics --from JAHR --to JAHR [--regional]\n"
+    "                         Fest- und Feiertage als iCalendar-Datei (auf die\n"
+    "                         Standardausgabe); --regional auch die regionalen\n"
+    "  --autostart on|off     beim Anmelden im Infobereich starten, oder nicht mehr\n"
     "  --help                 diese Hilfe\n"
     "  --version              die Version\n"
     "\n"
-    "JAHR ist eine Zahl von 1 bis 9999; zweistellige Jahre werden wie im Kalender\n"
-    "erweitert (--feasts 95 ist 1995, --easter 25 ist das Jahr 25 des laufenden\n"
-    "Jahrhunderts).  Ende: 0 bei Erfolg, 1 wenn das Ergebnis nicht berechnet werden\n"
+    "JAHR ist eine Zahl von 1 bis 9999 und meint genau dieses Jahr (95 ist das Jahr 95,\n"
+    "nicht 1995).  Ende: 0 bei Erfolg, 1 wenn das Ergebnis nicht berechnet werden\n"
     "kann, 2 bei falschem Aufruf.\n";
 
 struct UsageError {
@@ -100,7 +116,7 @@ std::string_view valueOf(const std::vector<std::string_view>& args, std::size_t&
 }
 
 int printFeasts(int year) {
-    const WorkingCalendar cal(year);
+    const WorkingCalendar cal(year, YearInput::Exact);
     const DateSerial jan1 = encodeDate(cal.year(), 1, 1);
     const int days = isLeap(cal.year()) ? 366 : 365;
     std::string line;
@@ -120,7 +136,9 @@ int printFeasts(int year) {
 
 int printEaster(int year) {
     DateRec r{0, 0, static_cast<std::uint16_t>(year)};
-    if (!easterDate(r)) {
+    // The year is meant as written: the calculation's own widening of years below 100
+    // does not apply here.
+    if (year < 100 || !easterDate(r)) {
         printLine(stderr, "tagweiser: Ostern wird nur für die Jahre 1582 bis 2199 berechnet");
         return kExitFailed;
     }
@@ -142,10 +160,92 @@ int printToday() {
     return kExitOk;
 }
 
+std::string utcTimestamp() {
+    const std::time_t now = std::time(nullptr);
+    std::tm utc{};
+#ifdef _WIN32
+    gmtime_s(&utc, &now);
+#else
+    gmtime_r(&now, &utc);
+#endif
+    char buf[32];
+    std::strftime(buf, sizeof buf, "%Y%m%dT%H%M%SZ", &utc);
+    return buf;
+}
+
+int printIcs(int from, int to, bool regional) {
+    IcsOptions o;
+    o.fromYear = from;
+    o.toYear = to;
+    o.regional = regional;
+    o.productVersion = TAGWEISER_VERSION;
+    o.timestamp = utcTimestamp();
+    const std::string ics = exportIcs(o);
+    std::fwrite(ics.data(), 1, ics.size(), stdout);
+    return kExitOk;
+}
+
+// The desktop's autostart folder ($XDG_CONFIG_HOME/autostart).
+std::filesystem::path autostartFile() {
+    std::filesystem::path base;
+    if (const char* xdg = std::getenv("XDG_CONFIG_HOME"); xdg != nullptr && *xdg == '/') {
+        base = xdg;
+    } else if (const char* home = std::getenv("HOME"); home != nullptr && *home != '\0') {
+        base = std::filesystem::path(home) / ".config";
+    } else {
+        throw std::runtime_error("kein Persönlicher Ordner (HOME) bekannt");
+    }
+    return base / "autostart" / "tagweiser.desktop";
+}
+
+// The program's own path for the Exec line, quoted as desktop entries require.
+std::string execCommand() {
+    std::error_code ec;
+    std::string path = std::filesystem::canonical("/proc/self/exe", ec).string();
+    if (ec || path.empty()) path = "tagweiser";
+    bool plain = true;
+    for (char c : path)
+        plain = plain && (std::isalnum(static_cast<unsigned char>(c)) || std::string_view("/._-+").find(c) != std::string_view::npos);
+    if (plain) return path + " --tray";
+    std::string quoted = "\"";
+    for (char c : path) {
+        if (c == '"' || c == '`' || c == '$' || c == '\\') quoted += "\\\\";  // escaped twice: quoting, then the string value
+        quoted += c;
+    }
+    return quoted + "\" --tray";
+}
+
+int setAutostart(bool on) {
+    const std::filesystem::path file = autostartFile();
+    std::error_code ec;
+    if (!on) {
+        std::filesystem::remove(file, ec);
+        if (ec) throw std::runtime_error("konnte " + file.string() + " nicht löschen: " + ec.message());
+        printLine(stdout, "Autostart aus: " + file.string());
+        return kExitOk;
+    }
+    std::filesystem::create_directories(file.parent_path(), ec);
+    std::ofstream out(file, std::ios::binary | std::ios::trunc);
+    out << "[Desktop Entry]\n"
+           "Type=Application\n"
+           "Name=Tagweiser\n"
+           "Comment=Kalender mit Kalenderwoche und Feiertagen im Infobereich\n"
+           "Exec=" << execCommand() << "\n"
+           "Icon=tagweiser\n"
+           "Terminal=false\n"
+           "X-GNOME-Autostart-enabled=true\n";
+    out.close();
+    if (!out) throw std::runtime_error("konnte " + file.string() + " nicht schreiben");
+    printLine(stdout, "Autostart an: " + file.string());
+    return kExitOk;
+}
+
 // Runs a command-line request; returns nullopt when the arguments ask for the window.
 std::optional<int> runCommandLine(const std::vector<std::string_view>& args) {
     if (args.empty()) return std::nullopt;
     std::optional<std::string_view> pattern, date;
+    std::optional<int> icsYear, fromYear, toYear;
+    bool ics = false, regional = false, tray = false;
     std::function<int()> task;  // parsed first, run once every argument is known good
     auto once = [&](std::function<int()> action) {
         if (task) throw UsageError{"nur eine Aufgabe je Aufruf"};
@@ -173,6 +273,22 @@ std::optional<int> runCommandLine(const std::vector<std::string_view>& args) {
             });
         } else if (a == "--today") {
             once([=] { return printToday(); });
+        } else if (a == "--ics") {
+            if (ics) throw UsageError{"--ics steht nur einmal"};
+            ics = true;
+            if (i + 1 < args.size() && !args[i + 1].starts_with("--")) icsYear = parseYear(args[++i]);
+        } else if (a == "--from") {
+            fromYear = parseYear(valueOf(args, i));
+        } else if (a == "--to") {
+            toYear = parseYear(valueOf(args, i));
+        } else if (a == "--regional") {
+            regional = true;
+        } else if (a == "--autostart") {
+            const std::string_view v = valueOf(args, i);
+            if (v != "on" && v != "off") throw UsageError{"--autostart nimmt on oder off, nicht «" + std::string(v) + "»"};
+            once([on = v == "on"] { return setAutostart(on); });
+        } else if (a == "--tray") {
+            tray = true;
         } else if (a == "--format") {
             pattern = valueOf(args, i);
         } else if (a == "--date") {
@@ -182,6 +298,14 @@ std::optional<int> runCommandLine(const std::vector<std::string_view>& args) {
         }
     }
     if (date && !pattern) throw UsageError{"--date gehört zu --format"};
+    if ((fromYear || toYear || regional) && !ics) throw UsageError{"--from, --to und --regional gehören zu --ics"};
+    if (ics) {
+        if (icsYear && (fromYear || toYear)) throw UsageError{"--ics nimmt ein JAHR oder --from und --to"};
+        if (!icsYear && !(fromYear && toYear)) throw UsageError{"--ics braucht ein JAHR oder --from und --to"};
+        const int from = icsYear ? *icsYear : *fromYear, to = icsYear ? *icsYear : *toYear;
+        if (from > to) throw UsageError{"--from liegt nach --to"};
+        once([=] { return printIcs(from, to, regional); });
+    }
     if (pattern) {
         const DateSerial day = date ? parseDate(*date) : today();
         once([=] {
@@ -189,6 +313,7 @@ std::optional<int> runCommandLine(const std::vector<std::string_view>& args) {
             return kExitOk;
         });
     }
+    if (tray && task) throw UsageError{"--tray öffnet das Fenster und steht allein"};
     if (!task) return std::nullopt;
     return task();
 }
@@ -201,8 +326,17 @@ void applyTodayOverride() {
 }
 
 
-int runWindow(int argc, char** argv) {
+int runWindow(int argc, char** argv, bool startInTray) {
+#ifdef TAGWEISER_HAVE_FONTCONFIG
+    // Reading the font configuration is the longest single step before the window can
+    // be drawn.  It runs beside the connection to the display and is done when the
+    // window is built.
+    std::thread fonts([] { FcInit(); });
+#endif
     QApplication app(argc, argv);
+#ifdef TAGWEISER_HAVE_FONTCONFIG
+    fonts.join();
+#endif
     QApplication::setOrganizationName(QStringLiteral("Brennholt"));
     QApplication::setApplicationName(QStringLiteral("Tagweiser"));
     QApplication::setDesktopFileName(QStringLiteral("tagweiser"));
@@ -210,7 +344,8 @@ int runWindow(int argc, char** argv) {
     {
         MainWindow window(systemLocaleData());
         window.centreOnScreen();
-        window.show();
+        // Without a tray the program starts as an ordinary window.
+        if (!startInTray || !window.startInTray()) window.show();
         status = QApplication::exec();
     }
     keepClipboardAfterExit();
@@ -233,6 +368,10 @@ int main(int argc, char** argv) {
     } catch (const DateError& e) {
         printLine(stderr, std::string("tagweiser: ") + e.what());
         return kExitFailed;
+    } catch (const std::exception& e) {
+        printLine(stderr, std::string("tagweiser: ") + e.what());
+        return kExitFailed;
     }
-    return runWindow(argc, argv);
+    const bool inTray = std::find(args.begin(), args.end(), "--tray") != args.end();
+    return runWindow(argc, argv, inTray);
 }

@@ -157,6 +157,13 @@ void MainWindow::minimised() {
     releaseFreedMemory();
 }
 
+bool MainWindow::startInTray() {
+    tray_->setToolTip(weekHint());
+    if (!tray_->setActive(true)) return false;
+    inTray_ = true;
+    return true;
+}
+
 void MainWindow::restoreFromTray() {
     inTray_ = false;
     setWindowState(windowState() & ~Qt::WindowMinimized);

@@ -34,6 +34,8 @@ public:
     void copyDateToClipboard();
     // Back from the tray: shows, raises and focuses the window; removes the icon.
     void restoreFromTray();
+    // Starts hidden in the tray; false (and nothing done) when there is no tray.
+    bool startInTray();
     // Whether the window is hidden in the tray.
     bool isInTray() const { return inTray_; }
 

@@ -28,7 +28,7 @@ feasts2024="2024-01-01${T}50${T}Neujahr
 2024-01-07${T}1${T}Sonntag"
 check easter 0 "2024-03-31" '^$' -- --easter 2024
 check easter-1582 0 "1582-04-18" '^$' -- --easter 1582
-check easter-two-digits 0 "2025-04-20" '^$' -- --easter 25
+check easter-year-as-written 1 "" 'Ostern wird nur für die Jahre 1582 bis 2199 berechnet' -- --easter 25
 check easter-out-of-range 1 "" 'Ostern wird nur für die Jahre 1582 bis 2199 berechnet' -- --easter 2200
 check week 0 "53" '^$' -- --week 2021-01-03
 check week-no-such-day 1 "" 'Ungültiges Argument zum Codieren des Datums' -- --week 2025-02-29
@@ -47,6 +47,13 @@ for bad in "" 2024-1-01 2024-01-01x 0000-01-01 abcd-ef-gh 2024/01/01 -024-01-01;
     check "bad-format-date-«$bad»" 2 "" 'ungültiges Datum' -- --format d --date "$bad"
 done
 check missing-value 2 "" 'braucht einen Wert' -- --feasts
+check ics-needs-a-year 2 "" 'braucht ein JAHR' -- --ics
+check ics-year-and-range 2 "" 'ein JAHR oder --from' -- --ics 2024 --from 2020 --to 2021
+check ics-reversed-range 2 "" 'liegt nach' -- --ics --from 2025 --to 2024
+check ics-bad-year 2 "" 'ungültiges Jahr' -- --ics --from 0 --to 2024
+check regional-without-ics 2 "" 'gehören zu --ics' -- --regional
+check autostart-value 2 "" 'on oder off' -- --autostart maybe
+check tray-alone 2 "" 'steht allein' -- --tray --easter 2024
 check unknown 2 "" 'unbekannte Option' -- --frobnicate
 check two-tasks 2 "" 'nur eine Aufgabe' -- --easter 2024 --week 2024-01-01
 check date-without-format 2 "" 'gehört zu --format' -- --date 2024-01-01
@@ -69,6 +76,28 @@ if ! grep -q "^2024-12-22${T}13${T}4.Advent$" <<<"$out" || ! grep -q "^2024-02-1
     echo "FAIL feasts 2024 lines"; failed=$((failed + 1))
 else passed=$((passed + 1)); fi
 "$bin" --help | grep -q -- '--feasts' && passed=$((passed + 1)) || { echo "FAIL help"; failed=$((failed + 1)); }
+
+# Years are taken as written: 95 is the year 95, whose 1 January was a Saturday.
+if [[ $("$bin" --feasts 95 | head -n 2) == "0095-01-01${T}50${T}Neujahr
+0095-01-02${T}1${T}Sonntag" ]]; then passed=$((passed + 1)); else echo "FAIL feasts 95"; failed=$((failed + 1)); fi
+
+# Autostart writes and removes its entry in the configuration folder.
+cfg=$(mktemp -d)
+if XDG_CONFIG_HOME=$cfg "$bin" --autostart on >/dev/null &&
+    grep -q '^Exec=.*tagweiser --tray$' "$cfg/autostart/tagweiser.desktop" &&
+    grep -q '^Type=Application$' "$cfg/autostart/tagweiser.desktop" &&
+    XDG_CONFIG_HOME=$cfg "$bin" --autostart off >/dev/null && [[ ! -e $cfg/autostart/tagweiser.desktop ]] &&
+    XDG_CONFIG_HOME=$cfg "$bin" --autostart off >/dev/null; then
+    passed=$((passed + 1))
+else
+    echo "FAIL autostart on/off"; failed=$((failed + 1))
+fi
+rm -rf "$cfg/autostart"
+touch "$cfg/autostart"  # a file where the folder should be
+if XDG_CONFIG_HOME=$cfg "$bin" --autostart on >/dev/null 2>&1; then
+    echo "FAIL autostart reported success without writing"; failed=$((failed + 1))
+else passed=$((passed + 1)); fi
+rm -rf "$cfg"
 
 rm -f /tmp/tagweiser-cli-err.$$
 echo "$passed passed, $failed failed"

@@ -1,0 +1,26 @@
+// iCalendar (RFC 5545) export of the feasts and holidays of a range of years.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace tagweiser {
+
+struct IcsOptions {
+    int fromYear = 0;
+    int toYear = 0;          // inclusive
+    bool regional = false;   // also the holidays kept only in some regions
+    std::string productVersion = "0";
+    std::string timestamp;   // DTSTAMP, UTC, in the form 20240101T120000Z
+};
+
+// All-day events for every feast and holiday (no plain Sundays), with stable UIDs,
+// CRLF line endings, escaped text and lines folded at 75 octets.  Years are taken as
+// written (1..9999).  Raises DateError for a year outside that range.
+std::string exportIcs(const IcsOptions& options);
+
+// Text value escaping and line folding, as the export applies them.
+std::string escapeIcsText(std::string_view text);
+std::string foldIcsLine(std::string_view line);
+
+}  // namespace tagweiser
