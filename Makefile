@@ -11,16 +11,18 @@ FUZZ_SECONDS ?= 60
 # Debian 12 packages: to build and run, to test (desktop tests included), and for the
 # benchmarks and the fuzzer.
 BUILD_PACKAGES = cmake ninja-build g++ make pkg-config libgtest-dev libgmock-dev \
-                 qt6-base-dev qt6-qpa-plugins libgl-dev libxcb1-dev fonts-dejavu-core
+                 qt6-base-dev qt6-qpa-plugins libgl-dev libxcb1-dev libfontconfig-dev \
+                 fonts-dejavu-core gzip
 TEST_PACKAGES  = xvfb xauth openbox trayer xdotool xclip x11-utils imagemagick \
-                 xfce4-clipman procps util-linux
+                 xfce4-clipman procps util-linux python3 python3-icalendar \
+                 dpkg-dev lintian desktop-file-utils appstream man-db groff-base
 BENCH_PACKAGES = libbenchmark-dev hyperfine zenity yad gsimplecal libx11-dev
 FUZZ_PACKAGES  = clang-14 libfuzzer-14-dev libclang-rt-14-dev
 
 SUDO := $(shell [ "$$(id -u)" = 0 ] || echo sudo)
 
 .PHONY: deps deps-test deps-bench deps-fuzz build run test test-core-sanitized bench \
-        bench-desktop fuzz screenshot clean
+        bench-desktop fuzz screenshot deb install clean
 
 # install-missing PACKAGE...: apt-get update once, then install what is not installed.
 define install-missing
@@ -82,6 +84,15 @@ fuzz: deps-fuzz
 	mkdir -p $(BUILD_FUZZ)/corpus
 	./$(BUILD_FUZZ)/tests/fuzz/format_fuzz -max_total_time=$(FUZZ_SECONDS) -max_len=4096 \
 	  $(BUILD_FUZZ)/corpus tests/fuzz/seeds
+
+# The Debian package, in $(BUILD)/deb.
+deb: deps-test build
+	cd $(BUILD) && cpack -G DEB -B deb
+
+# Installs into PREFIX (default /usr/local).
+PREFIX ?= /usr/local
+install: build
+	cmake --install $(BUILD) --prefix $(PREFIX)
 
 clean:
 	rm -rf $(BUILD) $(BUILD_SAN) $(BUILD_BENCH) $(BUILD_FUZZ)

@@ -90,7 +90,25 @@ check "Ctrl+C copies the long date" '[[ $(xclip -o -selection clipboard 2>/dev/n
 xdotool key Escape
 xsession_wait 10 app_ended && ok || fail "Escape did not end the program"
 
-# 4. With a clipboard manager: it takes the text over, no helper is started.
+# 4. --tray starts hidden in the tray; a click on the icon shows the window.
+"$bin" --tray >>"$XSESSION_DIR/app.log" 2>&1 &
+app_pid=$!
+xsession_track $app_pid
+xsession_wait 15 xdotool search --onlyvisible --classname tagweiser && ok || fail "--tray: no tray icon"
+check "--tray: no window shown" '[[ -z $(xdotool search --onlyvisible --name "$title") ]]'
+icon=$(xdotool search --onlyvisible --classname tagweiser 2>/dev/null | head -n 1)
+if [[ -n $icon ]]; then
+    read -r cx cy < <(xsession_window_centre "$icon")
+    xdotool mousemove "$cx" "$cy" click 1
+    xsession_wait 5 xdotool search --onlyvisible --name "$title" && ok || fail "--tray: click did not show the window"
+    win=$(xdotool search --onlyvisible --name "$title" | head -n 1)
+    check "--tray: window size" '[[ $(xdotool getwindowgeometry "$win" | grep -o "[0-9]*x[0-9]*") == 362x244 ]]'
+    xdotool windowactivate --sync "$win" 2>/dev/null
+    xdotool key Escape
+fi
+xsession_wait 10 app_ended && ok || fail "--tray: Escape did not end the program"
+
+# 5. With a clipboard manager: it takes the text over, no helper is started.
 xsession_start_clipboard_manager || exit 1
 start_app || exit 1
 xdotool key Left Return
@@ -100,7 +118,8 @@ text=$(xclip -o -selection clipboard 2>/dev/null)
 check "clipboard after exit with manager: «$text»" '[[ $text == "Donnerstag, 14.03.2024" ]]'
 check "no helper with a manager" no_helpers
 
-# 5. No tray host: minimising leaves an ordinary minimised window.
+# 6. No tray host: minimising leaves an ordinary minimised window, and --tray opens
+# the window.
 xsession_stop_tray
 start_app || exit 1
 xdotool windowminimize "$win"
@@ -110,6 +129,9 @@ xdotool windowactivate --sync "$win" 2>/dev/null
 xsession_wait 5 xdotool search --onlyvisible --name "$title" && ok || fail "window not reachable without a tray"
 xdotool key Escape
 xsession_wait 10 app_ended && ok || fail "Escape did not end the program (no tray)"
+start_app --tray && ok || fail "--tray without a tray did not open the window"
+xdotool key Escape
+xsession_wait 10 app_ended && ok || fail "Escape did not end the program (--tray, no tray)"
 
 echo "$passed passed, $failed failed"
 [[ $failed == 0 ]]
