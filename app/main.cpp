@@ -1,5 +1,6 @@
 // Tagweiser: the program entry, the command line and the window start.
 #include <QApplication>
+#include <QPixmapCache>
 #include <QByteArray>
 #include <QCoreApplication>
 #include <cctype>
@@ -337,6 +338,9 @@ int runWindow(int argc, char** argv, bool startInTray) {
 #ifdef TAGWEISER_HAVE_FONTCONFIG
     fonts.join();
 #endif
+    // Qt's pixmap cache cleans itself on a timer 30 s after every use, which would wake
+    // the idle program; this window draws little enough to go without it.
+    QPixmapCache::setCacheLimit(0);
     QApplication::setOrganizationName(QStringLiteral("Brennholt"));
     QApplication::setApplicationName(QStringLiteral("Tagweiser"));
     QApplication::setDesktopFileName(QStringLiteral("tagweiser"));

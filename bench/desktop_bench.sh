@@ -89,7 +89,7 @@ XDG_CONFIG_HOME=$XSESSION_DIR/config2 "$build/app/tagweiser" >/dev/null 2>&1 &
 pids[tagweiser-in-tray]=$!
 xsession_track $!
 sleep 2
-hidden=$(xdotool search --onlyvisible --pid "${pids[tagweiser-in-tray]}" --name "Tagweiser von" | head -n 1)
+hidden=$(xdotool search --all --onlyvisible --pid "${pids[tagweiser-in-tray]}" --name "Tagweiser von" | head -n 1)
 xdotool windowminimize "$hidden"
 sleep 3
 tray_rss=$(kb "${pids[tagweiser-in-tray]}" Rss)
@@ -109,8 +109,9 @@ done
 
 # Work per key and memory after 1,000 arrow-key presses.
 tw=${pids[tagweiser]}
-win=$(xdotool search --onlyvisible --pid "$tw" --name "Tagweiser von" | head -n 1)
-xdotool windowactivate --sync "$win" 2>/dev/null
+win=$(xdotool search --all --onlyvisible --pid "$tw" --name "Tagweiser von" | head -n 1)
+xdotool windowactivate --sync "$win" >/dev/null 2>&1 || xdotool windowfocus --sync "$win"
+sleep 0.5
 rss_before=$(kb "$tw" Rss)
 pss_before=$(kb "$tw" Pss)
 t_before=$(ticks "$tw")
@@ -123,6 +124,9 @@ pss_after=$(kb "$tw" Pss)
 xdotool key --delay 2 $keys
 sleep 1
 rss_after2=$(kb "$tw" Rss)
+xdotool key ctrl+c
+sleep 0.3
+selected=$(xclip -o -selection clipboard 2>/dev/null)
 ticks_per_s=$(getconf CLK_TCK)
 echo
 echo "Tagweiser"
@@ -133,4 +137,5 @@ echo "| RSS / PSS before the keys | $(mb "$rss_before") / $(mb "$pss_before") Mi
 echo "| RSS / PSS after 1,000 arrow keys | $(mb "$rss_after") / $(mb "$pss_after") MiB |"
 echo "| RSS after 2,000 arrow keys | $(mb "$rss_after2") MiB |"
 echo "| CPU for 1,000 arrow keys | $(((t_after - t_before) * 1000 / ticks_per_s)) ms |"
+echo "| selected after 2,000 keys (2,000 days after today) | $selected |"
 echo "| RSS / PSS hidden in the tray | $(mb "$tray_rss") / $(mb "$tray_pss") MiB |"
