@@ -1,7 +1,9 @@
 #include "main_window.hpp"
 
+#include <QCoreApplication>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QMenu>
 #include <QPushButton>
 #include <QTimer>
 
@@ -52,6 +54,8 @@ MainWindow::MainWindow(LocaleData locale, std::unique_ptr<TrayBackend> trayBacke
 
     tray_ = new TrayIcon(std::move(trayBackend), this);
     connect(tray_, &TrayIcon::clicked, this, &MainWindow::restoreFromTray);
+    connect(tray_, &TrayIcon::rightClicked, this,
+            [this](Qt::MouseButton, Qt::KeyboardModifiers, QPoint pos) { showTrayMenu(pos); });
     connect(grid(), &MonthGrid::doubleClicked, this, [this] { guarded([this] { copyDateToClipboard(); }); });
     disconnect(okButton(), nullptr, this, nullptr);
     connect(okButton(), &QPushButton::clicked, this, [this] {
@@ -155,6 +159,19 @@ void MainWindow::minimised() {
     inTray_ = true;
     hide();
     releaseFreedMemory();
+}
+
+void MainWindow::showTrayMenu(QPoint screenPos) {
+    // Built when asked for: most runs never open it.
+    if (!trayMenu_) {
+        trayMenu_ = new QMenu(this);
+        trayMenu_->addAction(QStringLiteral("Anzeigen"), this, &MainWindow::restoreFromTray);
+        trayMenu_->addAction(QStringLiteral("Beenden"), this, [this] {
+            close();
+            QCoreApplication::quit();  // a hidden window's closing alone does not end it
+        });
+    }
+    trayMenu_->popup(screenPos);
 }
 
 bool MainWindow::startInTray() {

@@ -11,6 +11,7 @@
 #include "tray/tray_icon.hpp"
 
 class QLabel;
+class QMenu;
 
 namespace tagweiser {
 
@@ -36,6 +37,9 @@ public:
     void restoreFromTray();
     // Starts hidden in the tray; false (and nothing done) when there is no tray.
     bool startInTray();
+    // The tray icon's menu: show the window, or end the program.
+    void showTrayMenu(QPoint screenPos);
+    QMenu* trayMenu() const { return trayMenu_; }
     // Whether the window is hidden in the tray.
     bool isInTray() const { return inTray_; }
 
@@ -54,6 +58,7 @@ private:
     QLabel* lblFeiertag_;
     TrayIcon* tray_;
     std::optional<WorkingCalendar> calendar_;
+    QMenu* trayMenu_ = nullptr;
     QString dateFormat_;
     bool inTray_ = false;
 };

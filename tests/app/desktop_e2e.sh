@@ -108,6 +108,22 @@ if [[ -n $icon ]]; then
 fi
 xsession_wait 10 app_ended && ok || fail "--tray: Escape did not end the program"
 
+# The tray icon's menu ends the program.
+"$bin" --tray >>"$XSESSION_DIR/app.log" 2>&1 &
+app_pid=$!
+xsession_track $app_pid
+xsession_wait 15 xdotool search --onlyvisible --classname tagweiser || true
+icon=$(xdotool search --onlyvisible --classname tagweiser 2>/dev/null | head -n 1)
+if [[ -n $icon ]]; then
+    read -r cx cy < <(xsession_window_centre "$icon")
+    xdotool mousemove "$cx" "$cy" click 3
+    sleep 0.5
+    xdotool key Up Return     # the last entry: «Beenden»
+    xsession_wait 10 app_ended && ok || fail "the tray menu did not end the program"
+else
+    fail "--tray: no tray icon for the menu"
+fi
+
 # 5. With a clipboard manager: it takes the text over, no helper is started.
 xsession_start_clipboard_manager || exit 1
 start_app || exit 1

@@ -3,6 +3,7 @@
 #include <QDir>
 #include <QFile>
 #include <QLabel>
+#include <QMenu>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -344,6 +345,29 @@ private slots:
         QVERIFY(!w->trayIcon()->isActive());
         QVERIFY(!w->isInTray());
         QCOMPARE(w.trayCalls, (QStringList{"add(Woche 7, icon)", "remove"}));
+    }
+
+    void trayMenuShowsTheWindowOrEndsTheProgram() {
+        ConfigDir config;
+        Window w;
+        w->show();
+        QVERIFY(QTest::qWaitForWindowExposed(w.w.get()));
+        w->setWindowState(Qt::WindowMinimized);
+        QTRY_VERIFY(w->isInTray());
+        w.tray->send(TrayNotification::RightUp);
+        QTRY_VERIFY(w->trayMenu() && w->trayMenu()->isVisible());
+        const QList<QAction*> actions = w->trayMenu()->actions();
+        QCOMPARE(actions.size(), 2);
+        QCOMPARE(actions[0]->text(), QStringLiteral("Anzeigen"));
+        QCOMPARE(actions[1]->text(), QStringLiteral("Beenden"));
+        actions[0]->trigger();
+        w->trayMenu()->close();
+        QVERIFY(w->isVisible());
+        QVERIFY(!w->trayIcon()->isActive());
+        w->setWindowState(Qt::WindowMinimized);
+        QTRY_VERIFY(w->isInTray());
+        actions[1]->trigger();
+        QVERIFY(!w->isVisible());
     }
 
     void withoutATrayMinimisingKeepsTheWindowReachable() {
