@@ -104,7 +104,9 @@ echo "| program | wake-ups | CPU ticks |"
 echo "|---|---|---|"
 for name in tagweiser tagweiser-in-tray minimal-qt minimal-xlib zenity yad gsimplecal; do
     [[ -n ${pids[$name]:-} ]] || continue
-    echo "| $name | $(($(switches "${pids[$name]}") - s0[$name])) | $(($(ticks "${pids[$name]}") - c0[$name])) |"
+    wakeups=$(($(switches "${pids[$name]}") - s0[$name]))
+    ((wakeups >= 0)) || wakeups="– (threads ended)"
+    echo "| $name | $wakeups | $(($(ticks "${pids[$name]}") - c0[$name])) |"
 done
 
 # Work per key and memory after 1,000 arrow-key presses.
