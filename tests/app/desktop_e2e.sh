@@ -11,6 +11,14 @@ failed=0 passed=0
 ok() { passed=$((passed + 1)); }
 fail() { echo "FAIL $*"; failed=$((failed + 1)); }
 check() { if eval "$2"; then ok; else fail "$1"; fi; }
+eventually() {  # eventually NAME CONDITION: CONDITION holds within 5 s
+    local deadline=$((SECONDS + 5))
+    until eval "$2"; do
+        ((SECONDS < deadline)) || { fail "$1"; return; }
+        sleep 0.1
+    done
+    ok
+}
 mkdir -p "$shots"
 
 # The program reads the locale from the environment; the shell needs none installed.
@@ -78,15 +86,13 @@ if [[ -n $icon ]]; then
     read -r cx cy < <(xsession_window_centre "$icon")
     xdotool mousemove "$cx" "$cy" click 1
     xsession_wait 5 xdotool search --onlyvisible --name "$title" && ok || fail "tray click did not restore"
-    sleep 0.3
-    check "tray icon removed" '[[ -z $(xdotool search --onlyvisible --classname tagweiser | grep -v "^$(xdotool search --onlyvisible --name "$title")$") ]]'
+    eventually "tray icon removed" '[[ -z $(xdotool search --onlyvisible --classname tagweiser | grep -v "^$(xdotool search --onlyvisible --name "$title")$") ]]'
 fi
 # Ctrl+C copies the long date of the selected day.
 win=$(xdotool search --onlyvisible --name "$title" | head -n 1)
 xdotool windowactivate --sync "$win" 2>/dev/null
 xdotool key ctrl+c
-sleep 0.3
-check "Ctrl+C copies the long date" '[[ $(xclip -o -selection clipboard 2>/dev/null) == "Freitag, 8. März 2024" ]]'
+eventually "Ctrl+C copies the long date" '[[ $(xclip -o -selection clipboard 2>/dev/null) == "Freitag, 8. März 2024" ]]'
 xdotool key Escape
 xsession_wait 10 app_ended && ok || fail "Escape did not end the program"
 
@@ -129,9 +135,7 @@ xsession_start_clipboard_manager || exit 1
 start_app || exit 1
 xdotool key Left Return
 xsession_wait 10 app_ended && ok || fail "Enter did not end the program (manager)"
-sleep 0.5
-text=$(xclip -o -selection clipboard 2>/dev/null)
-check "clipboard after exit with manager: «$text»" '[[ $text == "Donnerstag, 14.03.2024" ]]'
+eventually "clipboard after exit with manager" '[[ $(xclip -o -selection clipboard 2>/dev/null) == "Donnerstag, 14.03.2024" ]]'
 check "no helper with a manager" no_helpers
 
 # 6. No tray host: minimising leaves an ordinary minimised window, and --tray opens
@@ -139,8 +143,7 @@ check "no helper with a manager" no_helpers
 xsession_stop_tray
 start_app || exit 1
 xdotool windowminimize "$win"
-sleep 1
-check "window kept when there is no tray" 'xprop -id "$win" WM_STATE | grep -q "Iconic"'
+eventually "window kept when there is no tray" 'xprop -id "$win" WM_STATE | grep -q "Iconic"'
 xdotool windowactivate --sync "$win" 2>/dev/null
 xsession_wait 5 xdotool search --onlyvisible --name "$title" && ok || fail "window not reachable without a tray"
 xdotool key Escape
