@@ -1,18 +1,18 @@
 // Tagweiser: the program entry, the command line and the window start.
 #include <QApplication>
-#include <QPixmapCache>
 #include <QByteArray>
 #include <QCoreApplication>
+#include <QPixmapCache>
+#include <algorithm>
 #include <cctype>
 #include <cstdio>
 #include <cstdlib>
 #include <ctime>
 #include <filesystem>
 #include <fstream>
-#include <stdexcept>
-#include <algorithm>
 #include <functional>
 #include <optional>
+#include <stdexcept>
 #include <string>
 #include <string_view>
 #include <thread>
@@ -95,7 +95,8 @@ int parseYear(std::string_view text) {
         throw UsageError{"ungültiges Jahr «" + std::string(text) + "» (erwartet: 1 bis 9999)"};
     int year = 0;
     for (char c : text) year = year * 10 + (c - '0');
-    if (year < 1) throw UsageError{"ungültiges Jahr «" + std::string(text) + "» (erwartet: 1 bis 9999)"};
+    if (year < 1)
+        throw UsageError{"ungültiges Jahr «" + std::string(text) + "» (erwartet: 1 bis 9999)"};
     return year;
 }
 
@@ -206,11 +207,13 @@ std::string execCommand() {
     if (ec || path.empty()) path = "tagweiser";
     bool plain = true;
     for (char c : path)
-        plain = plain && (std::isalnum(static_cast<unsigned char>(c)) || std::string_view("/._-+").find(c) != std::string_view::npos);
+        plain = plain && (std::isalnum(static_cast<unsigned char>(c)) ||
+                          std::string_view("/._-+").find(c) != std::string_view::npos);
     if (plain) return path + " --tray";
     std::string quoted = "\"";
     for (char c : path) {
-        if (c == '"' || c == '`' || c == '$' || c == '\\') quoted += "\\\\";  // escaped twice: quoting, then the string value
+        if (c == '"' || c == '`' || c == '$' || c == '\\')
+            quoted += "\\\\";  // escaped twice: quoting, then the string value
         quoted += c;
     }
     return quoted + "\" --tray";
@@ -221,7 +224,8 @@ int setAutostart(bool on) {
     std::error_code ec;
     if (!on) {
         std::filesystem::remove(file, ec);
-        if (ec) throw std::runtime_error("konnte " + file.string() + " nicht löschen: " + ec.message());
+        if (ec)
+            throw std::runtime_error("konnte " + file.string() + " nicht löschen: " + ec.message());
         printLine(stdout, "Autostart aus: " + file.string());
         return kExitOk;
     }
@@ -231,7 +235,9 @@ int setAutostart(bool on) {
            "Type=Application\n"
            "Name=Tagweiser\n"
            "Comment=Kalender mit Kalenderwoche und Feiertagen im Infobereich\n"
-           "Exec=" << execCommand() << "\n"
+           "Exec="
+        << execCommand()
+        << "\n"
            "Icon=tagweiser\n"
            "Terminal=false\n"
            "X-GNOME-Autostart-enabled=true\n";
@@ -277,7 +283,8 @@ std::optional<int> runCommandLine(const std::vector<std::string_view>& args) {
         } else if (a == "--ics") {
             if (ics) throw UsageError{"--ics steht nur einmal"};
             ics = true;
-            if (i + 1 < args.size() && !args[i + 1].starts_with("--")) icsYear = parseYear(args[++i]);
+            if (i + 1 < args.size() && !args[i + 1].starts_with("--"))
+                icsYear = parseYear(args[++i]);
         } else if (a == "--from") {
             fromYear = parseYear(valueOf(args, i));
         } else if (a == "--to") {
@@ -286,7 +293,8 @@ std::optional<int> runCommandLine(const std::vector<std::string_view>& args) {
             regional = true;
         } else if (a == "--autostart") {
             const std::string_view v = valueOf(args, i);
-            if (v != "on" && v != "off") throw UsageError{"--autostart nimmt on oder off, nicht «" + std::string(v) + "»"};
+            if (v != "on" && v != "off")
+                throw UsageError{"--autostart nimmt on oder off, nicht «" + std::string(v) + "»"};
             once([on = v == "on"] { return setAutostart(on); });
         } else if (a == "--tray") {
             tray = true;
@@ -299,10 +307,13 @@ std::optional<int> runCommandLine(const std::vector<std::string_view>& args) {
         }
     }
     if (date && !pattern) throw UsageError{"--date gehört zu --format"};
-    if ((fromYear || toYear || regional) && !ics) throw UsageError{"--from, --to und --regional gehören zu --ics"};
+    if ((fromYear || toYear || regional) && !ics)
+        throw UsageError{"--from, --to und --regional gehören zu --ics"};
     if (ics) {
-        if (icsYear && (fromYear || toYear)) throw UsageError{"--ics nimmt ein JAHR oder --from und --to"};
-        if (!icsYear && !(fromYear && toYear)) throw UsageError{"--ics braucht ein JAHR oder --from und --to"};
+        if (icsYear && (fromYear || toYear))
+            throw UsageError{"--ics nimmt ein JAHR oder --from und --to"};
+        if (!icsYear && !(fromYear && toYear))
+            throw UsageError{"--ics braucht ein JAHR oder --from und --to"};
         const int from = icsYear ? *icsYear : *fromYear, to = icsYear ? *icsYear : *toYear;
         if (from > to) throw UsageError{"--from liegt nach --to"};
         once([=] { return printIcs(from, to, regional); });
@@ -325,7 +336,6 @@ void applyTodayOverride() {
     if (fixed.isEmpty()) return;
     setTodayOverride(parseDate(std::string_view(fixed.constData(), fixed.size())));
 }
-
 
 int runWindow(int argc, char** argv, bool startInTray) {
 #ifdef TAGWEISER_HAVE_FONTCONFIG

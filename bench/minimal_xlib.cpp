@@ -6,7 +6,8 @@ int main() {
     Display* d = XOpenDisplay(nullptr);
     if (d == nullptr) return 1;
     const int s = DefaultScreen(d);
-    Window w = XCreateSimpleWindow(d, RootWindow(d, s), 0, 0, 362, 244, 1, BlackPixel(d, s), WhitePixel(d, s));
+    Window w = XCreateSimpleWindow(d, RootWindow(d, s), 0, 0, 362, 244, 1, BlackPixel(d, s),
+                                   WhitePixel(d, s));
     XStoreName(d, w, "minimal-xlib");
     XSelectInput(d, w, ExposureMask | KeyPressMask);
     Atom wmDelete = XInternAtom(d, "WM_DELETE_WINDOW", False);

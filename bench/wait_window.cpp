@@ -1,16 +1,16 @@
 // Waits until a window whose name (or class) contains TEXT is viewable and then until
 // it has been painted (its content holds more than one colour), polling every two
-// milliseconds for the window and every millisecond for its content.  Prints both times since START_NS (CLOCK_REALTIME nanoseconds) in ms:
-// "MAPPED PAINTED".
+// milliseconds for the window and every millisecond for its content.  Prints both times since
+// START_NS (CLOCK_REALTIME nanoseconds) in ms: "MAPPED PAINTED".
 //   wait_window TEXT START_NS [TIMEOUT_S]
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
 
+#include <unistd.h>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <ctime>
-#include <unistd.h>
 
 namespace {
 
@@ -27,7 +27,8 @@ bool matches(Display* d, Window w, const char* text) {
     if (!hit) {
         XClassHint hint{};
         if (XGetClassHint(d, w, &hint)) {
-            hit = (hint.res_name && std::strstr(hint.res_name, text)) || (hint.res_class && std::strstr(hint.res_class, text));
+            hit = (hint.res_name && std::strstr(hint.res_name, text)) ||
+                  (hint.res_class && std::strstr(hint.res_class, text));
             if (hint.res_name) XFree(hint.res_name);
             if (hint.res_class) XFree(hint.res_class);
         }
@@ -37,13 +38,15 @@ bool matches(Display* d, Window w, const char* text) {
 
 Window findViewable(Display* d, Window w, const char* text, int depth) {
     XWindowAttributes a{};
-    if (XGetWindowAttributes(d, w, &a) && a.map_state == IsViewable && matches(d, w, text)) return w;
+    if (XGetWindowAttributes(d, w, &a) && a.map_state == IsViewable && matches(d, w, text))
+        return w;
     if (depth > 3) return 0;
     Window root, parent, *children = nullptr;
     unsigned n = 0;
     Window found = 0;
     if (XQueryTree(d, w, &root, &parent, &children, &n)) {
-        for (unsigned i = 0; i < n && !found; ++i) found = findViewable(d, children[i], text, depth + 1);
+        for (unsigned i = 0; i < n && !found; ++i)
+            found = findViewable(d, children[i], text, depth + 1);
         if (children) XFree(children);
     }
     return found;
@@ -62,7 +65,9 @@ bool painted(Display* d, Window w) {
     return more;
 }
 
-int ignoreErrors(Display*, XErrorEvent*) { return 0; }
+int ignoreErrors(Display*, XErrorEvent*) {
+    return 0;
+}
 
 }  // namespace
 

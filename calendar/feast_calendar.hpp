@@ -53,7 +53,7 @@ enum class YearInput {
 };
 
 class FeastCalendar {
-public:
+  public:
     // By default years below 100 are taken as 1900 + year.  The result must lie in
     // 1..9999 (a negative or larger year raises DateError).  Exact years below 100 lie
     // outside the Easter table: only Sundays and 6 January are marked.
@@ -76,12 +76,12 @@ public:
     virtual std::string_view kindName(DayKind k) const noexcept;
     virtual bool isRegional(DayKind k) const noexcept;
 
-protected:
+  protected:
     void mark(int dayOfYear, DayKind k) noexcept {
         if (dayOfYear >= 1 && dayOfYear <= 366) days_[dayOfYear] = k;
     }
 
-private:
+  private:
     std::uint16_t year_ = 0;
     std::array<DayKind, 367> days_{};  // index 0 unused
     std::uint8_t easter_ = 0;
@@ -90,7 +90,7 @@ private:
 // The feast calendar plus New Year, the carnival days, May Day, Unity Day and New
 // Year's Eve, which win over the feasts on the days they share.
 class WorkingCalendar : public FeastCalendar {
-public:
+  public:
     explicit WorkingCalendar(int year, YearInput input = YearInput::TwoDigit);
 
     virtual std::string_view workKindName(DayKind k) const noexcept;

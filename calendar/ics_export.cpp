@@ -12,7 +12,8 @@ constexpr std::size_t kMaxOctets = 75;
 std::string compactDate(DateSerial serial) {
     const DateRec r = decodeDate(serial);
     char buf[24];
-    std::snprintf(buf, sizeof buf, "%04u%02u%02u", unsigned{r.year}, unsigned{r.month}, unsigned{r.day});
+    std::snprintf(buf, sizeof buf, "%04u%02u%02u", unsigned{r.year}, unsigned{r.month},
+                  unsigned{r.day});
     return buf;
 }
 
@@ -28,12 +29,22 @@ std::string escapeIcsText(std::string_view text) {
     out.reserve(text.size());
     for (char c : text) {
         switch (c) {
-            case '\\': out += "\\\\"; break;
-            case ';': out += "\\;"; break;
-            case ',': out += "\\,"; break;
-            case '\n': out += "\\n"; break;
-            case '\r': break;
-            default: out += c;
+            case '\\':
+                out += "\\\\";
+                break;
+            case ';':
+                out += "\\;";
+                break;
+            case ',':
+                out += "\\,";
+                break;
+            case '\n':
+                out += "\\n";
+                break;
+            case '\r':
+                break;
+            default:
+                out += c;
         }
     }
     return out;
@@ -47,9 +58,12 @@ std::string foldIcsLine(std::string_view line) {
     for (std::size_t i = 0; i < line.size();) {
         std::size_t len = 1;
         const auto lead = static_cast<unsigned char>(line[i]);
-        if (lead >= 0xf0) len = 4;
-        else if (lead >= 0xe0) len = 3;
-        else if (lead >= 0xc0) len = 2;
+        if (lead >= 0xf0)
+            len = 4;
+        else if (lead >= 0xe0)
+            len = 3;
+        else if (lead >= 0xc0)
+            len = 2;
         len = std::min(len, line.size() - i);
         if (lineOctets + len > kMaxOctets) {
             out += "\r\n ";
@@ -95,7 +109,9 @@ std::string exportIcs(const IcsOptions& o) {
             }
             addLine(out, "SUMMARY:" + escapeIcsText(cal.workKindName(k)));
             if (regional) {
-                addLine(out, "DESCRIPTION:" + escapeIcsText("Regionaler Feiertag, nicht in allen Bundesländern"));
+                addLine(out,
+                        "DESCRIPTION:" +
+                            escapeIcsText("Regionaler Feiertag, nicht in allen Bundesländern"));
                 addLine(out, "CATEGORIES:Feiertag,Regional");
             } else {
                 addLine(out, "CATEGORIES:Feiertag");

@@ -8,10 +8,10 @@ namespace tagweiser {
 
 struct IcsOptions {
     int fromYear = 0;
-    int toYear = 0;          // inclusive
-    bool regional = false;   // also the holidays kept only in some regions
+    int toYear = 0;         // inclusive
+    bool regional = false;  // also the holidays kept only in some regions
     std::string productVersion = "0";
-    std::string timestamp;   // DTSTAMP, UTC, in the form 20240101T120000Z
+    std::string timestamp;  // DTSTAMP, UTC, in the form 20240101T120000Z
 };
 
 // All-day events for every feast and holiday (no plain Sundays), with stable UIDs,

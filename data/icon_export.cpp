@@ -15,8 +15,10 @@ int main(int argc, char** argv) {
     }
     for (int i = 2; i < argc; ++i) {
         const int size = QString::fromLocal8Bit(argv[i]).toInt();
-        const QString dir = QStringLiteral("%1/%2x%2").arg(QString::fromLocal8Bit(argv[1])).arg(size);
-        if (size < 8 || !QDir().mkpath(dir) || !tagweiser::calendarPagePixmap(size).save(dir + "/tagweiser.png"))
+        const QString dir =
+            QStringLiteral("%1/%2x%2").arg(QString::fromLocal8Bit(argv[1])).arg(size);
+        if (size < 8 || !QDir().mkpath(dir) ||
+            !tagweiser::calendarPagePixmap(size).save(dir + "/tagweiser.png"))
             return 1;
     }
     return 0;

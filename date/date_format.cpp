@@ -5,7 +5,9 @@
 namespace tagweiser {
 namespace {
 
-constexpr char lower(char c) noexcept { return c >= 'A' && c <= 'Z' ? static_cast<char>(c + 32) : c; }
+constexpr char lower(char c) noexcept {
+    return c >= 'A' && c <= 'Z' ? static_cast<char>(c + 32) : c;
+}
 
 // Case-insensitive test whether text at pos starts with word (word is lower case).
 bool startsWithNoCase(std::string_view text, std::size_t pos, std::string_view word) noexcept {
@@ -34,7 +36,7 @@ struct Parts {
 };
 
 class Formatter {
-public:
+  public:
     Formatter(std::string& out, const Parts& parts, const LocaleData& locale)
         : out_(out), p_(parts), loc_(locale) {}
 
@@ -74,7 +76,8 @@ public:
                     break;
                 case 'h': {
                     unsigned h = p_.hour;
-                    if (twelveHourClockFollows(pattern, i + count)) h = h == 0 ? 12 : h > 12 ? h - 12 : h;
+                    if (twelveHourClockFollows(pattern, i + count))
+                        h = h == 0 ? 12 : h > 12 ? h - 12 : h;
                     appendNumber(out_, h, count >= 2 ? 2 : 1);
                     break;
                 }
@@ -130,7 +133,7 @@ public:
         }
     }
 
-private:
+  private:
     static std::size_t runLength(std::string_view pattern, std::size_t i, char c) noexcept {
         if (c < 'a' || c > 'z' || c == 'a') return 1;
         std::size_t j = i + 1;
@@ -219,8 +222,8 @@ private:
             const char c = lower(ch);
             if (c == 'h') return false;
             if (c == 'a')
-                return startsWithNoCase(pattern, j, "am/pm") || startsWithNoCase(pattern, j, "a/p") ||
-                       startsWithNoCase(pattern, j, "ampm");
+                return startsWithNoCase(pattern, j, "am/pm") ||
+                       startsWithNoCase(pattern, j, "a/p") || startsWithNoCase(pattern, j, "ampm");
         }
         return false;
     }
@@ -233,7 +236,8 @@ private:
 }  // namespace
 
 DateTime DateTime::fromSerial(double serial) {
-    if (!std::isfinite(serial) || serial < kMinSerial || serial >= kMaxSerial + 1.0) throw DateError();
+    if (!std::isfinite(serial) || serial < kMinSerial || serial >= kMaxSerial + 1.0)
+        throw DateError();
     const double whole = std::trunc(serial);
     double ms = std::round(std::fabs(serial - whole) * kMillisecondsPerDay);
     if (ms >= kMillisecondsPerDay) ms = kMillisecondsPerDay - 1;

@@ -78,9 +78,13 @@ void setTodayOverride(DateSerial serial) noexcept {
     gHasOverride.store(true);
 }
 
-void clearTodayOverride() noexcept { gHasOverride.store(false); }
+void clearTodayOverride() noexcept {
+    gHasOverride.store(false);
+}
 
-DateRec dateToRec(DateSerial serial) { return decodeDate(serial); }
+DateRec dateToRec(DateSerial serial) {
+    return decodeDate(serial);
+}
 
 DateSerial recToDate(const DateRec& rec) {
     return encodeDate(pivotYear(rec.year), rec.month, rec.day);

@@ -19,7 +19,7 @@ inline constexpr DateSerial kMaxSerial = 2958465;  // 9999-12-31
 inline constexpr const char* kEncodeErrorMessage = "Ungültiges Argument zum Codieren des Datums";
 
 class DateError : public std::invalid_argument {
-public:
+  public:
     DateError() : std::invalid_argument(kEncodeErrorMessage) {}
 };
 

@@ -17,7 +17,7 @@ namespace tagweiser {
 namespace {
 
 class SystemTrayBackend final : public QObject, public TrayBackend {
-public:
+  public:
     bool add(const QIcon& icon, const QString& toolTip) override {
         if (!QSystemTrayIcon::isSystemTrayAvailable()) return false;
         if (!tray_) {
@@ -45,11 +45,12 @@ public:
         return true;
     }
 
-protected:
+  protected:
     // Reports after the event is delivered: a handler may hide the icon, which deletes
     // the very widget whose event is still being processed.
     void reportLater(TrayNotification n) {
-        QMetaObject::invokeMethod(this, [this, n] { report(n); }, Qt::QueuedConnection);
+        QMetaObject::invokeMethod(
+            this, [this, n] { report(n); }, Qt::QueuedConnection);
     }
 
     bool eventFilter(QObject* watched, QEvent* event) override {
@@ -89,7 +90,7 @@ protected:
         return false;
     }
 
-private:
+  private:
     void watchEmbeddedWidgets(const QWidgetList& before) {
         const QSet<QWidget*> old(before.begin(), before.end());
         for (QWidget* w : QApplication::topLevelWidgets()) {
@@ -126,6 +127,8 @@ private:
 
 }  // namespace
 
-std::unique_ptr<TrayBackend> makeSystemTrayBackend() { return std::make_unique<SystemTrayBackend>(); }
+std::unique_ptr<TrayBackend> makeSystemTrayBackend() {
+    return std::make_unique<SystemTrayBackend>();
+}
 
 }  // namespace tagweiser

@@ -11,7 +11,8 @@ void TrayBackend::report(TrayNotification n) {
 QString truncateToCodePoints(const QString& text, int maxChars) {
     qsizetype i = 0;
     for (int chars = 0; i < text.size() && chars < maxChars; ++chars) {
-        const bool pair = text[i].isHighSurrogate() && i + 1 < text.size() && text[i + 1].isLowSurrogate();
+        const bool pair =
+            text[i].isHighSurrogate() && i + 1 < text.size() && text[i + 1].isLowSurrogate();
         i += pair ? 2 : 1;
     }
     return text.left(i);
@@ -46,7 +47,9 @@ void TrayIcon::setToolTip(const QString& text) {
     modify();
 }
 
-bool TrayIcon::modify() { return active_ ? backend_->modify(icon_, toolTip_) : true; }
+bool TrayIcon::modify() {
+    return active_ ? backend_->modify(icon_, toolTip_) : true;
+}
 
 void TrayIcon::notify(TrayNotification n) {
     switch (n) {

@@ -24,7 +24,7 @@ class TrayIcon;
 
 // The desktop side: add, change and remove the one icon.  Each call answers success.
 class TrayBackend {
-public:
+  public:
     virtual ~TrayBackend() = default;
     virtual bool add(const QIcon& icon, const QString& toolTip) = 0;
     virtual bool modify(const QIcon& icon, const QString& toolTip) = 0;
@@ -32,16 +32,16 @@ public:
     // The component that receives the notifications; set once by TrayIcon.
     void attach(TrayIcon* sink) { sink_ = sink; }
 
-protected:
+  protected:
     void report(TrayNotification n);
 
-private:
+  private:
     TrayIcon* sink_ = nullptr;
 };
 
 class TrayIcon : public QObject {
     Q_OBJECT
-public:
+  public:
     static constexpr int kMaxToolTipLength = 62;
 
     // Without a backend the real desktop's notification area is used.
@@ -66,12 +66,12 @@ public:
     // Turns a desktop notification into the signals below.
     void notify(TrayNotification n);
 
-signals:
+  signals:
     void clicked();        // left button released
     void doubleClicked();  // left button double-clicked
     void rightClicked(Qt::MouseButton button, Qt::KeyboardModifiers modifiers, QPoint screenPos);
 
-private:
+  private:
     bool modify();
 
     std::unique_ptr<TrayBackend> backend_;

@@ -41,7 +41,8 @@ bool clipboardManagerRunning() {
 }
 
 void keepClipboardAfterExit() {
-    if (QGuiApplication::platformName() != QLatin1String("xcb")) return;  // others keep it themselves
+    if (QGuiApplication::platformName() != QLatin1String("xcb"))
+        return;  // others keep it themselves
     QClipboard* clipboard = QGuiApplication::clipboard();
     if (!clipboard->ownsClipboard()) return;
     if (clipboardManagerRunning()) return;  // Qt hands the text to the manager on exit

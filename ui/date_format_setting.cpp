@@ -14,8 +14,9 @@ constexpr qint64 kMaxFileSize = 1 << 20;
 // Values in the file that are not text (Qt writes them as @Type(...)) are kept as
 // their raw bytes, so they survive a rewrite and are told apart from text.
 bool isTypedValue(QByteArrayView v) {
-    static const char* const kTypes[] = {"@Variant(", "@ByteArray(", "@Rect(", "@RectF(", "@Size(",
-                                         "@SizeF(", "@Point(", "@PointF(", "@DateTime(", "@Invalid("};
+    static const char* const kTypes[] = {"@Variant(",  "@ByteArray(", "@Rect(",  "@RectF(",
+                                         "@Size(",     "@SizeF(",     "@Point(", "@PointF(",
+                                         "@DateTime(", "@Invalid("};
     for (const char* t : kTypes)
         if (v.startsWith(t)) return true;
     return false;
@@ -27,7 +28,11 @@ QString unquote(QStringView v) {
         QChar c = v[i];
         if (c == u'\\' && i + 2 < v.size()) {
             const QChar e = v[++i];
-            c = e == u'n' ? QChar(u'\n') : e == u't' ? QChar(u'\t') : e == u'r' ? QChar(u'\r') : e == u'0' ? QChar(u'\0') : e;
+            c = e == u'n'   ? QChar(u'\n')
+                : e == u't' ? QChar(u'\t')
+                : e == u'r' ? QChar(u'\r')
+                : e == u'0' ? QChar(u'\0')
+                            : e;
         }
         out += c;
     }
@@ -46,13 +51,26 @@ QByteArray quoted(const QString& v) {
     QByteArray out = "\"";
     for (QChar c : v) {
         switch (c.unicode()) {
-            case '"': out += "\\\""; break;
-            case '\\': out += "\\\\"; break;
-            case '\n': out += "\\n"; break;
-            case '\t': out += "\\t"; break;
-            case '\r': out += "\\r"; break;
-            case '\0': out += "\\0"; break;
-            default: out += QString(c).toUtf8();
+            case '"':
+                out += "\\\"";
+                break;
+            case '\\':
+                out += "\\\\";
+                break;
+            case '\n':
+                out += "\\n";
+                break;
+            case '\t':
+                out += "\\t";
+                break;
+            case '\r':
+                out += "\\r";
+                break;
+            case '\0':
+                out += "\\0";
+                break;
+            default:
+                out += QString(c).toUtf8();
         }
     }
     return out + '"';
@@ -115,14 +133,16 @@ QByteArray writeSettingsText(const QSettings::SettingsMap& map) {
     QString current;
     for (auto it = map.constBegin(); it != map.constEnd(); ++it) {
         const qsizetype slash = it.key().lastIndexOf(u'/');
-        const QByteArray line = it.key().mid(slash + 1).toUtf8() + '=' + encodeValue(it.value()) + '\n';
+        const QByteArray line =
+            it.key().mid(slash + 1).toUtf8() + '=' + encodeValue(it.value()) + '\n';
         if (slash < 0) {
             top += line;
             continue;
         }
         const QString section = it.key().left(slash);
         if (section != current) {
-            sections += (sections.isEmpty() && top.isEmpty() ? "[" : "\n[") + section.toUtf8() + "]\n";
+            sections +=
+                (sections.isEmpty() && top.isEmpty() ? "[" : "\n[") + section.toUtf8() + "]\n";
             current = section;
         }
         sections += line;
@@ -134,8 +154,8 @@ QSettings::Format settingsFormat() {
 #ifdef Q_OS_WIN
     return QSettings::NativeFormat;
 #else
-    static const QSettings::Format format =
-        QSettings::registerFormat(QStringLiteral("conf"), readDevice, writeDevice, Qt::CaseSensitive);
+    static const QSettings::Format format = QSettings::registerFormat(
+        QStringLiteral("conf"), readDevice, writeDevice, Qt::CaseSensitive);
     return format;
 #endif
 }

@@ -1,5 +1,6 @@
 #include "date_selection_window.hpp"
 
+#include <qdrawutil.h>
 #include <QApplication>
 #include <QClipboard>
 #include <QKeyEvent>
@@ -11,7 +12,6 @@
 #include <QStyle>
 #include <QTimer>
 #include <QToolButton>
-#include <qdrawutil.h>
 
 #include "icons.hpp"
 #include "month_grid.hpp"
@@ -31,7 +31,8 @@ QFont classicFont(int pixelHeight, bool bold, bool italic) {
 }
 
 Qt::KeyboardModifiers heldModifiers(const QKeyEvent* e) {
-    return e->modifiers() & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier);
+    return e->modifiers() &
+           (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier);
 }
 
 namespace {
@@ -88,19 +89,25 @@ DateSelectionWindow::DateSelectionWindow(LocaleData locale, QWidget* parent)
     okBtn_->setDefault(true);
     setTabOrder(grid_, okBtn_);
 
-    titleLabel_ = makeLabel(this, {46, 18, 171, 23}, classicFont(16, true), QStringLiteral("Februar 1995"));
+    titleLabel_ =
+        makeLabel(this, {46, 18, 171, 23}, classicFont(16, true), QStringLiteral("Februar 1995"));
     titleLabel_->setAlignment(Qt::AlignCenter);
-    kwLabel_ = makeLabel(this, {264, 16, 42, 20}, classicFont(16, true, true), QStringLiteral("KW:"));
-    kwNumLabel_ = makeLabel(this, {304, 16, 30, 20}, classicFont(16, true, true), QStringLiteral("12"));
+    kwLabel_ =
+        makeLabel(this, {264, 16, 42, 20}, classicFont(16, true, true), QStringLiteral("KW:"));
+    kwNumLabel_ =
+        makeLabel(this, {304, 16, 30, 20}, classicFont(16, true, true), QStringLiteral("12"));
     prevMonthBtn_ = makeArrowButton(this, {22, 16, 20, 20}, true);
     nextMonthBtn_ = makeArrowButton(this, {232, 16, 20, 20}, false);
 
     connect(grid_, &MonthGrid::changed, this, [this] { guarded([this] { dateChanged(); }); });
-    connect(prevMonthBtn_, &QToolButton::clicked, this, [this] { guarded([this] { grid_->previousMonth(); }); });
-    connect(nextMonthBtn_, &QToolButton::clicked, this, [this] { guarded([this] { grid_->nextMonth(); }); });
+    connect(prevMonthBtn_, &QToolButton::clicked, this,
+            [this] { guarded([this] { grid_->previousMonth(); }); });
+    connect(nextMonthBtn_, &QToolButton::clicked, this,
+            [this] { guarded([this] { grid_->nextMonth(); }); });
     connect(okBtn_, &QPushButton::clicked, this, &QDialog::accept);
 
-    for (QWidget* w : {static_cast<QWidget*>(grid_), static_cast<QWidget*>(okBtn_), static_cast<QWidget*>(this)})
+    for (QWidget* w :
+         {static_cast<QWidget*>(grid_), static_cast<QWidget*>(okBtn_), static_cast<QWidget*>(this)})
         w->installEventFilter(this);
     firstPaintPending_ = true;
     okIconPending_ = true;
@@ -109,16 +116,21 @@ DateSelectionWindow::DateSelectionWindow(LocaleData locale, QWidget* parent)
     setDate(today());
 }
 
-DateSerial DateSelectionWindow::date() const { return grid_->date(); }
+DateSerial DateSelectionWindow::date() const {
+    return grid_->date();
+}
 
-void DateSelectionWindow::setDate(DateSerial d) { grid_->setDate(d); }
+void DateSelectionWindow::setDate(DateSerial d) {
+    grid_->setDate(d);
+}
 
 QString DateSelectionWindow::format(std::string_view pattern) const {
     return toQString(formatDate(pattern, date(), locale_));
 }
 
 void DateSelectionWindow::centreOnScreen() {
-    if (QScreen* s = screen()) move(s->availableGeometry().center() - QPoint(width() / 2, height() / 2));
+    if (QScreen* s = screen())
+        move(s->availableGeometry().center() - QPoint(width() / 2, height() / 2));
 }
 
 void DateSelectionWindow::dateChanged() {
@@ -180,7 +192,9 @@ void DateSelectionWindow::loadOkIcon() {
     okBtn_->setIcon(style()->standardIcon(QStyle::SP_DialogOkButton, nullptr, okBtn_));
 }
 
-void DateSelectionWindow::afterFirstPaint() { loadOkIcon(); }
+void DateSelectionWindow::afterFirstPaint() {
+    loadOkIcon();
+}
 
 bool DateSelectionWindow::eventFilter(QObject* watched, QEvent* event) {
     if (event->type() == QEvent::Paint && watched == okBtn_ && firstPaintPending_) {
@@ -227,6 +241,8 @@ void DateSelectionWindow::showError(const QString& message) {
     QMessageBox::critical(this, QGuiApplication::applicationDisplayName(), message);
 }
 
-void DateSelectionWindow::copyToClipboard(const QString& text) { QGuiApplication::clipboard()->setText(text); }
+void DateSelectionWindow::copyToClipboard(const QString& text) {
+    QGuiApplication::clipboard()->setText(text);
+}
 
 }  // namespace tagweiser

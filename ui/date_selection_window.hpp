@@ -20,7 +20,7 @@ QFont classicFont(int pixelHeight, bool bold, bool italic = false);
 
 class DateSelectionWindow : public QDialog {
     Q_OBJECT
-public:
+  public:
     static constexpr int kClientWidth = 362;
     static constexpr int kClientHeight = 244;
 
@@ -47,7 +47,7 @@ public:
     // Sets the OK button's icon now instead of after the first paint.
     void loadOkIcon();
 
-protected:
+  protected:
     // The window's keys, seen before the focused control.  Returns true when consumed.
     virtual bool handleWindowKey(QKeyEvent* e);
     // Keys of the grid that the window handles itself; true when consumed.
@@ -68,7 +68,7 @@ protected:
     void keyPressEvent(QKeyEvent* e) override;
     void paintEvent(QPaintEvent* e) override;
 
-private:
+  private:
     LocaleData locale_;
     MonthGrid* grid_;
     QLabel* titleLabel_;

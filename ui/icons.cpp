@@ -30,14 +30,16 @@ QPainterPath digitsPath() {
 
 // Draws the page on demand in the size asked for, so no size is drawn before it is used.
 class CalendarPageEngine final : public QIconEngine {
-public:
+  public:
     void paint(QPainter* painter, const QRect& rect, QIcon::Mode, QIcon::State) override {
         painter->drawPixmap(rect, calendarPagePixmap(std::min(rect.width(), rect.height())));
     }
     QPixmap pixmap(const QSize& size, QIcon::Mode, QIcon::State) override {
         return calendarPagePixmap(std::min(size.width(), size.height()));
     }
-    QList<QSize> availableSizes(QIcon::Mode, QIcon::State) override { return {{16, 16}, {32, 32}, {48, 48}}; }
+    QList<QSize> availableSizes(QIcon::Mode, QIcon::State) override {
+        return {{16, 16}, {32, 32}, {48, 48}};
+    }
     QIconEngine* clone() const override { return new CalendarPageEngine; }
     QString key() const override { return QStringLiteral("tagweiser-calendar-page"); }
 };
@@ -60,7 +62,8 @@ QPixmap calendarPagePixmap(int size) {
     // Binding rings across the band.
     p.setPen(QPen(QColor(0x30, 0x30, 0x30), std::max(1.5, hairline)));
     for (qreal x : {9.0, 16.0, 23.0}) p.drawLine(QPointF(x, 1), QPointF(x, 6));
-    p.setPen(QPen(Qt::black, std::max(2.6, 1.6 * hairline), Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
+    p.setPen(QPen(Qt::black, std::max(2.6, 1.6 * hairline), Qt::SolidLine, Qt::SquareCap,
+                  Qt::MiterJoin));
     p.setBrush(Qt::NoBrush);
     p.drawPath(digitsPath());
     return pm;

@@ -37,7 +37,8 @@ MainWindow::MainWindow(LocaleData locale, std::unique_ptr<TrayBackend> trayBacke
     : DateSelectionWindow(std::move(locale), parent) {
     setWindowTitle(QStringLiteral("Tagweiser von K.Brennholt"));
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                   Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
+                   Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
+                   Qt::WindowCloseButtonHint);
     setFont(classicFont(12, false));
 
     lblWeekDay_ = new QLabel(QStringLiteral("  "), this);
@@ -56,7 +57,8 @@ MainWindow::MainWindow(LocaleData locale, std::unique_ptr<TrayBackend> trayBacke
     connect(tray_, &TrayIcon::clicked, this, &MainWindow::restoreFromTray);
     connect(tray_, &TrayIcon::rightClicked, this,
             [this](Qt::MouseButton, Qt::KeyboardModifiers, QPoint pos) { showTrayMenu(pos); });
-    connect(grid(), &MonthGrid::doubleClicked, this, [this] { guarded([this] { copyDateToClipboard(); }); });
+    connect(grid(), &MonthGrid::doubleClicked, this,
+            [this] { guarded([this] { copyDateToClipboard(); }); });
     disconnect(okButton(), nullptr, this, nullptr);
     connect(okButton(), &QPushButton::clicked, this, [this] {
         guarded([this] {
@@ -83,9 +85,13 @@ MainWindow::MainWindow(LocaleData locale, std::unique_ptr<TrayBackend> trayBacke
 
 MainWindow::~MainWindow() = default;
 
-QString MainWindow::weekHint() const { return QStringLiteral("Woche %1").arg(weekNumberLabel()->text()); }
+QString MainWindow::weekHint() const {
+    return QStringLiteral("Woche %1").arg(weekNumberLabel()->text());
+}
 
-void MainWindow::copyDateToClipboard() { copyToClipboard(format(toStdString(dateFormat_))); }
+void MainWindow::copyDateToClipboard() {
+    copyToClipboard(format(toStdString(dateFormat_)));
+}
 
 const WorkingCalendar& MainWindow::calendarFor(int year) {
     if (!calendar_ || calendar_->year() != year) calendar_.emplace(year, YearInput::Exact);
@@ -138,7 +144,8 @@ bool MainWindow::handleWindowKey(QKeyEvent* e) {
 
 void MainWindow::changeEvent(QEvent* e) {
     DateSelectionWindow::changeEvent(e);
-    if (e->type() == QEvent::WindowStateChange && (windowState() & Qt::WindowMinimized) && !inTray_) {
+    if (e->type() == QEvent::WindowStateChange && (windowState() & Qt::WindowMinimized) &&
+        !inTray_) {
         // Hidden after the state change has been handled by the window system.
         QTimer::singleShot(0, this, [this] { guarded([this] { minimised(); }); });
     }

@@ -17,7 +17,7 @@ namespace tagweiser {
 
 class MainWindow : public DateSelectionWindow {
     Q_OBJECT
-public:
+  public:
     // Without a tray backend the desktop's notification area is used.
     explicit MainWindow(LocaleData locale, std::unique_ptr<TrayBackend> tray = nullptr,
                         QWidget* parent = nullptr);
@@ -43,13 +43,13 @@ public:
     // Whether the window is hidden in the tray.
     bool isInTray() const { return inTray_; }
 
-protected:
+  protected:
     bool handleWindowKey(QKeyEvent* e) override;
     void dateChanged() override;
     void changeEvent(QEvent* e) override;
     void afterFirstPaint() override;
 
-private:
+  private:
     void minimised();
     MonthGrid::DayLook lookOf(DateSerial day) const;
     const WorkingCalendar& calendarFor(int year);

@@ -1,12 +1,12 @@
 #include "month_grid.hpp"
 
+#include <qdrawutil.h>
 #include <QHelpEvent>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainter>
 #include <QToolTip>
-#include <qdrawutil.h>
 
 namespace tagweiser {
 
@@ -78,8 +78,12 @@ void MonthGrid::changeEvent(QEvent* e) {
     QWidget::changeEvent(e);
 }
 
-void MonthGrid::previousMonth() { moveMonth(-1); }
-void MonthGrid::nextMonth() { moveMonth(+1); }
+void MonthGrid::previousMonth() {
+    moveMonth(-1);
+}
+void MonthGrid::nextMonth() {
+    moveMonth(+1);
+}
 
 void MonthGrid::moveMonth(int delta) {
     int y = year_, m = month_ + delta;
@@ -131,7 +135,8 @@ int MonthGrid::rowHeight() const {
 QRect MonthGrid::cellRect(int column, int row) const {
     const QRect a = contentsArea();
     const int w = columnWidth(), h = rowHeight();
-    return QRect(a.left() + column * (w + kGridLineWidth), a.top() + row * (h + kGridLineWidth), w, h);
+    return QRect(a.left() + column * (w + kGridLineWidth), a.top() + row * (h + kGridLineWidth), w,
+                 h);
 }
 
 QPoint MonthGrid::cellOfDay(int day) const {
@@ -158,8 +163,9 @@ void MonthGrid::paintEvent(QPaintEvent* e) {
     // Sunken frame, white cells on light grid lines, the header on button face.  Only
     // what the event asks for is drawn: a move of the selection repaints two cells.
     if (!area.contains(dirty.boundingRect())) qDrawShadePanel(&p, rect(), pal, true, kFrameWidth);
-    const QRect cells(area.topLeft(), QSize(kColumns * (columnWidth() + kGridLineWidth) - kGridLineWidth,
-                                            kRows * (rowHeight() + kGridLineWidth) - kGridLineWidth));
+    const QRect cells(area.topLeft(),
+                      QSize(kColumns * (columnWidth() + kGridLineWidth) - kGridLineWidth,
+                            kRows * (rowHeight() + kGridLineWidth) - kGridLineWidth));
     for (const QRect& r : dirty) {
         p.fillRect(r.intersected(area), Qt::white);
         p.fillRect(r.intersected(cells), QColor(0xc0, 0xc0, 0xc0));
@@ -179,7 +185,8 @@ void MonthGrid::paintEvent(QPaintEvent* e) {
             const int day = (row - 1) * kColumns + column - firstColumn_ + 1;
             const bool valid = day >= 1 && day <= monthLength_;
             const bool selected = valid && day == day_;
-            p.fillRect(cell, selected ? pal.color(QPalette::Active, QPalette::Highlight) : QColor(Qt::white));
+            p.fillRect(cell, selected ? pal.color(QPalette::Active, QPalette::Highlight)
+                                      : QColor(Qt::white));
             if (!valid) continue;
             const DateSerial serial = date_ + (day - day_);
             QColor colour = textColour;

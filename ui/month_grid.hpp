@@ -16,7 +16,7 @@ namespace tagweiser {
 
 class MonthGrid : public QWidget {
     Q_OBJECT
-public:
+  public:
     static constexpr int kColumns = 7;
     static constexpr int kRows = 7;
     static constexpr int kGridLineWidth = 1;
@@ -55,11 +55,11 @@ public:
 
     QSize sizeHint() const override { return {318, 120}; }
 
-signals:
+  signals:
     void changed();
     void doubleClicked();
 
-protected:
+  protected:
     void paintEvent(QPaintEvent*) override;
     void mousePressEvent(QMouseEvent*) override;
     void mouseDoubleClickEvent(QMouseEvent*) override;
@@ -67,7 +67,7 @@ protected:
     bool event(QEvent*) override;
     void changeEvent(QEvent*) override;
 
-private:
+  private:
     // Day numbers and weekday names laid out once per font: painting a cell then only
     // places ready glyphs.
     const QStaticText& dayText(int day);

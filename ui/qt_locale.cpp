@@ -5,8 +5,8 @@ namespace {
 
 bool needsQuoting(QChar c) {
     const char16_t u = c.unicode();
-    return (u >= 'a' && u <= 'z') || (u >= 'A' && u <= 'Z') || u == '"' || u == '\'' ||
-           u == '/' || u == ':';
+    return (u >= 'a' && u <= 'z') || (u >= 'A' && u <= 'Z') || u == '"' || u == '\'' || u == '/' ||
+           u == ':';
 }
 
 // Appends literal text so that formatDate copies it unchanged.
@@ -103,11 +103,13 @@ std::string patternFromQtFormat(const QString& f) {
         switch (c.unicode()) {
             case 'd':
                 flushLiteral();
-                for (qsizetype left = run; left > 0; left -= 4) appendToken(out, 'd', std::min<qsizetype>(left, 4));
+                for (qsizetype left = run; left > 0; left -= 4)
+                    appendToken(out, 'd', std::min<qsizetype>(left, 4));
                 break;
             case 'M':
                 flushLiteral();
-                for (qsizetype left = run; left > 0; left -= 4) appendToken(out, 'm', std::min<qsizetype>(left, 4));
+                for (qsizetype left = run; left > 0; left -= 4)
+                    appendToken(out, 'm', std::min<qsizetype>(left, 4));
                 break;
             case 'y':
                 flushLiteral();

@@ -15,11 +15,15 @@ namespace tagweiser {
 std::string patternFromQtFormat(const QString& qtFormat);
 
 LocaleData localeDataFrom(const QLocale& locale);
-inline LocaleData systemLocaleData() { return localeDataFrom(QLocale::system()); }
+inline LocaleData systemLocaleData() {
+    return localeDataFrom(QLocale::system());
+}
 
 inline QString toQString(const std::string& s) {
     return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size()));
 }
-inline std::string toStdString(const QString& s) { return s.toUtf8().toStdString(); }
+inline std::string toStdString(const QString& s) {
+    return s.toUtf8().toStdString();
+}
 
 }  // namespace tagweiser

@@ -21,7 +21,7 @@ DateRec meeusEaster(int y) {
 }
 
 class EasterFixedToday : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override { setTodayOverride(encodeDate(2024, 5, 17)); }
     void TearDown() override { clearTodayOverride(); }
 };
@@ -37,7 +37,9 @@ TEST(Easter, AgreesWithTheAnonymousGregorianAlgorithm) {
 struct EasterCase {
     int year, month, day;
 };
-void PrintTo(const EasterCase& c, std::ostream* os) { *os << c.year; }
+void PrintTo(const EasterCase& c, std::ostream* os) {
+    *os << c.year;
+}
 class KnownEaster : public ::testing::TestWithParam<EasterCase> {};
 TEST_P(KnownEaster, Date) {
     const auto c = GetParam();
@@ -47,16 +49,17 @@ TEST_P(KnownEaster, Date) {
                        static_cast<std::uint16_t>(c.year)}),
               r);
 }
-INSTANTIATE_TEST_SUITE_P(
-    Years, KnownEaster,
-    ::testing::Values(EasterCase{2024, 3, 31}, EasterCase{2025, 4, 20}, EasterCase{2008, 3, 23},
-                      EasterCase{2038, 4, 25}, EasterCase{2000, 4, 23},
-                      // the 26 -> 19 April rule
-                      EasterCase{1609, 4, 19}, EasterCase{1981, 4, 19}, EasterCase{2076, 4, 19},
-                      EasterCase{2133, 4, 19},
-                      // the 25 -> 18 April rule
-                      EasterCase{1954, 4, 18}, EasterCase{2049, 4, 18}, EasterCase{2106, 4, 18},
-                      EasterCase{1582, 4, 18}, EasterCase{2199, 4, 14}));
+INSTANTIATE_TEST_SUITE_P(Years, KnownEaster,
+                         ::testing::Values(EasterCase{2024, 3, 31}, EasterCase{2025, 4, 20},
+                                           EasterCase{2008, 3, 23}, EasterCase{2038, 4, 25},
+                                           EasterCase{2000, 4, 23},
+                                           // the 26 -> 19 April rule
+                                           EasterCase{1609, 4, 19}, EasterCase{1981, 4, 19},
+                                           EasterCase{2076, 4, 19}, EasterCase{2133, 4, 19},
+                                           // the 25 -> 18 April rule
+                                           EasterCase{1954, 4, 18}, EasterCase{2049, 4, 18},
+                                           EasterCase{2106, 4, 18}, EasterCase{1582, 4, 18},
+                                           EasterCase{2199, 4, 14}));
 
 TEST(Easter, RefusesYearsOutsideTheTableAndKeepsDayAndMonth) {
     for (int y : {1581, 2200, 9999, 100}) {

@@ -16,7 +16,9 @@ struct YearCase {
     int year;
     KindMap marks;  // every day not listed is a Sunday (1) or nothing (0)
 };
-void PrintTo(const YearCase& c, std::ostream* os) { *os << c.constructedWith; }
+void PrintTo(const YearCase& c, std::ostream* os) {
+    *os << c.constructedWith;
+}
 
 void expectYear(const FeastCalendar& cal, const YearCase& c) {
     ASSERT_EQ(c.year, cal.year());
@@ -25,8 +27,11 @@ void expectYear(const FeastCalendar& cal, const YearCase& c) {
     for (int doy = 1; doy <= days; ++doy) {
         const DateRec r = decodeDate(jan1 + doy - 1);
         const auto it = c.marks.find({r.month, r.day});
-        const int expected = it != c.marks.end() ? it->second : dayOfWeek(jan1 + doy - 1) == 1 ? 1 : 0;
-        EXPECT_EQ(expected, cal.dayKind(r.day, r.month)) << c.year << "-" << r.month << "-" << r.day;
+        const int expected = it != c.marks.end()              ? it->second
+                             : dayOfWeek(jan1 + doy - 1) == 1 ? 1
+                                                              : 0;
+        EXPECT_EQ(expected, cal.dayKind(r.day, r.month))
+            << c.year << "-" << r.month << "-" << r.day;
         EXPECT_EQ(expected, cal.kindAt(doy));
     }
 }
@@ -37,12 +42,11 @@ TEST_P(WorkingYear, EveryDayHasItsKind) {
     expectYear(WorkingCalendar(c.constructedWith), c);
 }
 
-const KindMap k2024 = {{{1, 1}, 50},   {{1, 6}, 17},   {{2, 12}, 51},  {{2, 13}, 52},
-                       {{2, 14}, 53},  {{3, 29}, 2},   {{3, 31}, 3},   {{4, 1}, 4},
-                       {{5, 1}, 54},   {{5, 9}, 5},    {{5, 19}, 6},   {{5, 20}, 7},
-                       {{5, 30}, 8},   {{8, 15}, 21},  {{10, 3}, 55},  {{11, 1}, 18},
-                       {{12, 1}, 10},  {{12, 8}, 11},  {{12, 15}, 12}, {{12, 22}, 13},
-                       {{12, 24}, 14}, {{12, 25}, 15}, {{12, 26}, 16}, {{12, 31}, 56}};
+const KindMap k2024 = {
+    {{1, 1}, 50},   {{1, 6}, 17},   {{2, 12}, 51},  {{2, 13}, 52},  {{2, 14}, 53},  {{3, 29}, 2},
+    {{3, 31}, 3},   {{4, 1}, 4},    {{5, 1}, 54},   {{5, 9}, 5},    {{5, 19}, 6},   {{5, 20}, 7},
+    {{5, 30}, 8},   {{8, 15}, 21},  {{10, 3}, 55},  {{11, 1}, 18},  {{12, 1}, 10},  {{12, 8}, 11},
+    {{12, 15}, 12}, {{12, 22}, 13}, {{12, 24}, 14}, {{12, 25}, 15}, {{12, 26}, 16}, {{12, 31}, 56}};
 
 INSTANTIATE_TEST_SUITE_P(
     Years, WorkingYear,
@@ -69,7 +73,8 @@ INSTANTIATE_TEST_SUITE_P(
                               {{12, 7}, 11},  {{12, 14}, 12}, {{12, 21}, 13}, {{12, 24}, 14},
                               {{12, 25}, 15}, {{12, 26}, 16}, {{12, 31}, 56}}},
         // No Easter: Sundays, 6 January and the fixed secular days only.
-        YearCase{2200, 2200, {{{1, 1}, 50}, {{1, 6}, 17}, {{5, 1}, 54}, {{10, 3}, 55}, {{12, 31}, 56}}},
+        YearCase{
+            2200, 2200, {{{1, 1}, 50}, {{1, 6}, 17}, {{5, 1}, 54}, {{10, 3}, 55}, {{12, 31}, 56}}},
         // Two-digit years are taken as 1900 + year.
         YearCase{95, 1995, {{{1, 1}, 50},   {{1, 6}, 17},   {{2, 27}, 51},  {{2, 28}, 52},
                             {{3, 1}, 53},   {{4, 14}, 2},   {{4, 16}, 3},   {{4, 17}, 4},
@@ -110,7 +115,10 @@ TEST(FeastCalendar, RefusesYearsTheTableCannotHold) {
 TEST(FeastCalendar, ExactYearsOfTheFirstCenturyKeepTheirOwnWeekdays) {
     for (int y : {1, 4, 33, 99}) {
         const WorkingCalendar cal(y, YearInput::Exact);
-        expectYear(cal, YearCase{y, y, {{{1, 1}, 50}, {{1, 6}, 17}, {{5, 1}, 54}, {{10, 3}, 55}, {{12, 31}, 56}}});
+        expectYear(
+            cal,
+            YearCase{
+                y, y, {{{1, 1}, 50}, {{1, 6}, 17}, {{5, 1}, 54}, {{10, 3}, 55}, {{12, 31}, 56}}});
         EXPECT_EQ(0, cal.easterDayOfYear());
     }
     EXPECT_EQ(2024, WorkingCalendar(2024, YearInput::Exact).year());
@@ -120,14 +128,16 @@ TEST(FeastCalendar, ExactYearsOfTheFirstCenturyKeepTheirOwnWeekdays) {
 TEST(FeastCalendar, NamesAndRegionalFlags) {
     const WorkingCalendar cal(2024);
     const std::map<int, std::string_view> names = {
-        {1, "Sonntag"},          {2, "Karfreitag"},       {3, "Ostersonntag"},  {4, "Ostermontag"},
-        {5, "Himmelfahrt"},      {6, "Pfingsten"},        {7, "Pfingstmontag"}, {8, "Fronleichnam"},
-        {9, "Buß- und Bettag"},  {10, "1.Advent"},        {11, "2.Advent"},     {12, "3.Advent"},
-        {13, "4.Advent"},        {14, "Heiligabend"},     {15, "1.Weihnachtstag"},
-        {16, "2.Weihnachtstag"}, {17, "Hl. 3 Könige"},    {18, "Allerheiligen"},
-        {19, "Volkstrauertag"},  {20, "Totensonntag"},    {21, "Mariä Himmelf."},
-        {50, "Neujahr"},         {51, "Rosenmontag"},     {52, "Fasching"},
-        {53, "Aschermittwoch"},  {54, "1.Mai"},           {55, "Dt.Einheit"},   {56, "Silvester"}};
+        {1, "Sonntag"},          {2, "Karfreitag"},    {3, "Ostersonntag"},
+        {4, "Ostermontag"},      {5, "Himmelfahrt"},   {6, "Pfingsten"},
+        {7, "Pfingstmontag"},    {8, "Fronleichnam"},  {9, "Buß- und Bettag"},
+        {10, "1.Advent"},        {11, "2.Advent"},     {12, "3.Advent"},
+        {13, "4.Advent"},        {14, "Heiligabend"},  {15, "1.Weihnachtstag"},
+        {16, "2.Weihnachtstag"}, {17, "Hl. 3 Könige"}, {18, "Allerheiligen"},
+        {19, "Volkstrauertag"},  {20, "Totensonntag"}, {21, "Mariä Himmelf."},
+        {50, "Neujahr"},         {51, "Rosenmontag"},  {52, "Fasching"},
+        {53, "Aschermittwoch"},  {54, "1.Mai"},        {55, "Dt.Einheit"},
+        {56, "Silvester"}};
     for (int k = 0; k <= 255; ++k) {
         const auto it = names.find(k);
         const std::string_view want = it == names.end() ? "" : it->second;
@@ -135,7 +145,8 @@ TEST(FeastCalendar, NamesAndRegionalFlags) {
         EXPECT_EQ(k <= 21 ? want : "", cal.kindName(static_cast<DayKind>(k))) << k;
         const bool regional = k == 8 || k == 17 || k == 21;
         EXPECT_EQ(regional, cal.isRegional(static_cast<DayKind>(k))) << k;
-        EXPECT_EQ(regional || (k >= 51 && k <= 53), cal.isWorkRegional(static_cast<DayKind>(k))) << k;
+        EXPECT_EQ(regional || (k >= 51 && k <= 53), cal.isWorkRegional(static_cast<DayKind>(k)))
+            << k;
         EXPECT_EQ(k != 0, FeastCalendar::isMarked(static_cast<DayKind>(k)));
     }
 }

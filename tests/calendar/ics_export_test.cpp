@@ -10,26 +10,34 @@ namespace {
 struct EscapeCase {
     std::string in, out;
 };
-void PrintTo(const EscapeCase& c, std::ostream* os) { *os << c.in; }
+void PrintTo(const EscapeCase& c, std::ostream* os) {
+    *os << c.in;
+}
 class IcsEscape : public ::testing::TestWithParam<EscapeCase> {};
-TEST_P(IcsEscape, TextValues) { EXPECT_EQ(GetParam().out, escapeIcsText(GetParam().in)); }
-INSTANTIATE_TEST_SUITE_P(Cases, IcsEscape,
-                         ::testing::Values(EscapeCase{"Neujahr", "Neujahr"}, EscapeCase{"a,b", "a\\,b"},
-                                           EscapeCase{"a;b", "a\\;b"}, EscapeCase{"a\\b", "a\\\\b"},
-                                           EscapeCase{"a\nb", "a\\nb"}, EscapeCase{"a\r\nb", "a\\nb"},
-                                           EscapeCase{"Hl. 3 Könige", "Hl. 3 Könige"}, EscapeCase{"", ""}));
+TEST_P(IcsEscape, TextValues) {
+    EXPECT_EQ(GetParam().out, escapeIcsText(GetParam().in));
+}
+INSTANTIATE_TEST_SUITE_P(
+    Cases, IcsEscape,
+    ::testing::Values(EscapeCase{"Neujahr", "Neujahr"}, EscapeCase{"a,b", "a\\,b"},
+                      EscapeCase{"a;b", "a\\;b"}, EscapeCase{"a\\b", "a\\\\b"},
+                      EscapeCase{"a\nb", "a\\nb"}, EscapeCase{"a\r\nb", "a\\nb"},
+                      EscapeCase{"Hl. 3 Könige", "Hl. 3 Könige"}, EscapeCase{"", ""}));
 
 TEST(IcsFold, LongLinesAreFoldedWithoutCuttingCharacters) {
     EXPECT_EQ(std::string(75, 'x'), foldIcsLine(std::string(75, 'x')));
     const std::string folded = foldIcsLine(std::string(200, 'x'));
-    EXPECT_EQ(std::string(75, 'x') + "\r\n " + std::string(74, 'x') + "\r\n " + std::string(51, 'x'), folded);
+    EXPECT_EQ(
+        std::string(75, 'x') + "\r\n " + std::string(74, 'x') + "\r\n " + std::string(51, 'x'),
+        folded);
     std::string umlauts;
     for (int i = 0; i < 60; ++i) umlauts += "ä";  // 120 octets
     const std::string out = foldIcsLine(umlauts);
     std::size_t start = 0;
     while (start < out.size()) {
         const std::size_t end = out.find("\r\n", start);
-        const std::string line = out.substr(start, end == std::string::npos ? std::string::npos : end - start);
+        const std::string line =
+            out.substr(start, end == std::string::npos ? std::string::npos : end - start);
         EXPECT_LE(line.size(), 75u);
         // Every physical line holds whole two-octet characters (after the fold's space).
         EXPECT_EQ(0u, (line[0] == ' ' ? line.size() - 1 : line.size()) % 2);

@@ -28,7 +28,7 @@ int chronoIsoWeek(DateSerial serial) {
 }
 
 class FixedToday : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override { setTodayOverride(encodeDate(2024, 5, 17)); }
     void TearDown() override { clearTodayOverride(); }
 };
@@ -44,12 +44,14 @@ TEST(DateUtil, EveryDayDecodesEncodesAndNamesItsWeekdayLikeChrono) {
         ASSERT_EQ(static_cast<unsigned>(ymd.month()), r.month) << s;
         ASSERT_EQ(static_cast<unsigned>(ymd.day()), r.day) << s;
         ASSERT_EQ(s, encodeDate(r.year, r.month, r.day));
-        ASSERT_EQ(static_cast<int>(ch::weekday{ch::sys_days{ymd}}.c_encoding()) + 1, dayOfWeek(s)) << s;
+        ASSERT_EQ(static_cast<int>(ch::weekday{ch::sys_days{ymd}}.c_encoding()) + 1, dayOfWeek(s))
+            << s;
     }
 }
 
 TEST(DateUtil, WeekOfYearMatchesIsoWeekOfChronoForEveryDay) {
-    for (DateSerial s = kMinSerial; s <= kMaxSerial; ++s) ASSERT_EQ(chronoIsoWeek(s), weekOfYear(s)) << s;
+    for (DateSerial s = kMinSerial; s <= kMaxSerial; ++s)
+        ASSERT_EQ(chronoIsoWeek(s), weekOfYear(s)) << s;
 }
 
 TEST(DateUtil, DayOfYearMatchesChronoForEveryDay) {
@@ -63,7 +65,9 @@ TEST(DateUtil, DayOfYearMatchesChronoForEveryDay) {
 struct WeekCase {
     int y, m, d, week;
 };
-void PrintTo(const WeekCase& c, std::ostream* os) { *os << c.y << "-" << c.m << "-" << c.d; }
+void PrintTo(const WeekCase& c, std::ostream* os) {
+    *os << c.y << "-" << c.m << "-" << c.d;
+}
 class IsoWeek : public ::testing::TestWithParam<WeekCase> {};
 TEST_P(IsoWeek, KnownWeeks) {
     const auto c = GetParam();
@@ -78,7 +82,9 @@ INSTANTIATE_TEST_SUITE_P(Edges, IsoWeek,
 struct EncodeCase {
     int y, m, d;
 };
-void PrintTo(const EncodeCase& c, std::ostream* os) { *os << c.y << "-" << c.m << "-" << c.d; }
+void PrintTo(const EncodeCase& c, std::ostream* os) {
+    *os << c.y << "-" << c.m << "-" << c.d;
+}
 class EncodeRefuses : public ::testing::TestWithParam<EncodeCase> {};
 TEST_P(EncodeRefuses, WithTheGermanMessage) {
     const auto c = GetParam();

@@ -9,13 +9,15 @@
 namespace tagweiser::testing {
 
 class ErrorBoxCatcher {
-public:
-    ErrorBoxCatcher() { QTimer::singleShot(0, [this] { poll(); }); }
+  public:
+    ErrorBoxCatcher() {
+        QTimer::singleShot(0, [this] { poll(); });
+    }
     ErrorBoxCatcher(const ErrorBoxCatcher&) = delete;
     ErrorBoxCatcher& operator=(const ErrorBoxCatcher&) = delete;
     QString text;
 
-private:
+  private:
     void poll() {
         if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
             text = box->text();

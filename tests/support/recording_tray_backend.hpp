@@ -10,7 +10,7 @@
 namespace tagweiser::testing {
 
 class RecordingTrayBackend : public TrayBackend {
-public:
+  public:
     explicit RecordingTrayBackend(QStringList* calls, bool addSucceeds = true)
         : calls_(calls), addSucceeds_(addSucceeds) {}
     bool add(const QIcon& icon, const QString& tip) override {
@@ -27,7 +27,7 @@ public:
     }
     void send(TrayNotification n) { report(n); }
 
-private:
+  private:
     QStringList* calls_;
     bool addSucceeds_;
 };

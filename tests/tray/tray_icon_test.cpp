@@ -23,7 +23,7 @@ QIcon someIcon() {
 
 class TrayIconTest : public QObject {
     Q_OBJECT
-private slots:
+  private slots:
     // Each step: on, off, tip:TEXT, icon, destroy.
     void propertySequences_data() {
         QTest::addColumn<QStringList>("steps");
@@ -33,31 +33,32 @@ private slots:
         QString emoji70, emoji62;
         for (int i = 0; i < 70; ++i) emoji70 += QString::fromUtf8("😀");
         for (int i = 0; i < 62; ++i) emoji62 += QString::fromUtf8("😀");
-        QTest::newRow("activate twice adds once") << QStringList{"on", "on"} << QStringList{"add()"};
+        QTest::newRow("activate twice adds once")
+            << QStringList{"on", "on"} << QStringList{"add()"};
         QTest::newRow("deactivate twice deletes once")
             << QStringList{"on", "off", "off"} << QStringList{"add()", "remove"};
         QTest::newRow("deactivate while inactive") << QStringList{"off"} << QStringList{};
         QTest::newRow("tooltip while inactive reaches the next add")
             << QStringList{"tip:Woche 7", "on"} << QStringList{"add(Woche 7)"};
-        QTest::newRow("tooltip while active") << QStringList{"on", "tip:Woche 8"}
-                                              << QStringList{"add()", "modify(Woche 8)"};
+        QTest::newRow("tooltip while active")
+            << QStringList{"on", "tip:Woche 8"} << QStringList{"add()", "modify(Woche 8)"};
         QTest::newRow("icon while inactive, then active")
             << QStringList{"icon", "on", "icon"} << QStringList{"add(, icon)", "modify(, icon)"};
         QTest::newRow("changes after deactivation wait")
             << QStringList{"on", "off", "tip:Woche 9", "on"}
             << QStringList{"add()", "remove", "add(Woche 9)"};
-        QTest::newRow("destroy while active removes") << QStringList{"on", "destroy"}
-                                                      << QStringList{"add()", "remove"};
-        QTest::newRow("destroy while inactive") << QStringList{"on", "off", "destroy"}
-                                                << QStringList{"add()", "remove"};
-        QTest::newRow("70 characters cut to 62") << QStringList{"tip:" + x70, "on"}
-                                                 << QStringList{"add(" + x62 + ")"};
-        QTest::newRow("62 characters kept") << QStringList{"tip:" + x62, "on"}
-                                            << QStringList{"add(" + x62 + ")"};
-        QTest::newRow("umlauts counted as characters") << QStringList{"tip:" + a70, "on"}
-                                                       << QStringList{"add(" + a62 + ")"};
-        QTest::newRow("surrogate pairs never split") << QStringList{"tip:" + emoji70, "on"}
-                                                     << QStringList{"add(" + emoji62 + ")"};
+        QTest::newRow("destroy while active removes")
+            << QStringList{"on", "destroy"} << QStringList{"add()", "remove"};
+        QTest::newRow("destroy while inactive")
+            << QStringList{"on", "off", "destroy"} << QStringList{"add()", "remove"};
+        QTest::newRow("70 characters cut to 62")
+            << QStringList{"tip:" + x70, "on"} << QStringList{"add(" + x62 + ")"};
+        QTest::newRow("62 characters kept")
+            << QStringList{"tip:" + x62, "on"} << QStringList{"add(" + x62 + ")"};
+        QTest::newRow("umlauts counted as characters")
+            << QStringList{"tip:" + a70, "on"} << QStringList{"add(" + a62 + ")"};
+        QTest::newRow("surrogate pairs never split")
+            << QStringList{"tip:" + emoji70, "on"} << QStringList{"add(" + emoji62 + ")"};
     }
 
     void propertySequences() {

@@ -21,11 +21,13 @@ Q_DECLARE_METATYPE(Qt::KeyboardModifiers)
 
 namespace {
 
-DateSerial day(int y, int m, int d) { return encodeDate(y, m, d); }
+DateSerial day(int y, int m, int d) {
+    return encodeDate(y, m, d);
+}
 
 // Records the keys that reach a widget after the window's own filter let them pass.
 class KeyRecorder : public QObject {
-public:
+  public:
     int keys = 0;
     bool eventFilter(QObject*, QEvent* e) override {
         if (e->type() == QEvent::KeyPress) ++keys;
@@ -37,7 +39,7 @@ public:
 
 class DateSelectionWindowTest : public QObject {
     Q_OBJECT
-private slots:
+  private slots:
     void initTestCase() { setTodayOverride(day(2024, 5, 17)); }
 
     void opensOnTodayWithItsWeek() {
@@ -59,28 +61,50 @@ private slots:
         const auto shift = Qt::KeyboardModifiers(Qt::ShiftModifier);
         const auto ctrl = Qt::KeyboardModifiers(Qt::ControlModifier);
         const auto keypad = Qt::KeyboardModifiers(Qt::KeypadModifier);
-        QTest::newRow("right into the new year") << day(2024, 12, 31) << Qt::Key_Right << none << false << day(2025, 1, 1) << true;
-        QTest::newRow("left into the old year") << day(2025, 1, 1) << Qt::Key_Left << none << false << day(2024, 12, 31) << true;
-        QTest::newRow("up across a month") << day(2024, 3, 3) << Qt::Key_Up << none << false << day(2024, 2, 25) << true;
-        QTest::newRow("down across a year") << day(2024, 12, 28) << Qt::Key_Down << none << false << day(2025, 1, 4) << true;
-        QTest::newRow("page down clamps in a leap year") << day(2024, 1, 31) << Qt::Key_PageDown << none << false << day(2024, 2, 29) << true;
-        QTest::newRow("page down clamps in a common year") << day(2025, 1, 31) << Qt::Key_PageDown << none << false << day(2025, 2, 28) << true;
-        QTest::newRow("page down 31 May") << day(2024, 5, 31) << Qt::Key_PageDown << none << false << day(2024, 6, 30) << true;
-        QTest::newRow("page up clamps") << day(2024, 3, 31) << Qt::Key_PageUp << none << false << day(2024, 2, 29) << true;
-        QTest::newRow("page up across a year") << day(2024, 1, 15) << Qt::Key_PageUp << none << false << day(2023, 12, 15) << true;
-        QTest::newRow("page down across a year") << day(2024, 12, 15) << Qt::Key_PageDown << none << false << day(2025, 1, 15) << true;
-        QTest::newRow("page up with OK focused") << day(2024, 3, 31) << Qt::Key_PageUp << none << true << day(2024, 2, 29) << true;
-        QTest::newRow("keypad 5 goes to today") << day(2020, 6, 6) << Qt::Key_5 << keypad << false << day(2024, 5, 17) << false;
-        QTest::newRow("keypad 5 without Num Lock") << day(2020, 6, 6) << Qt::Key_Clear << keypad << false << day(2024, 5, 17) << false;
-        QTest::newRow("main 5 does nothing") << day(2020, 6, 6) << Qt::Key_5 << none << false << day(2020, 6, 6) << false;
-        QTest::newRow("shift+left is the grid's") << day(2024, 3, 10) << Qt::Key_Left << shift << false << day(2024, 3, 9) << false;
-        QTest::newRow("grid stops at the 1st") << day(2024, 3, 1) << Qt::Key_Left << shift << false << day(2024, 3, 1) << false;
-        QTest::newRow("grid stops at the last") << day(2024, 3, 31) << Qt::Key_Right << ctrl << false << day(2024, 3, 31) << false;
-        QTest::newRow("grid stops below the month") << day(2024, 3, 28) << Qt::Key_Down << shift << false << day(2024, 3, 28) << false;
-        QTest::newRow("grid moves a week inside") << day(2024, 3, 20) << Qt::Key_Up << shift << false << day(2024, 3, 13) << false;
-        QTest::newRow("ctrl+page down does nothing") << day(2024, 3, 20) << Qt::Key_PageDown << ctrl << false << day(2024, 3, 20) << false;
-        QTest::newRow("arrow on OK is not the grid's") << day(2024, 3, 20) << Qt::Key_Right << none << true << day(2024, 3, 20) << false;
-        QTest::newRow("ctrl+c is passed on") << day(2024, 3, 20) << Qt::Key_C << ctrl << false << day(2024, 3, 20) << false;
+        QTest::newRow("right into the new year")
+            << day(2024, 12, 31) << Qt::Key_Right << none << false << day(2025, 1, 1) << true;
+        QTest::newRow("left into the old year")
+            << day(2025, 1, 1) << Qt::Key_Left << none << false << day(2024, 12, 31) << true;
+        QTest::newRow("up across a month")
+            << day(2024, 3, 3) << Qt::Key_Up << none << false << day(2024, 2, 25) << true;
+        QTest::newRow("down across a year")
+            << day(2024, 12, 28) << Qt::Key_Down << none << false << day(2025, 1, 4) << true;
+        QTest::newRow("page down clamps in a leap year")
+            << day(2024, 1, 31) << Qt::Key_PageDown << none << false << day(2024, 2, 29) << true;
+        QTest::newRow("page down clamps in a common year")
+            << day(2025, 1, 31) << Qt::Key_PageDown << none << false << day(2025, 2, 28) << true;
+        QTest::newRow("page down 31 May")
+            << day(2024, 5, 31) << Qt::Key_PageDown << none << false << day(2024, 6, 30) << true;
+        QTest::newRow("page up clamps")
+            << day(2024, 3, 31) << Qt::Key_PageUp << none << false << day(2024, 2, 29) << true;
+        QTest::newRow("page up across a year")
+            << day(2024, 1, 15) << Qt::Key_PageUp << none << false << day(2023, 12, 15) << true;
+        QTest::newRow("page down across a year")
+            << day(2024, 12, 15) << Qt::Key_PageDown << none << false << day(2025, 1, 15) << true;
+        QTest::newRow("page up with OK focused")
+            << day(2024, 3, 31) << Qt::Key_PageUp << none << true << day(2024, 2, 29) << true;
+        QTest::newRow("keypad 5 goes to today")
+            << day(2020, 6, 6) << Qt::Key_5 << keypad << false << day(2024, 5, 17) << false;
+        QTest::newRow("keypad 5 without Num Lock")
+            << day(2020, 6, 6) << Qt::Key_Clear << keypad << false << day(2024, 5, 17) << false;
+        QTest::newRow("main 5 does nothing")
+            << day(2020, 6, 6) << Qt::Key_5 << none << false << day(2020, 6, 6) << false;
+        QTest::newRow("shift+left is the grid's")
+            << day(2024, 3, 10) << Qt::Key_Left << shift << false << day(2024, 3, 9) << false;
+        QTest::newRow("grid stops at the 1st")
+            << day(2024, 3, 1) << Qt::Key_Left << shift << false << day(2024, 3, 1) << false;
+        QTest::newRow("grid stops at the last")
+            << day(2024, 3, 31) << Qt::Key_Right << ctrl << false << day(2024, 3, 31) << false;
+        QTest::newRow("grid stops below the month")
+            << day(2024, 3, 28) << Qt::Key_Down << shift << false << day(2024, 3, 28) << false;
+        QTest::newRow("grid moves a week inside")
+            << day(2024, 3, 20) << Qt::Key_Up << shift << false << day(2024, 3, 13) << false;
+        QTest::newRow("ctrl+page down does nothing")
+            << day(2024, 3, 20) << Qt::Key_PageDown << ctrl << false << day(2024, 3, 20) << false;
+        QTest::newRow("arrow on OK is not the grid's")
+            << day(2024, 3, 20) << Qt::Key_Right << none << true << day(2024, 3, 20) << false;
+        QTest::newRow("ctrl+c is passed on")
+            << day(2024, 3, 20) << Qt::Key_C << ctrl << false << day(2024, 3, 20) << false;
     }
 
     void keys() {

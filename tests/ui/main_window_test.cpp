@@ -1,3 +1,4 @@
+#include <unistd.h>
 #include <QApplication>
 #include <QClipboard>
 #include <QDir>
@@ -7,7 +8,6 @@
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QtTest>
-#include <unistd.h>
 
 #include "tests/support/error_box_catcher.hpp"
 #include "tests/support/recording_tray_backend.hpp"
@@ -21,11 +21,13 @@ using tagweiser::testing::RecordingTrayBackend;
 
 namespace {
 
-DateSerial day(int y, int m, int d) { return encodeDate(y, m, d); }
+DateSerial day(int y, int m, int d) {
+    return encodeDate(y, m, d);
+}
 
 // A private settings folder per test: <dir>/Brennholt/Tagweiser.conf.
 class ConfigDir {
-public:
+  public:
     ConfigDir() {
         QSettings::setPath(settingsFormat(), QSettings::UserScope, dir_.path());
         QDir(dir_.path()).mkpath(QStringLiteral("Brennholt"));
@@ -42,7 +44,7 @@ public:
         return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
     }
 
-private:
+  private:
     QTemporaryDir dir_;
 };
 
@@ -68,7 +70,7 @@ void doubleClickDay(MainWindow* w, int dayOfMonth) {
 
 class MainWindowTest : public QObject {
     Q_OBJECT
-private slots:
+  private slots:
     void init() { setTodayOverride(day(2024, 5, 17)); }
 
     void feastLine_data() {
@@ -77,19 +79,37 @@ private slots:
         QTest::addColumn<QString>("longDate");
         QTest::addColumn<QString>("feast");
         const DateSerial s2024 = day(2024, 5, 17), s2025 = day(2025, 6, 1);
-        QTest::newRow("Easter Sunday") << s2024 << day(2024, 3, 31) << "Sonntag, 31. März 2024" << "Ostersonntag";
-        QTest::newRow("ordinary Sunday") << s2024 << day(2024, 4, 7) << "Sonntag, 7. April 2024" << "";
-        QTest::newRow("Rosenmontag") << s2024 << day(2024, 2, 12) << "Montag, 12. Februar 2024" << "Rosenmontag";
-        QTest::newRow("Unity Day") << s2024 << day(2024, 10, 3) << "Donnerstag, 3. Oktober 2024" << "Dt.Einheit";
-        QTest::newRow("Advent Sunday") << s2024 << day(2024, 12, 22) << "Sonntag, 22. Dezember 2024" << "4.Advent";
-        QTest::newRow("plain weekday") << s2024 << day(2024, 5, 17) << "Freitag, 17. Mai 2024" << "";
-        QTest::newRow("regional feast") << s2024 << day(2024, 5, 30) << "Donnerstag, 30. Mai 2024" << "Fronleichnam";
-        QTest::newRow("another year's carnival") << s2024 << day(2025, 3, 3) << "Montag, 3. März 2025" << "Rosenmontag";
-        QTest::newRow("another year's Easter") << s2024 << day(2008, 3, 23) << "Sonntag, 23. März 2008" << "Ostersonntag";
-        QTest::newRow("29 February from a common year") << s2025 << day(2024, 2, 29) << "Donnerstag, 29. Februar 2024" << "";
-        QTest::newRow("Good Friday from a common year") << s2025 << day(2024, 3, 29) << "Freitag, 29. März 2024" << "Karfreitag";
-        QTest::newRow("first century") << s2024 << day(33, 4, 17) << "Sonntag, 17. April 0033" << "";
-        QTest::newRow("first century New Year") << s2024 << day(33, 1, 1) << "Samstag, 1. Januar 0033" << "Neujahr";
+        QTest::newRow("Easter Sunday") << s2024 << day(2024, 3, 31) << "Sonntag, 31. März 2024"
+                                       << "Ostersonntag";
+        QTest::newRow("ordinary Sunday") << s2024 << day(2024, 4, 7) << "Sonntag, 7. April 2024"
+                                         << "";
+        QTest::newRow("Rosenmontag") << s2024 << day(2024, 2, 12) << "Montag, 12. Februar 2024"
+                                     << "Rosenmontag";
+        QTest::newRow("Unity Day") << s2024 << day(2024, 10, 3) << "Donnerstag, 3. Oktober 2024"
+                                   << "Dt.Einheit";
+        QTest::newRow("Advent Sunday") << s2024 << day(2024, 12, 22) << "Sonntag, 22. Dezember 2024"
+                                       << "4.Advent";
+        QTest::newRow("plain weekday") << s2024 << day(2024, 5, 17) << "Freitag, 17. Mai 2024"
+                                       << "";
+        QTest::newRow("regional feast") << s2024 << day(2024, 5, 30) << "Donnerstag, 30. Mai 2024"
+                                        << "Fronleichnam";
+        QTest::newRow("another year's carnival")
+            << s2024 << day(2025, 3, 3) << "Montag, 3. März 2025"
+            << "Rosenmontag";
+        QTest::newRow("another year's Easter")
+            << s2024 << day(2008, 3, 23) << "Sonntag, 23. März 2008"
+            << "Ostersonntag";
+        QTest::newRow("29 February from a common year")
+            << s2025 << day(2024, 2, 29) << "Donnerstag, 29. Februar 2024"
+            << "";
+        QTest::newRow("Good Friday from a common year")
+            << s2025 << day(2024, 3, 29) << "Freitag, 29. März 2024"
+            << "Karfreitag";
+        QTest::newRow("first century") << s2024 << day(33, 4, 17) << "Sonntag, 17. April 0033"
+                                       << "";
+        QTest::newRow("first century New Year")
+            << s2024 << day(33, 1, 1) << "Samstag, 1. Januar 0033"
+            << "Neujahr";
     }
 
     void feastLine() {
@@ -150,16 +170,24 @@ private slots:
         QTest::addColumn<QString>("pattern");
         QTest::addColumn<QByteArray>("afterwards");
         QTest::newRow("hand-edited with commas")
-            << QByteArray("DateFormat=dddd, dd.mm.yyyy\n") << "dddd, dd.mm.yyyy" << QByteArray("DateFormat=dddd, dd.mm.yyyy\n");
-        QTest::newRow("ISO pattern") << QByteArray("DateFormat=yyyy-mm-dd\n") << "yyyy-mm-dd" << QByteArray("DateFormat=yyyy-mm-dd\n");
-        QTest::newRow("quoted as Qt writes it") << QByteArray("[General]\nDateFormat=\"dd, mm\"\n") << "dd, mm"
-                                                << QByteArray("[General]\nDateFormat=\"dd, mm\"\n");
+            << QByteArray("DateFormat=dddd, dd.mm.yyyy\n") << "dddd, dd.mm.yyyy"
+            << QByteArray("DateFormat=dddd, dd.mm.yyyy\n");
+        QTest::newRow("ISO pattern") << QByteArray("DateFormat=yyyy-mm-dd\n") << "yyyy-mm-dd"
+                                     << QByteArray("DateFormat=yyyy-mm-dd\n");
+        QTest::newRow("quoted as Qt writes it")
+            << QByteArray("[General]\nDateFormat=\"dd, mm\"\n") << "dd, mm"
+            << QByteArray("[General]\nDateFormat=\"dd, mm\"\n");
         QTest::newRow("empty is replaced, other keys kept")
-            << QByteArray("; mine\nOther=1, 2, 3\nDateFormat=\n\n[Window]\nx=@Variant(\\0\\0\\0\\x2\\0\\0\\0\\x5)\n")
+            << QByteArray(
+                   "; mine\nOther=1, 2, "
+                   "3\nDateFormat=\n\n[Window]\nx=@Variant(\\0\\0\\0\\x2\\0\\0\\0\\x5)\n")
             << "dddd, dd.mm.yyyy"
-            << QByteArray("DateFormat=dddd, dd.mm.yyyy\nOther=1, 2, 3\n\n[Window]\nx=@Variant(\\0\\0\\0\\x2\\0\\0\\0\\x5)\n");
+            << QByteArray(
+                   "DateFormat=dddd, dd.mm.yyyy\nOther=1, 2, "
+                   "3\n\n[Window]\nx=@Variant(\\0\\0\\0\\x2\\0\\0\\0\\x5)\n");
         QTest::newRow("missing value among others")
-            << QByteArray("Other=x\n") << "dddd, dd.mm.yyyy" << QByteArray("DateFormat=dddd, dd.mm.yyyy\nOther=x\n");
+            << QByteArray("Other=x\n") << "dddd, dd.mm.yyyy"
+            << QByteArray("DateFormat=dddd, dd.mm.yyyy\nOther=x\n");
     }
 
     void storedValues() {
@@ -174,14 +202,15 @@ private slots:
         w->setDate(day(1995, 2, 6));
         w->copyDateToClipboard();
         QCOMPARE(QGuiApplication::clipboard()->text(),
-                 QString::fromStdString(formatDate(pattern.toStdString(), day(1995, 2, 6), LocaleData::german())));
+                 QString::fromStdString(
+                     formatDate(pattern.toStdString(), day(1995, 2, 6), LocaleData::german())));
     }
 
     void valuesSurviveAWriteAndRead_data() {
         QTest::addColumn<QString>("value");
-        for (const char* v : {"dddd, dd.mm.yyyy", "  leading and trailing  ", "\"quoted\" text", "@at the start",
-                              "@@twice", "line\nbreak\ttab", "back\\slash", "Grüße «ä»", "=equals=", "; not a comment",
-                              ""})
+        for (const char* v : {"dddd, dd.mm.yyyy", "  leading and trailing  ", "\"quoted\" text",
+                              "@at the start", "@@twice", "line\nbreak\ttab", "back\\slash",
+                              "Grüße «ä»", "=equals=", "; not a comment", ""})
             QTest::newRow(v) << QString::fromUtf8(v);
     }
 
@@ -206,14 +235,30 @@ private slots:
         QTest::addColumn<QString>("setup");
         QTest::addColumn<QString>("error");
         QTest::addColumn<QString>("pattern");
-        QTest::newRow("not text") << "variant" << "Ungültiger Datentyp für 'DateFormat'" << "";
-        QTest::newRow("bytes, not text") << "bytearray" << "Ungültiger Datentyp für 'DateFormat'" << "";
-        QTest::newRow("file is a folder") << "folder" << "" << "";
-        QTest::newRow("folder is a file") << "blocked" << "" << "";
-        QTest::newRow("not UTF-8") << "binary" << "Konnte Daten für 'DateFormat' nicht holen" << "";
-        QTest::newRow("too large to be ours") << "huge" << "Konnte Daten für 'DateFormat' nicht holen" << "";
-        QTest::newRow("read-only file") << "readonly-file" << "Konnte Daten für 'DateFormat' nicht setzen" << "dddd, dd.mm.yyyy";
-        QTest::newRow("read-only folder") << "readonly-folder" << "Konnte Daten für 'DateFormat' nicht setzen" << "dddd, dd.mm.yyyy";
+        QTest::newRow("not text") << "variant"
+                                  << "Ungültiger Datentyp für 'DateFormat'"
+                                  << "";
+        QTest::newRow("bytes, not text") << "bytearray"
+                                         << "Ungültiger Datentyp für 'DateFormat'"
+                                         << "";
+        QTest::newRow("file is a folder") << "folder"
+                                          << ""
+                                          << "";
+        QTest::newRow("folder is a file") << "blocked"
+                                          << ""
+                                          << "";
+        QTest::newRow("not UTF-8") << "binary"
+                                   << "Konnte Daten für 'DateFormat' nicht holen"
+                                   << "";
+        QTest::newRow("too large to be ours") << "huge"
+                                              << "Konnte Daten für 'DateFormat' nicht holen"
+                                              << "";
+        QTest::newRow("read-only file") << "readonly-file"
+                                        << "Konnte Daten für 'DateFormat' nicht setzen"
+                                        << "dddd, dd.mm.yyyy";
+        QTest::newRow("read-only folder") << "readonly-folder"
+                                          << "Konnte Daten für 'DateFormat' nicht setzen"
+                                          << "dddd, dd.mm.yyyy";
     }
 
     void settingErrors() {
@@ -236,7 +281,8 @@ private slots:
         } else if (setup == "huge") {
             config.write("DateFormat=dd.mm\nFiller=" + QByteArray(1 << 21, 'x') + "\n");
         } else if (setup == "readonly-file" || setup == "readonly-folder") {
-            if (geteuid() == 0) QSKIP("permissions do not bind root; the test wrapper runs this as a user");
+            if (geteuid() == 0)
+                QSKIP("permissions do not bind root; the test wrapper runs this as a user");
             if (setup == "readonly-file") {
                 config.write("DateFormat=\n");
                 QFile::setPermissions(config.file(), QFile::ReadOwner);
@@ -258,10 +304,12 @@ private slots:
         QCOMPARE(w->dateFormat(), pattern);
         w->setDate(day(1995, 2, 6));
         w->copyDateToClipboard();
-        QCOMPARE(QGuiApplication::clipboard()->text(),
-                 pattern.isEmpty() ? QStringLiteral("06.02.1995") : QStringLiteral("Montag, 06.02.1995"));
+        QCOMPARE(QGuiApplication::clipboard()->text(), pattern.isEmpty()
+                                                           ? QStringLiteral("06.02.1995")
+                                                           : QStringLiteral("Montag, 06.02.1995"));
         if (setup != "readonly-file" && setup != "readonly-folder") QCOMPARE(config.read(), before);
-        QFile::setPermissions(config.folder(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        QFile::setPermissions(config.folder(),
+                              QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
     }
 
     void ctrlCCopiesTheLongDateWhateverTheSetting() {
@@ -314,7 +362,8 @@ private slots:
             QTest::keyClick(w->okButton(), Qt::Key_Escape);
         }
         QVERIFY(!w->isVisible());
-        QCOMPARE(QGuiApplication::clipboard()->text(), copies ? QStringLiteral("2024-03-15") : QStringLiteral("vorher"));
+        QCOMPARE(QGuiApplication::clipboard()->text(),
+                 copies ? QStringLiteral("2024-03-15") : QStringLiteral("vorher"));
     }
 
     void shiftEscapeDoesNotClose() {
