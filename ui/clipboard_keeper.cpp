@@ -58,21 +58,23 @@ void keepClipboardAfterExit() {
         QFile::remove(file.fileName());
         return;
     }
-    // Wait until the helper owns the clipboard, so the text is never missing.
+    // Wait until the helper owns the clipboard, so the text is never missing; by then
+    // it has read the file.
     QDeadlineTimer deadline(3000);
     while (clipboard->ownsClipboard() && !deadline.hasExpired()) {
         QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
         QThread::msleep(5);
     }
+    QFile::remove(file.fileName());
 }
 
 int serveClipboard(int argc, char** argv, const QString& path) {
     QGuiApplication app(argc, argv);
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) return 1;
+    // The file stays: it is the starting program's to remove.
     const QString text = QString::fromUtf8(file.readAll());
     file.close();
-    file.remove();
     QClipboard* clipboard = QGuiApplication::clipboard();
     QObject::connect(clipboard, &QClipboard::changed, &app, [clipboard](QClipboard::Mode mode) {
         if (mode == QClipboard::Clipboard && !clipboard->ownsClipboard()) QCoreApplication::quit();

@@ -13,7 +13,7 @@ namespace tagweiser {
 // Call once the event loop has ended, while the application object still exists.
 void keepClipboardAfterExit();
 
-// The helper's entry: serves the text in FILE (which it removes) on the clipboard.
+// The helper's entry: serves the text in FILE on the clipboard.
 int serveClipboard(int argc, char** argv, const QString& file);
 
 // Whether a clipboard manager holds the CLIPBOARD_MANAGER selection (X11 only).

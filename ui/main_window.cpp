@@ -115,8 +115,10 @@ void MainWindow::dateChanged() {
     lblFeiertag_->adjustSize();
 }
 
-MonthGrid::DayLook MainWindow::lookOf(DateSerial day) const {
+MonthGrid::DayLook MainWindow::lookOf(DateSerial day) const noexcept {
     MonthGrid::DayLook look;
+    // Runs while painting, where nothing may throw; days outside the range look plain.
+    if (day < kMinSerial || day > kMaxSerial) return look;
     const DateRec r = decodeDate(day);
     if (!calendar_ || calendar_->year() != r.year) return look;
     const DayKind k = calendar_->dayKind(r.day, r.month);

@@ -51,7 +51,7 @@ class MainWindow : public DateSelectionWindow {
 
   private:
     void minimised();
-    MonthGrid::DayLook lookOf(DateSerial day) const;
+    MonthGrid::DayLook lookOf(DateSerial day) const noexcept;
     const WorkingCalendar& calendarFor(int year);
 
     QLabel* lblWeekDay_;
