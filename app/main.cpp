@@ -344,6 +344,9 @@ int runWindow(int argc, char** argv, bool startInTray) {
     // window is built.
     std::thread fonts([] { FcInit(); });
 #endif
+    // The window takes no text, so an input method would only cost start time (and,
+    // with IBus or Fcitx, a D-Bus connection that wakes the program).
+    qputenv("QT_IM_MODULE", "none");
     QApplication app(argc, argv);
 #ifdef TAGWEISER_HAVE_FONTCONFIG
     fonts.join();
