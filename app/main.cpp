@@ -75,14 +75,6 @@ void printLine(std::FILE* f, std::string_view text) {
     std::fputc('\n', f);
 }
 
-std::string isoDate(DateSerial serial) {
-    const DateRec r = decodeDate(serial);
-    char buf[24];
-    std::snprintf(buf, sizeof buf, "%04u-%02u-%02u", unsigned{r.year}, unsigned{r.month},
-                  unsigned{r.day});
-    return buf;
-}
-
 bool allDigits(std::string_view s) {
     if (s.empty()) return false;
     for (char c : s)

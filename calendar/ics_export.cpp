@@ -1,21 +1,11 @@
 #include "ics_export.hpp"
 
-#include <cstdio>
-
 #include "feast_calendar.hpp"
 
 namespace tagweiser {
 namespace {
 
 constexpr std::size_t kMaxOctets = 75;
-
-std::string compactDate(DateSerial serial) {
-    const DateRec r = decodeDate(serial);
-    char buf[24];
-    std::snprintf(buf, sizeof buf, "%04u%02u%02u", unsigned{r.year}, unsigned{r.month},
-                  unsigned{r.day});
-    return buf;
-}
 
 void addLine(std::string& out, std::string_view line) {
     out += foldIcsLine(line);
@@ -97,13 +87,13 @@ std::string exportIcs(const IcsOptions& o) {
             const bool regional = cal.isWorkRegional(k);
             if (regional && !o.regional) continue;
             const DateSerial day = jan1 + doy - 1;
-            const std::string date = compactDate(day);
+            const std::string date = isoDate(day, true);
             addLine(out, "BEGIN:VEVENT");
             addLine(out, "UID:" + date + "-" + std::to_string(k) + "@tagweiser.brennholt");
             addLine(out, "DTSTAMP:" + o.timestamp);
             addLine(out, "DTSTART;VALUE=DATE:" + date);
             if (day < kMaxSerial) {
-                addLine(out, "DTEND;VALUE=DATE:" + compactDate(day + 1));
+                addLine(out, "DTEND;VALUE=DATE:" + isoDate(day + 1, true));
             } else {
                 addLine(out, "DURATION:P1D");  // the day after cannot be written
             }

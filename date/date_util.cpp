@@ -1,6 +1,7 @@
 #include "date_util.hpp"
 
 #include <atomic>
+#include <cstdio>
 #include <ctime>
 
 namespace tagweiser {
@@ -119,6 +120,14 @@ int weekOfYear(DateSerial serial) {
     const int daysInYear = isLeap(r.year) ? 366 : 365;
     if (b < daysInYear) return (a - 1) / 7 + 1;
     return 1;  // the Thursday of this week lies in the next year
+}
+
+std::string isoDate(DateSerial serial, bool basic) {
+    const DateRec r = decodeDate(serial);
+    char buf[24];
+    std::snprintf(buf, sizeof buf, basic ? "%04u%02u%02u" : "%04u-%02u-%02u", unsigned{r.year},
+                  unsigned{r.month}, unsigned{r.day});
+    return buf;
 }
 
 }  // namespace tagweiser

@@ -7,6 +7,7 @@
 
 #include <cstdint>
 #include <stdexcept>
+#include <string>
 
 namespace tagweiser {
 
@@ -64,5 +65,8 @@ int daysOfMonth(int month, std::uint16_t year);
 int dayOfYear(DateSerial serial);
 // ISO 8601 week number, 1..53.
 int weekOfYear(DateSerial serial);
+
+// The ISO 8601 calendar date: "YYYY-MM-DD", or "YYYYMMDD" in the basic form.
+std::string isoDate(DateSerial serial, bool basic = false);
 
 }  // namespace tagweiser

@@ -136,6 +136,13 @@ TEST(DateUtil, LeapYearsAndMonthLengths) {
     EXPECT_EQ(61, dayOfYear(encodeDate(2024, 3, 1)));
 }
 
+TEST(DateUtil, IsoDateText) {
+    EXPECT_EQ("1995-02-06", isoDate(encodeDate(1995, 2, 6)));
+    EXPECT_EQ("00010101", isoDate(kMinSerial, true));
+    EXPECT_EQ("9999-12-31", isoDate(kMaxSerial));
+    EXPECT_THROW(isoDate(kMaxSerial + 1), DateError);
+}
+
 TEST(DateUtil, PivotYear) {
     EXPECT_EQ(2049, pivotYear(49));
     EXPECT_EQ(1950, pivotYear(50));
