@@ -3,6 +3,7 @@
 #include <qdrawutil.h>
 #include <QApplication>
 #include <QClipboard>
+#include <QFontDatabase>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMessageBox>
@@ -20,9 +21,15 @@
 namespace tagweiser {
 
 QFont classicFont(int pixelHeight, bool bold, bool italic) {
+    // The first of these the system has; asking for missing families makes every font
+    // load search for substitutes.
+    static const QString family = [] {
+        for (const char* name : {"MS Sans Serif", "Microsoft Sans Serif", "DejaVu Sans", "Liberation Sans"})
+            if (QFontDatabase::hasFamily(QString::fromLatin1(name))) return QString::fromLatin1(name);
+        return QString();
+    }();
     QFont f;
-    f.setFamilies({QStringLiteral("MS Sans Serif"), QStringLiteral("Microsoft Sans Serif"),
-                   QStringLiteral("DejaVu Sans"), QStringLiteral("Liberation Sans")});
+    if (!family.isEmpty()) f.setFamily(family);
     f.setStyleHint(QFont::SansSerif);
     f.setPixelSize(pixelHeight);
     f.setBold(bold);
