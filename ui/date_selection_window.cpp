@@ -22,10 +22,13 @@ namespace tagweiser {
 
 QFont classicFont(int pixelHeight, bool bold, bool italic) {
     // The first of these the system has; asking for missing families makes every font
-    // load search for substitutes.
+    // load search for substitutes.  Liberation Sans and Arial come closest to the
+    // widths the layout was made for.
     static const QString family = [] {
-        for (const char* name : {"MS Sans Serif", "Microsoft Sans Serif", "DejaVu Sans", "Liberation Sans"})
-            if (QFontDatabase::hasFamily(QString::fromLatin1(name))) return QString::fromLatin1(name);
+        for (const char* name :
+             {"MS Sans Serif", "Microsoft Sans Serif", "Liberation Sans", "Arial", "DejaVu Sans"})
+            if (QFontDatabase::hasFamily(QString::fromLatin1(name)))
+                return QString::fromLatin1(name);
         return QString();
     }();
     QFont f;

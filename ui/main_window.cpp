@@ -28,6 +28,7 @@ void releaseFreedMemory() {
 #endif
 }
 
+constexpr int kFeastLabelLeft = 232;
 const QColor kFeastColour(0xc0, 0x00, 0x00);
 const QColor kRegionalColour(0xb0, 0x60, 0x00);
 
@@ -45,7 +46,7 @@ MainWindow::MainWindow(LocaleData locale, std::unique_ptr<TrayBackend> trayBacke
     lblWeekDay_->move(72, 48);
     lblWeekDay_->setFont(classicFont(11, false));
     lblFeiertag_ = new QLabel(this);
-    lblFeiertag_->move(232, 48);
+    lblFeiertag_->move(kFeastLabelLeft, 48);
     lblFeiertag_->setFont(classicFont(12, false));
     for (QLabel* l : {lblWeekDay_, lblFeiertag_}) {
         QPalette pal = l->palette();
@@ -113,6 +114,9 @@ void MainWindow::dateChanged() {
     }
     lblFeiertag_->setText(feast);
     lblFeiertag_->adjustSize();
+    // In a wider font than the layout was made for, a long date reaches into the feast
+    // name: the name then moves right instead of overlapping it.
+    lblFeiertag_->move(std::max(kFeastLabelLeft, lblWeekDay_->geometry().right() + 6), 48);
 }
 
 MonthGrid::DayLook MainWindow::lookOf(DateSerial day) const noexcept {

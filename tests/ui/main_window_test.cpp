@@ -107,6 +107,7 @@ class MainWindowTest : public QObject {
             << "Karfreitag";
         QTest::newRow("first century") << s2024 << day(33, 4, 17) << "Sonntag, 17. April 0033"
                                        << "";
+        QTest::newRow("long date and long name") << s2024 << day(2024, 12, 26) << "Donnerstag, 26. Dezember 2024" << "2.Weihnachtstag";
         QTest::newRow("first century New Year")
             << s2024 << day(33, 1, 1) << "Samstag, 1. Januar 0033"
             << "Neujahr";
@@ -125,7 +126,11 @@ class MainWindowTest : public QObject {
         QCOMPARE(w->feastLabel()->text(), feast);
         QCOMPARE(w->workingCalendar().year(), decodeDate(shown).year);
         QCOMPARE(w->longDateLabel()->pos(), QPoint(72, 48));
-        QCOMPARE(w->feastLabel()->pos(), QPoint(232, 48));
+        QCOMPARE(w->feastLabel()->y(), 48);
+        // At 232, or right of a long date that reaches further: never on top of it.
+        QVERIFY(w->feastLabel()->x() >= 232);
+        QVERIFY(w->feastLabel()->x() > w->longDateLabel()->geometry().right());
+        if (w->longDateLabel()->geometry().right() < 226) QCOMPARE(w->feastLabel()->x(), 232);
     }
 
     void gridMarksSundaysAndFeasts() {
