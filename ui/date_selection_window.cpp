@@ -24,10 +24,13 @@ QFont classicFont(int pixelHeight, bool bold, bool italic) {
     // The first of these the system has; asking for missing families makes every font
     // load search for substitutes.  Liberation Sans and Arial come closest to the
     // widths the layout was made for.
+    // One look at the installed families: hasFamily() would also run the font
+    // configuration's substitution rules for every name asked.
     static const QString family = [] {
+        const QStringList installed = QFontDatabase::families();
         for (const char* name :
              {"MS Sans Serif", "Microsoft Sans Serif", "Liberation Sans", "Arial", "DejaVu Sans"})
-            if (QFontDatabase::hasFamily(QString::fromLatin1(name)))
+            if (installed.contains(QLatin1String(name), Qt::CaseInsensitive))
                 return QString::fromLatin1(name);
         return QString();
     }();
