@@ -111,20 +111,16 @@ std::string_view valueOf(const std::vector<std::string_view>& args, std::size_t&
 
 int printFeasts(int year) {
     const WorkingCalendar cal(year, YearInput::Exact);
-    const DateSerial jan1 = encodeDate(cal.year(), 1, 1);
-    const int days = isLeap(cal.year()) ? 366 : 365;
     std::string line;
-    for (int doy = 1; doy <= days; ++doy) {
-        const DayKind k = cal.kindAt(doy);
-        if (!FeastCalendar::isMarked(k)) continue;
-        line = isoDate(jan1 + doy - 1);
+    cal.forEachMarkedDay([&](DateSerial day, DayKind k) {
+        line = isoDate(day);
         line += '\t';
         line += std::to_string(k);
         line += '\t';
         line += cal.workKindName(k);
         if (cal.isWorkRegional(k)) line += "\tregional";
         printLine(stdout, line);
-    }
+    });
     return kExitOk;
 }
 
@@ -146,7 +142,7 @@ int printToday() {
     const WorkingCalendar cal(r.year);
     const DayKind k = cal.dayKind(r.day, r.month);
     std::string line = isoDate(t) + "\tKW " + std::to_string(weekOfYear(t));
-    if (k != kind::kSunday && FeastCalendar::isMarked(k)) {
+    if (FeastCalendar::isFeast(k)) {
         line += '\t';
         line += cal.workKindName(k);
     }
@@ -374,10 +370,7 @@ int main(int argc, char** argv) {
     } catch (const UsageError& e) {
         printLine(stderr, "tagweiser: " + e.message);
         return kExitUsage;
-    } catch (const DateError& e) {
-        printLine(stderr, std::string("tagweiser: ") + e.what());
-        return kExitFailed;
-    } catch (const std::exception& e) {
+    } catch (const std::exception& e) {  // DateError and the file errors of --autostart
         printLine(stderr, std::string("tagweiser: ") + e.what());
         return kExitFailed;
     }

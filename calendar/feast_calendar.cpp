@@ -54,8 +54,8 @@ int normaliseYear(int year, YearInput input) {
 FeastCalendar::FeastCalendar(int year, YearInput input)
     : year_(static_cast<std::uint16_t>(normaliseYear(year, input))) {
     DateRec r{1, 1, year_};
-    // Records widen years below 100, so those are encoded directly.
-    const int w = dayOfWeek(year_ < 100 ? encodeDate(year_, 1, 1) : recToDate(r));
+    // The year is final here: encoded as it is, without the records' widening.
+    const int w = dayOfWeek(encodeDate(year_, 1, 1));
     for (int i = w == 1 ? 1 : 9 - w; i <= 366; i += 7) mark(i, kind::kSunday);
     mark(6, kind::kEpiphany);
 

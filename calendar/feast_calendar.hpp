@@ -73,6 +73,17 @@ class FeastCalendar {
     }
 
     static constexpr bool isMarked(DayKind k) noexcept { return k != kind::kNone; }
+    // A feast or holiday: a marked day that is more than a plain Sunday.
+    static constexpr bool isFeast(DayKind k) noexcept { return isMarked(k) && k != kind::kSunday; }
+
+    // Calls f(date, kind) for every marked day of the year, in date order.
+    template <class F>
+    void forEachMarkedDay(F&& f) const {
+        const DateSerial jan1 = encodeDate(year_, 1, 1);
+        const int days = isLeap(year_) ? 366 : 365;
+        for (int doy = 1; doy <= days; ++doy)
+            if (isMarked(days_[doy])) f(jan1 + doy - 1, days_[doy]);
+    }
     virtual std::string_view kindName(DayKind k) const noexcept;
     virtual bool isRegional(DayKind k) const noexcept;
 

@@ -79,14 +79,10 @@ std::string exportIcs(const IcsOptions& o) {
     addLine(out, "X-WR-CALNAME:" + escapeIcsText(name));
     for (int year = o.fromYear; year <= o.toYear; ++year) {
         const WorkingCalendar cal(year, YearInput::Exact);
-        const DateSerial jan1 = encodeDate(year, 1, 1);
-        const int days = isLeap(static_cast<std::uint16_t>(year)) ? 366 : 365;
-        for (int doy = 1; doy <= days; ++doy) {
-            const DayKind k = cal.kindAt(doy);
-            if (k == kind::kNone || k == kind::kSunday) continue;
+        cal.forEachMarkedDay([&](DateSerial day, DayKind k) {
+            if (!FeastCalendar::isFeast(k)) return;
             const bool regional = cal.isWorkRegional(k);
-            if (regional && !o.regional) continue;
-            const DateSerial day = jan1 + doy - 1;
+            if (regional && !o.regional) return;
             const std::string date = isoDate(day, true);
             addLine(out, "BEGIN:VEVENT");
             addLine(out, "UID:" + date + "-" + std::to_string(k) + "@tagweiser.brennholt");
@@ -108,7 +104,7 @@ std::string exportIcs(const IcsOptions& o) {
             }
             addLine(out, "TRANSP:TRANSPARENT");
             addLine(out, "END:VEVENT");
-        }
+        });
     }
     addLine(out, "END:VCALENDAR");
     return out;
