@@ -350,7 +350,7 @@ int runWindow(int argc, char** argv, bool startInTray) {
         MainWindow window(systemLocaleData());
         window.centreOnScreen();
         // Without a tray the program starts as an ordinary window.
-        if (!startInTray || !window.startInTray()) window.show();
+        if (!startInTray || !window.enterTray()) window.show();
         status = QApplication::exec();
     }
     keepClipboardAfterExit();

@@ -38,7 +38,7 @@ bool TrayIcon::setActive(bool active) {
 }
 
 void TrayIcon::setIcon(const QIcon& icon) {
-    if (icon.cacheKey() != icon_.cacheKey()) icon_ = icon;
+    icon_ = icon;
     modify();
 }
 

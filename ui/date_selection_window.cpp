@@ -21,11 +21,10 @@
 namespace tagweiser {
 
 QFont classicFont(int pixelHeight, bool bold, bool italic) {
-    // The first of these the system has; asking for missing families makes every font
-    // load search for substitutes.  Liberation Sans and Arial come closest to the
-    // widths the layout was made for.
-    // One look at the installed families: hasFamily() would also run the font
-    // configuration's substitution rules for every name asked.
+    // The first of these the system has, from one look at the installed families:
+    // asking for a missing family makes every font load search for substitutes, and
+    // hasFamily() runs the substitution rules for every name asked.  Liberation Sans
+    // and Arial come closest to the widths the layout was made for.
     static const QString family = [] {
         const QStringList installed = QFontDatabase::families();
         for (const char* name :
@@ -122,8 +121,6 @@ DateSelectionWindow::DateSelectionWindow(LocaleData locale, QWidget* parent)
     for (QWidget* w :
          {static_cast<QWidget*>(grid_), static_cast<QWidget*>(okBtn_), static_cast<QWidget*>(this)})
         w->installEventFilter(this);
-    firstPaintPending_ = true;
-    okIconPending_ = true;
 
     grid_->setFocus();
     setDate(today());
@@ -169,28 +166,13 @@ bool DateSelectionWindow::handleWindowKey(QKeyEvent* e) {
 }
 
 bool DateSelectionWindow::handleGridKey(QKeyEvent* e) {
-    if (heldModifiers(e) != Qt::NoModifier) return false;  // left to the grid
-    int step = 0;
-    switch (e->key()) {
-        case Qt::Key_Left:
-            step = -1;
-            break;
-        case Qt::Key_Right:
-            step = +1;
-            break;
-        case Qt::Key_Up:
-            step = -7;
-            break;
-        case Qt::Key_Down:
-            step = +7;
-            break;
-        case Qt::Key_5:
-        case Qt::Key_Clear:  // keypad 5 with Num Lock off
-            if (e->modifiers() & Qt::KeypadModifier) guarded([this] { setDate(today()); });
-            return false;
-        default:
-            return false;
+    if (heldModifiers(e) != Qt::NoModifier) return false;      // left to the grid
+    if (e->key() == Qt::Key_5 || e->key() == Qt::Key_Clear) {  // Clear: Num Lock off
+        if (e->modifiers() & Qt::KeypadModifier) guarded([this] { setDate(today()); });
+        return false;
     }
+    const int step = MonthGrid::arrowStep(e->key());
+    if (step == 0) return false;
     guarded([this, step] {
         const std::int64_t target = std::int64_t{date()} + step;
         if (target < kMinSerial || target > kMaxSerial) throw DateError();
@@ -199,14 +181,8 @@ bool DateSelectionWindow::handleGridKey(QKeyEvent* e) {
     return true;
 }
 
-void DateSelectionWindow::loadOkIcon() {
-    if (!okIconPending_) return;
-    okIconPending_ = false;
-    okBtn_->setIcon(style()->standardIcon(QStyle::SP_DialogOkButton, nullptr, okBtn_));
-}
-
 void DateSelectionWindow::afterFirstPaint() {
-    loadOkIcon();
+    okBtn_->setIcon(style()->standardIcon(QStyle::SP_DialogOkButton, nullptr, okBtn_));
 }
 
 bool DateSelectionWindow::eventFilter(QObject* watched, QEvent* event) {

@@ -44,8 +44,6 @@ class DateSelectionWindow : public QDialog {
 
     // Places the window in the middle of its screen.
     void centreOnScreen();
-    // Sets the OK button's icon now instead of after the first paint.
-    void loadOkIcon();
 
   protected:
     // The window's keys, seen before the focused control.  Returns true when consumed.
@@ -77,8 +75,7 @@ class DateSelectionWindow : public QDialog {
     QToolButton* prevMonthBtn_;
     QToolButton* nextMonthBtn_;
     QPushButton* okBtn_;
-    bool firstPaintPending_ = false;
-    bool okIconPending_ = false;
+    bool firstPaintPending_ = true;
 };
 
 // Shift, Ctrl, Alt and Meta of an event; the keypad flag is not a modifier here.

@@ -69,10 +69,9 @@ MainWindow::MainWindow(LocaleData locale, std::unique_ptr<TrayBackend> trayBacke
     });
     grid()->setDayLookProvider([this](DateSerial d) { return lookOf(d); });
 
-    // The calendar first: selecting today below refreshes the feast line from it.
-    calendar_.emplace(decodeDate(date()).year, YearInput::Exact);
+    // Selecting today again fills the long-date line and the feast name, and builds
+    // the calendar of today's year on the way.
     setDate(today());
-    grid()->setToday(today());
     tray_->setToolTip(weekHint());
     tray_->setIcon(programIcon());
 
@@ -107,12 +106,7 @@ void MainWindow::dateChanged() {
     // The calendar follows the shown year, so every day gets its own year's feasts.
     const WorkingCalendar& cal = calendarFor(r.year);
     const DayKind k = cal.dayKind(r.day, r.month);
-    QString feast;
-    if (k != kind::kSunday && FeastCalendar::isMarked(k)) {
-        const auto name = cal.workKindName(k);
-        feast = QString::fromUtf8(name.data(), static_cast<qsizetype>(name.size()));
-    }
-    lblFeiertag_->setText(feast);
+    lblFeiertag_->setText(FeastCalendar::isFeast(k) ? toQString(cal.workKindName(k)) : QString());
     lblFeiertag_->adjustSize();
     // In a wider font than the layout was made for, a long date reaches into the feast
     // name: the name then moves right instead of overlapping it.
@@ -127,9 +121,8 @@ MonthGrid::DayLook MainWindow::lookOf(DateSerial day) const noexcept {
     if (!calendar_ || calendar_->year() != r.year) return look;
     const DayKind k = calendar_->dayKind(r.day, r.month);
     if (dayOfWeek(day) == 1) look.text = kFeastColour;
-    if (k == kind::kSunday || !FeastCalendar::isMarked(k)) return look;
-    const auto name = calendar_->workKindName(k);
-    look.toolTip = QString::fromUtf8(name.data(), static_cast<qsizetype>(name.size()));
+    if (!FeastCalendar::isFeast(k)) return look;
+    look.toolTip = toQString(calendar_->workKindName(k));
     if (calendar_->isWorkRegional(k)) {
         look.text = kRegionalColour;
         look.toolTip += QStringLiteral(" (regional)");
@@ -166,10 +159,8 @@ void MainWindow::afterFirstPaint() {
 
 void MainWindow::minimised() {
     if (!(windowState() & Qt::WindowMinimized) || inTray_) return;
-    tray_->setToolTip(weekHint());
     // Without a tray the window stays an ordinary minimised window, never unreachable.
-    if (!tray_->setActive(true)) return;
-    inTray_ = true;
+    if (!enterTray()) return;
     hide();
     releaseFreedMemory();
 }
@@ -187,7 +178,7 @@ void MainWindow::showTrayMenu(QPoint screenPos) {
     trayMenu_->popup(screenPos);
 }
 
-bool MainWindow::startInTray() {
+bool MainWindow::enterTray() {
     tray_->setToolTip(weekHint());
     if (!tray_->setActive(true)) return false;
     inTray_ = true;

@@ -35,8 +35,9 @@ class MainWindow : public DateSelectionWindow {
     void copyDateToClipboard();
     // Back from the tray: shows, raises and focuses the window; removes the icon.
     void restoreFromTray();
-    // Starts hidden in the tray; false (and nothing done) when there is no tray.
-    bool startInTray();
+    // Shows the tray icon with the week hint in place of the window (which the caller
+    // hides if shown); false, and nothing done, when there is no tray.
+    bool enterTray();
     // The tray icon's menu: show the window, or end the program.
     void showTrayMenu(QPoint screenPos);
     QMenu* trayMenu() const { return trayMenu_; }

@@ -43,24 +43,27 @@ void MonthGrid::updateCellOfDay(int day) {
     update(cellRect(c.x(), c.y()));
 }
 
-const QStaticText& MonthGrid::dayText(int day) {
-    QStaticText& t = dayTexts_[static_cast<std::size_t>(day)];
-    if (t.text().isEmpty()) {
-        t.setText(QString::number(day));
+namespace {
+
+// Lays out text once, when first drawn.
+const QStaticText& prepared(QStaticText& t, const QString& text, const QFont& font) {
+    if (t.text().isEmpty() && !text.isEmpty()) {
+        t.setText(text);
         t.setTextFormat(Qt::PlainText);
-        t.prepare(QTransform(), font());
+        t.prepare(QTransform(), font);
     }
     return t;
 }
 
+}  // namespace
+
+const QStaticText& MonthGrid::dayText(int day) {
+    return prepared(dayTexts_[static_cast<std::size_t>(day)], QString::number(day), font());
+}
+
 const QStaticText& MonthGrid::headerText(int column) {
-    QStaticText& t = headerTexts_[static_cast<std::size_t>(column)];
-    if (t.text().isEmpty() && !weekdayNames_.value(column).isEmpty()) {
-        t.setText(weekdayNames_.value(column));
-        t.setTextFormat(Qt::PlainText);
-        t.prepare(QTransform(), font());
-    }
-    return t;
+    return prepared(headerTexts_[static_cast<std::size_t>(column)], weekdayNames_.value(column),
+                    font());
 }
 
 void MonthGrid::drawCentred(QPainter& p, const QRect& cell, const QStaticText& text) {
@@ -101,7 +104,7 @@ void MonthGrid::moveMonth(int delta) {
 
 void MonthGrid::selectDay(int day) {
     if (day < 1 || day > monthLength_ || day == day_) return;
-    setDate(date_ + (day - day_));
+    setDate(serialOfDay(day));
 }
 
 void MonthGrid::setWeekdayNames(const QStringList& sundayFirst) {
@@ -151,7 +154,7 @@ int MonthGrid::dayAt(QPoint pos) const {
     const int column = (pos.x() - a.left()) / w, row = (pos.y() - a.top()) / h;
     if (column >= kColumns || row < 1 || row >= kRows) return 0;
     if (!cellRect(column, row).contains(pos)) return 0;  // on a grid line
-    const int day = (row - 1) * kColumns + column - firstColumn_ + 1;
+    const int day = dayOfCell(column, row);
     return day >= 1 && day <= monthLength_ ? day : 0;
 }
 
@@ -182,18 +185,15 @@ void MonthGrid::paintEvent(QPaintEvent* e) {
                 drawCentred(p, cell, headerText(column));
                 continue;
             }
-            const int day = (row - 1) * kColumns + column - firstColumn_ + 1;
+            const int day = dayOfCell(column, row);
             const bool valid = day >= 1 && day <= monthLength_;
             const bool selected = valid && day == day_;
             p.fillRect(cell, selected ? pal.color(QPalette::Active, QPalette::Highlight)
                                       : QColor(Qt::white));
             if (!valid) continue;
-            const DateSerial serial = date_ + (day - day_);
-            QColor colour = textColour;
-            if (lookProvider_) {
-                const DayLook look = lookProvider_(serial);
-                if (look.text.isValid()) colour = look.text;
-            }
+            const DateSerial serial = serialOfDay(day);
+            const QColor look = lookOf(serial).text;
+            QColor colour = look.isValid() ? look : textColour;
             if (selected) colour = pal.color(QPalette::Active, QPalette::HighlightedText);
             p.setPen(colour);
             drawCentred(p, cell, dayText(day));
@@ -218,27 +218,29 @@ void MonthGrid::mouseDoubleClickEvent(QMouseEvent* e) {
     emit doubleClicked();
 }
 
+int MonthGrid::arrowStep(int key) {
+    switch (key) {
+        case Qt::Key_Left:
+            return -1;
+        case Qt::Key_Right:
+            return +1;
+        case Qt::Key_Up:
+            return -kColumns;
+        case Qt::Key_Down:
+            return +kColumns;
+        default:
+            return 0;
+    }
+}
+
 void MonthGrid::keyPressEvent(QKeyEvent* e) {
     // The grid alone moves within the month and stops at its edges.
-    int target = day_;
-    switch (e->key()) {
-        case Qt::Key_Left:
-            target = day_ - 1;
-            break;
-        case Qt::Key_Right:
-            target = day_ + 1;
-            break;
-        case Qt::Key_Up:
-            target = day_ - kColumns;
-            break;
-        case Qt::Key_Down:
-            target = day_ + kColumns;
-            break;
-        default:
-            QWidget::keyPressEvent(e);
-            return;
+    const int step = arrowStep(e->key());
+    if (step == 0) {
+        QWidget::keyPressEvent(e);
+        return;
     }
-    selectDay(target);
+    selectDay(day_ + step);
     e->accept();
 }
 
@@ -247,7 +249,7 @@ bool MonthGrid::event(QEvent* e) {
         auto* help = static_cast<QHelpEvent*>(e);
         const int day = dayAt(help->pos());
         QString tip;
-        if (day != 0 && lookProvider_) tip = lookProvider_(date_ + (day - day_)).toolTip;
+        if (day != 0) tip = lookOf(serialOfDay(day)).toolTip;
         if (tip.isEmpty()) {
             QToolTip::hideText();
             e->ignore();

@@ -55,6 +55,9 @@ class MonthGrid : public QWidget {
 
     QSize sizeHint() const override { return {318, 120}; }
 
+    // Days an arrow key moves by (a week up or down), 0 for other keys.
+    static int arrowStep(int key);
+
   signals:
     void changed();
     void doubleClicked();
@@ -73,6 +76,11 @@ class MonthGrid : public QWidget {
     const QStaticText& dayText(int day);
     const QStaticText& headerText(int column);
     void drawCentred(QPainter& p, const QRect& cell, const QStaticText& text);
+    // Day number a cell of the body would hold; outside 1..monthLength_ for empty cells.
+    int dayOfCell(int column, int row) const {
+        return (row - 1) * kColumns + column - firstColumn_ + 1;
+    }
+    DateSerial serialOfDay(int day) const { return date_ + (day - day_); }
     void updateCellOfDay(int day);
     void selectDay(int day);  // from the mouse or the grid's own keys
     void moveMonth(int delta);

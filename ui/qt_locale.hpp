@@ -4,6 +4,7 @@
 #include <QLocale>
 #include <QString>
 #include <string>
+#include <string_view>
 
 #include "date/date_format.hpp"
 
@@ -19,7 +20,7 @@ inline LocaleData systemLocaleData() {
     return localeDataFrom(QLocale::system());
 }
 
-inline QString toQString(const std::string& s) {
+inline QString toQString(std::string_view s) {
     return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size()));
 }
 inline std::string toStdString(const QString& s) {
