@@ -12,12 +12,7 @@ ok() { passed=$((passed + 1)); }
 fail() { echo "FAIL $*"; failed=$((failed + 1)); }
 check() { if eval "$2"; then ok; else fail "$1"; fi; }
 eventually() {  # eventually NAME CONDITION: CONDITION holds within 5 s
-    local deadline=$((SECONDS + 5))
-    until eval "$2"; do
-        ((SECONDS < deadline)) || { fail "$1"; return; }
-        sleep 0.1
-    done
-    ok
+    if xsession_wait 5 eval "$2"; then ok; else fail "$1"; fi
 }
 mkdir -p "$shots"
 
