@@ -4,7 +4,8 @@
 
 #include "calendar/feast_calendar.hpp"
 #include "date/date_format.hpp"
-#include "date/date_util.hpp"
+#include "date/civil_date.hpp"
+#include "date/iso8601.hpp"
 
 using namespace tagweiser;
 
@@ -22,7 +23,7 @@ static void BM_DayKind(benchmark::State& state) {
     const WorkingCalendar cal(2024);
     int month = 1, day = 1;
     for (auto _ : state) {
-        benchmark::DoNotOptimize(cal.dayKind(day, month));
+        benchmark::DoNotOptimize(cal.dayKind(month, day));
         if (++day > 28) {
             day = 1;
             month = month % 12 + 1;

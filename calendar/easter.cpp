@@ -1,4 +1,6 @@
-#include "easter.hpp"
+#include "calendar/easter.hpp"
+
+#include <array>
 
 namespace tagweiser {
 namespace {
@@ -7,18 +9,18 @@ struct CenturyConstants {
     int firstYear, lastYear, m, n;
 };
 
-constexpr CenturyConstants kCenturies[] = {
-    {1582, 1699, 22, 2}, {1700, 1799, 23, 3}, {1800, 1899, 23, 4},
-    {1900, 2099, 24, 5}, {2100, 2199, 24, 6},
-};
+constexpr std::array<CenturyConstants, 5> kCenturies = {{
+    {1582, 1699, 22, 2},
+    {1700, 1799, 23, 3},
+    {1800, 1899, 23, 4},
+    {1900, 2099, 24, 5},
+    {2100, 2199, 24, 6},
+}};
 
 }  // namespace
 
-bool easterDate(DateRec& rec) {
-    const int y = centuryYear(rec.year);
-    rec.year = static_cast<std::uint16_t>(y);
-    if (y < 1582 || y >= 2200) return false;
-
+std::optional<YearMonthDay> easterSunday(int y) noexcept {
+    if (y < kFirstEasterYear || y > kLastEasterYear) return std::nullopt;
     const int a = y % 19;
     const int b = y % 4;
     const int c = y % 7;
@@ -39,9 +41,7 @@ bool easterDate(DateRec& rec) {
         if (day == 26) day = 19;
         if (day == 25 && d == 28 && a > 10) day = 18;
     }
-    rec.month = static_cast<std::uint16_t>(month);
-    rec.day = static_cast<std::uint16_t>(day);
-    return true;
+    return YearMonthDay{y, month, day};
 }
 
 }  // namespace tagweiser

@@ -1,6 +1,9 @@
-#include "ics_export.hpp"
+#include "calendar/ics_export.hpp"
 
-#include "feast_calendar.hpp"
+#include <algorithm>
+
+#include "calendar/feast_calendar.hpp"
+#include "date/iso8601.hpp"
 
 namespace tagweiser {
 namespace {
@@ -66,8 +69,9 @@ std::string foldIcsLine(std::string_view line) {
     return out;
 }
 
-std::string exportIcs(const IcsOptions& o) {
-    if (o.fromYear < 1 || o.toYear > 9999 || o.fromYear > o.toYear) throw DateError();
+void writeIcs(const IcsOptions& o, const IcsSink& sink) {
+    if (o.fromYear < kMinYear || o.toYear > kMaxYear || o.fromYear > o.toYear) throw DateError();
+    // One year's text at a time: the whole range never sits in memory.
     std::string out;
     addLine(out, "BEGIN:VCALENDAR");
     addLine(out, "VERSION:2.0");
@@ -78,22 +82,23 @@ std::string exportIcs(const IcsOptions& o) {
     if (o.toYear != o.fromYear) name += "–" + std::to_string(o.toYear);
     addLine(out, "X-WR-CALNAME:" + escapeIcsText(name));
     for (int year = o.fromYear; year <= o.toYear; ++year) {
-        const WorkingCalendar cal(year, YearInput::Exact);
-        cal.forEachMarkedDay([&](DateSerial day, DayKind k) {
-            if (!FeastCalendar::isFeast(k)) return;
-            const bool regional = cal.isWorkRegional(k);
+        const WorkingCalendar cal(year);
+        cal.forEachMarkedDay([&](const DayInfo& day) {
+            if (!day.isFeast()) return;
+            const bool regional = day.isRegional();
             if (regional && !o.regional) return;
-            const std::string date = isoDate(day, true);
+            const std::string date = isoDate(day.date, true);
             addLine(out, "BEGIN:VEVENT");
-            addLine(out, "UID:" + date + "-" + std::to_string(k) + "@tagweiser.brennholt");
+            addLine(out, "UID:" + date + "-" + std::to_string(number(day.kind)) +
+                             "@tagweiser.brennholt");
             addLine(out, "DTSTAMP:" + o.timestamp);
             addLine(out, "DTSTART;VALUE=DATE:" + date);
-            if (day < kMaxSerial) {
-                addLine(out, "DTEND;VALUE=DATE:" + isoDate(day + 1, true));
+            if (day.date < kMaxSerial) {
+                addLine(out, "DTEND;VALUE=DATE:" + isoDate(day.date + 1, true));
             } else {
                 addLine(out, "DURATION:P1D");  // the day after cannot be written
             }
-            addLine(out, "SUMMARY:" + escapeIcsText(cal.workKindName(k)));
+            addLine(out, "SUMMARY:" + escapeIcsText(day.name()));
             if (regional) {
                 addLine(out,
                         "DESCRIPTION:" +
@@ -105,9 +110,17 @@ std::string exportIcs(const IcsOptions& o) {
             addLine(out, "TRANSP:TRANSPARENT");
             addLine(out, "END:VEVENT");
         });
+        sink(out);
+        out.clear();
     }
     addLine(out, "END:VCALENDAR");
-    return out;
+    sink(out);
+}
+
+std::string exportIcs(const IcsOptions& o) {
+    std::string all;
+    writeIcs(o, [&all](std::string_view part) { all += part; });
+    return all;
 }
 
 }  // namespace tagweiser

@@ -1,6 +1,7 @@
 // iCalendar (RFC 5545) export of the feasts and holidays of a range of years.
 #pragma once
 
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -14,9 +15,15 @@ struct IcsOptions {
     std::string timestamp;  // DTSTAMP, UTC, in the form 20240101T120000Z
 };
 
+// Receives the export's text piece by piece.
+using IcsSink = std::function<void(std::string_view)>;
+
 // All-day events for every feast and holiday (no plain Sundays), with stable UIDs,
 // CRLF line endings, escaped text and lines folded at 75 octets.  Years are taken as
-// written (1..9999).  Raises DateError for a year outside that range.
+// written (1..9999).  Raises DateError for a year outside that range, before anything
+// is written.  The text reaches the sink a year at a time.
+void writeIcs(const IcsOptions& options, const IcsSink& sink);
+// The same, as one text.
 std::string exportIcs(const IcsOptions& options);
 
 // Text value escaping and line folding, as the export applies them.

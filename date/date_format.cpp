@@ -1,5 +1,6 @@
-#include "date_format.hpp"
+#include "date/date_format.hpp"
 
+#include <array>
 #include <cmath>
 
 namespace tagweiser {
@@ -18,18 +19,26 @@ bool startsWithNoCase(std::string_view text, std::size_t pos, std::string_view w
 }
 
 void appendNumber(std::string& out, unsigned value, int minDigits) {
-    char buf[12];
-    int n = 0;
+    std::array<char, 12> buf{};
+    std::size_t n = 0;
     do {
         buf[n++] = static_cast<char>('0' + value % 10);
         value /= 10;
     } while (value != 0);
-    for (int i = n; i < minDigits; ++i) out.push_back('0');
+    for (auto i = static_cast<int>(n); i < minDigits; ++i) out.push_back('0');
     while (n > 0) out.push_back(buf[--n]);
 }
 
-struct Parts {
-    DateRec date;
+// The 12-hour markers at pos: "am/pm", "a/p" or "ampm"; their length, 0 when none.
+std::size_t amPmMarkerLength(std::string_view pattern, std::size_t pos) noexcept {
+    for (std::string_view marker : {"am/pm", "a/p", "ampm"})
+        if (startsWithNoCase(pattern, pos, marker)) return marker.size();
+    return 0;
+}
+
+// The fields of the value being formatted.
+struct DateFields {
+    YearMonthDay date;
     int weekday;  // 1 = Sunday
     unsigned hour, minute, second, ms;
     bool hasTime;
@@ -37,7 +46,7 @@ struct Parts {
 
 class Formatter {
   public:
-    Formatter(std::string& out, const Parts& parts, const LocaleData& locale)
+    Formatter(std::string& out, const DateFields& parts, const LocaleData& locale)
         : out_(out), p_(parts), loc_(locale) {}
 
     void run(std::string_view pattern, int depth) {
@@ -63,13 +72,13 @@ class Formatter {
                     break;
                 case 'y':
                     if (count <= 2) {
-                        appendNumber(out_, p_.date.year % 100u, 2);
+                        appendNumber(out_, static_cast<unsigned>(p_.date.year % 100), 2);
                     } else {
-                        appendNumber(out_, p_.date.year, 4);
+                        appendNumber(out_, static_cast<unsigned>(p_.date.year), 4);
                     }
                     break;
                 case 'e':
-                    appendNumber(out_, p_.date.year, count >= 2 ? 2 : 1);
+                    appendNumber(out_, static_cast<unsigned>(p_.date.year), count >= 2 ? 2 : 1);
                     break;
                 case 'g':
                     out_ += loc_.eraName;
@@ -150,13 +159,13 @@ class Formatter {
         switch (count) {
             case 1:
             case 2:
-                appendNumber(out_, p_.date.day, static_cast<int>(count));
+                appendNumber(out_, static_cast<unsigned>(p_.date.day), static_cast<int>(count));
                 break;
             case 3:
-                out_ += loc_.shortDayNames[p_.weekday - 1];
+                out_ += loc_.shortDayNames[static_cast<std::size_t>(p_.weekday - 1)];
                 break;
             case 4:
-                out_ += loc_.longDayNames[p_.weekday - 1];
+                out_ += loc_.longDayNames[static_cast<std::size_t>(p_.weekday - 1)];
                 break;
             case 5:
                 run(loc_.shortDateFormat, depth + 1);
@@ -169,11 +178,11 @@ class Formatter {
 
     void month(std::size_t count) {
         if (count <= 2) {
-            appendNumber(out_, p_.date.month, static_cast<int>(count));
+            appendNumber(out_, static_cast<unsigned>(p_.date.month), static_cast<int>(count));
         } else if (count == 3) {
-            out_ += loc_.shortMonthNames[p_.date.month - 1];
+            out_ += loc_.shortMonthNames[static_cast<std::size_t>(p_.date.month - 1)];
         } else {
-            out_ += loc_.longMonthNames[p_.date.month - 1];
+            out_ += loc_.longMonthNames[static_cast<std::size_t>(p_.date.month - 1)];
         }
     }
 
@@ -189,19 +198,21 @@ class Formatter {
     // consumed, or 0 when there is none.
     std::size_t amPm(std::string_view pattern, std::size_t i) {
         const bool pm = p_.hour >= 12;
-        if (startsWithNoCase(pattern, i, "am/pm")) {
-            out_.append(pattern.substr(pm ? i + 3 : i, 2));
-            return 5;
+        const std::size_t length = amPmMarkerLength(pattern, i);
+        switch (length) {
+            case 5:  // am/pm, in the case written
+                out_.append(pattern.substr(pm ? i + 3 : i, 2));
+                break;
+            case 3:  // a/p
+                out_.push_back(pattern[pm ? i + 2 : i]);
+                break;
+            case 4:  // ampm: the locale's designators
+                out_ += pm ? loc_.pmDesignator : loc_.amDesignator;
+                break;
+            default:
+                break;
         }
-        if (startsWithNoCase(pattern, i, "a/p")) {
-            out_.push_back(pattern[pm ? i + 2 : i]);
-            return 3;
-        }
-        if (startsWithNoCase(pattern, i, "ampm")) {
-            out_ += pm ? loc_.pmDesignator : loc_.amDesignator;
-            return 4;
-        }
-        return 0;
+        return length;
     }
 
     // Looks from pos to the next unquoted h or a: a 12-hour marker there switches the
@@ -221,15 +232,13 @@ class Formatter {
             }
             const char c = lower(ch);
             if (c == 'h') return false;
-            if (c == 'a')
-                return startsWithNoCase(pattern, j, "am/pm") ||
-                       startsWithNoCase(pattern, j, "a/p") || startsWithNoCase(pattern, j, "ampm");
+            if (c == 'a') return amPmMarkerLength(pattern, j) != 0;
         }
         return false;
     }
 
     std::string& out_;
-    const Parts& p_;
+    const DateFields& p_;
     const LocaleData& loc_;
 };
 
@@ -253,7 +262,7 @@ DateTime DateTime::at(DateSerial day, int hour, int minute, int second, int ms) 
 
 void appendDate(std::string& out, std::string_view pattern, DateTime value,
                 const LocaleData& locale) {
-    Parts p{};
+    DateFields p{};
     p.date = decodeDate(value.day);
     p.weekday = dayOfWeek(value.day);
     std::int32_t ms = value.msOfDay % kMillisecondsPerDay;
@@ -271,44 +280,6 @@ std::string formatDate(std::string_view pattern, DateTime value, const LocaleDat
     out.reserve(pattern.size() + 16);
     appendDate(out, pattern, value, locale);
     return out;
-}
-
-LocaleData LocaleData::german() {
-    return LocaleData{
-        {"So", "Mo", "Di", "Mi", "Do", "Fr", "Sa"},
-        {"Sonntag", "Montag", "Dienstag", "Mittwoch", "Donnerstag", "Freitag", "Samstag"},
-        {"Jan", "Feb", "Mär", "Apr", "Mai", "Jun", "Jul", "Aug", "Sep", "Okt", "Nov", "Dez"},
-        {"Januar", "Februar", "März", "April", "Mai", "Juni", "Juli", "August", "September",
-         "Oktober", "November", "Dezember"},
-        "dd.mm.yyyy",
-        "dddd, d. mmmm yyyy",
-        "hh:nn",
-        "hh:nn:ss",
-        ".",
-        ":",
-        "AM",
-        "PM",
-        "n. Chr.",
-    };
-}
-
-LocaleData LocaleData::english() {
-    return LocaleData{
-        {"Sun", "Mon", "Tue", "Wed", "Thu", "Fri", "Sat"},
-        {"Sunday", "Monday", "Tuesday", "Wednesday", "Thursday", "Friday", "Saturday"},
-        {"Jan", "Feb", "Mar", "Apr", "May", "Jun", "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"},
-        {"January", "February", "March", "April", "May", "June", "July", "August", "September",
-         "October", "November", "December"},
-        "m/d/yyyy",
-        "dddd, mmmm d, yyyy",
-        "h:nn ampm",
-        "h:nn:ss ampm",
-        "/",
-        ":",
-        "AM",
-        "PM",
-        "AD",
-    };
 }
 
 }  // namespace tagweiser

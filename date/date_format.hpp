@@ -25,34 +25,14 @@
 // the pattern's length.
 #pragma once
 
-#include <array>
 #include <cstdint>
 #include <string>
 #include <string_view>
 
-#include "date/date_util.hpp"
+#include "date/civil_date.hpp"
+#include "date/locale_data.hpp"
 
 namespace tagweiser {
-
-// Names and formats of a locale, as plain values.  Formats use the pattern language above.
-struct LocaleData {
-    std::array<std::string, 7> shortDayNames;  // [0] = Sunday
-    std::array<std::string, 7> longDayNames;
-    std::array<std::string, 12> shortMonthNames;  // [0] = January
-    std::array<std::string, 12> longMonthNames;
-    std::string shortDateFormat;
-    std::string longDateFormat;
-    std::string shortTimeFormat;
-    std::string longTimeFormat;
-    std::string dateSeparator;
-    std::string timeSeparator;
-    std::string amDesignator;
-    std::string pmDesignator;
-    std::string eraName;
-
-    static LocaleData german();   // fixed values of a German (Germany) locale
-    static LocaleData english();  // fixed values of an English (United States) locale
-};
 
 inline constexpr std::int32_t kMillisecondsPerDay = 86'400'000;
 

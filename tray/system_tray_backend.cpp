@@ -11,12 +11,13 @@
 #include <QSystemTrayIcon>
 #include <QWidget>
 
-#include "tray_icon.hpp"
+#include "tray/tray_icon.hpp"
 
 namespace tagweiser {
 namespace {
 
 class SystemTrayBackend final : public QObject, public TrayBackend {
+    Q_OBJECT
   public:
     bool add(const QIcon& icon, const QString& toolTip) override {
         if (!QSystemTrayIcon::isSystemTrayAvailable()) return false;
@@ -54,7 +55,7 @@ class SystemTrayBackend final : public QObject, public TrayBackend {
     }
 
     bool eventFilter(QObject* watched, QEvent* event) override {
-        if (!watched->isWidgetType()) return false;
+        if (!watched->isWidgetType()) return QObject::eventFilter(watched, event);
         switch (event->type()) {
             case QEvent::MouseButtonPress:
                 if (static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton)
@@ -87,7 +88,7 @@ class SystemTrayBackend final : public QObject, public TrayBackend {
             default:
                 break;
         }
-        return false;
+        return QObject::eventFilter(watched, event);
     }
 
   private:
@@ -132,3 +133,5 @@ std::unique_ptr<TrayBackend> makeSystemTrayBackend() {
 }
 
 }  // namespace tagweiser
+
+#include "system_tray_backend.moc"

@@ -1,4 +1,4 @@
-#include "tray_icon.hpp"
+#include "tray/tray_icon.hpp"
 
 #include <QCursor>
 
@@ -60,7 +60,7 @@ void TrayIcon::notify(TrayNotification n) {
             emit doubleClicked();
             break;
         case TrayNotification::RightUp:
-            emit rightClicked(Qt::RightButton, Qt::NoModifier, QCursor::pos());
+            emit rightClicked(QCursor::pos());
             break;
         default:  // presses, moves and the middle button are not reported
             break;

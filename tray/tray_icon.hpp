@@ -53,10 +53,6 @@ class TrayIcon : public QObject {
     // fails the icon stays inactive.  Setting the current value does nothing.
     bool setActive(bool active);
 
-    // Kept for form compatibility; a running program ignores it.
-    bool showDesigning() const { return false; }
-    void setShowDesigning(bool) {}
-
     QIcon icon() const { return icon_; }
     void setIcon(const QIcon& icon);
     QString toolTip() const { return toolTip_; }
@@ -69,7 +65,7 @@ class TrayIcon : public QObject {
   signals:
     void clicked();        // left button released
     void doubleClicked();  // left button double-clicked
-    void rightClicked(Qt::MouseButton button, Qt::KeyboardModifiers modifiers, QPoint screenPos);
+    void rightClicked(QPoint screenPos);  // right button released, at the cursor
 
   private:
     bool modify();

@@ -1,9 +1,8 @@
-#include "date_selection_window.hpp"
+#include "ui/date_selection_window.hpp"
 
 #include <qdrawutil.h>
 #include <QApplication>
 #include <QClipboard>
-#include <QFontDatabase>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMessageBox>
@@ -14,38 +13,14 @@
 #include <QTimer>
 #include <QToolButton>
 
-#include "icons.hpp"
-#include "month_grid.hpp"
-#include "qt_locale.hpp"
+#include "date/iso8601.hpp"
+#include "platform/qt_locale.hpp"
+#include "ui/classic_style.hpp"
+#include "ui/icons.hpp"
+#include "ui/keys.hpp"
+#include "ui/month_grid.hpp"
 
 namespace tagweiser {
-
-QFont classicFont(int pixelHeight, bool bold, bool italic) {
-    // The first of these the system has, from one look at the installed families:
-    // asking for a missing family makes every font load search for substitutes, and
-    // hasFamily() runs the substitution rules for every name asked.  Liberation Sans
-    // and Arial come closest to the widths the layout was made for.
-    static const QString family = [] {
-        const QStringList installed = QFontDatabase::families();
-        for (const char* name :
-             {"MS Sans Serif", "Microsoft Sans Serif", "Liberation Sans", "Arial", "DejaVu Sans"})
-            if (installed.contains(QLatin1String(name), Qt::CaseInsensitive))
-                return QString::fromLatin1(name);
-        return QString();
-    }();
-    QFont f;
-    if (!family.isEmpty()) f.setFamily(family);
-    f.setStyleHint(QFont::SansSerif);
-    f.setPixelSize(pixelHeight);
-    f.setBold(bold);
-    f.setItalic(italic);
-    return f;
-}
-
-Qt::KeyboardModifiers heldModifiers(const QKeyEvent* e) {
-    return e->modifiers() &
-           (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier);
-}
 
 namespace {
 
@@ -53,9 +28,7 @@ QLabel* makeLabel(QWidget* parent, QRect geometry, const QFont& font, const QStr
     auto* l = new QLabel(text, parent);
     l->setGeometry(geometry);
     l->setFont(font);
-    QPalette pal = l->palette();
-    pal.setColor(QPalette::WindowText, Qt::black);
-    l->setPalette(pal);
+    useBlackText(l);
     return l;
 }
 
@@ -70,7 +43,8 @@ QToolButton* makeArrowButton(QWidget* parent, QRect geometry, bool left) {
 
 }  // namespace
 
-DateSelectionWindow::DateSelectionWindow(LocaleData locale, QWidget* parent)
+DateSelectionWindow::DateSelectionWindow(LocaleData locale, DateSerial initialDate,
+                                         QWidget* parent)
     : QDialog(parent), locale_(std::move(locale)) {
     setWindowTitle(QStringLiteral("Datum auswählen"));
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
@@ -79,10 +53,10 @@ DateSelectionWindow::DateSelectionWindow(LocaleData locale, QWidget* parent)
     setFont(classicFont(11, true));
     QPalette pal = palette();
     pal.setColor(QPalette::Window, pal.color(QPalette::Button));
-    pal.setColor(QPalette::WindowText, Qt::black);
     setPalette(pal);
+    useBlackText(this);
 
-    grid_ = new MonthGrid(this);
+    grid_ = new MonthGrid(initialDate, today(), this);
     grid_->setGeometry(22, 65, 318, 120);
     grid_->setFont(classicFont(12, false));
     QStringList names;
@@ -111,19 +85,18 @@ DateSelectionWindow::DateSelectionWindow(LocaleData locale, QWidget* parent)
     prevMonthBtn_ = makeArrowButton(this, {22, 16, 20, 20}, true);
     nextMonthBtn_ = makeArrowButton(this, {232, 16, 20, 20}, false);
 
-    connect(grid_, &MonthGrid::changed, this, [this] { guarded([this] { dateChanged(); }); });
-    connect(prevMonthBtn_, &QToolButton::clicked, this,
-            [this] { guarded([this] { grid_->previousMonth(); }); });
-    connect(nextMonthBtn_, &QToolButton::clicked, this,
-            [this] { guarded([this] { grid_->nextMonth(); }); });
-    connect(okBtn_, &QPushButton::clicked, this, &QDialog::accept);
+    connect(grid_, &MonthGrid::changed, this, guard([this] { dateChanged(); }));
+    connect(grid_, &MonthGrid::stepFailed, this, &DateSelectionWindow::showError);
+    connect(prevMonthBtn_, &QToolButton::clicked, this, guard([this] { grid_->previousMonth(); }));
+    connect(nextMonthBtn_, &QToolButton::clicked, this, guard([this] { grid_->nextMonth(); }));
+    connect(okBtn_, &QPushButton::clicked, this, guard([this] { okPressed(); }));
 
     for (QWidget* w :
          {static_cast<QWidget*>(grid_), static_cast<QWidget*>(okBtn_), static_cast<QWidget*>(this)})
         w->installEventFilter(this);
 
     grid_->setFocus();
-    setDate(today());
+    showTitleAndWeek();
 }
 
 DateSerial DateSelectionWindow::date() const {
@@ -143,42 +116,41 @@ void DateSelectionWindow::centreOnScreen() {
         move(s->availableGeometry().center() - QPoint(width() / 2, height() / 2));
 }
 
-void DateSelectionWindow::dateChanged() {
+void DateSelectionWindow::showTitleAndWeek() {
     titleLabel_->setText(format("MMMM YYYY"));
     kwNumLabel_->setText(QString::number(weekOfYear(date())));
+}
+
+void DateSelectionWindow::dateChanged() {
+    showTitleAndWeek();
+}
+
+void DateSelectionWindow::okPressed() {
+    accept();
 }
 
 bool DateSelectionWindow::handleWindowKey(QKeyEvent* e) {
     const Qt::KeyboardModifiers mods = heldModifiers(e);
     if (mods == Qt::NoModifier) {
-        if (e->key() == Qt::Key_PageUp) {
-            guarded([this] { grid_->previousMonth(); });
-            return true;
+        switch (e->key()) {
+            case Qt::Key_PageUp:
+                guarded([this] { grid_->previousMonth(); });
+                return true;
+            case Qt::Key_PageDown:
+                guarded([this] { grid_->nextMonth(); });
+                return true;
+            case Qt::Key_5:
+            case Qt::Key_Clear:  // keypad 5 with Num Lock off
+                // Back to today; the key goes on to the focused control.
+                if (e->modifiers() & Qt::KeypadModifier) guarded([this] { setDate(today()); });
+                return false;
+            default:
+                return false;
         }
-        if (e->key() == Qt::Key_PageDown) {
-            guarded([this] { grid_->nextMonth(); });
-            return true;
-        }
-    } else if (mods == Qt::ControlModifier && e->key() == Qt::Key_C) {
-        guarded([this] { copyToClipboard(format("dddddd")); });
     }
+    if (mods == Qt::ControlModifier && e->key() == Qt::Key_C)
+        guarded([this] { copyToClipboard(format("dddddd")); });  // and goes on
     return false;
-}
-
-bool DateSelectionWindow::handleGridKey(QKeyEvent* e) {
-    if (heldModifiers(e) != Qt::NoModifier) return false;      // left to the grid
-    if (e->key() == Qt::Key_5 || e->key() == Qt::Key_Clear) {  // Clear: Num Lock off
-        if (e->modifiers() & Qt::KeypadModifier) guarded([this] { setDate(today()); });
-        return false;
-    }
-    const int step = MonthGrid::arrowStep(e->key());
-    if (step == 0) return false;
-    guarded([this, step] {
-        const std::int64_t target = std::int64_t{date()} + step;
-        if (target < kMinSerial || target > kMaxSerial) throw DateError();
-        setDate(static_cast<DateSerial>(target));
-    });
-    return true;
 }
 
 void DateSelectionWindow::afterFirstPaint() {
@@ -193,11 +165,10 @@ bool DateSelectionWindow::eventFilter(QObject* watched, QEvent* event) {
     if (event->type() != QEvent::KeyPress) return QDialog::eventFilter(watched, event);
     // A key not consumed by the focused child travels on to this window; it has been
     // handled at the child already.
-    if (watched == this && focusWidget() != nullptr && focusWidget() != this) return false;
-    auto* e = static_cast<QKeyEvent*>(event);
-    if (handleWindowKey(e)) return true;
-    if (watched == grid_ && handleGridKey(e)) return true;
-    return false;
+    if (watched == this && focusWidget() != nullptr && focusWidget() != this)
+        return QDialog::eventFilter(watched, event);
+    if (handleWindowKey(static_cast<QKeyEvent*>(event))) return true;
+    return QDialog::eventFilter(watched, event);
 }
 
 void DateSelectionWindow::keyPressEvent(QKeyEvent* e) {

@@ -1,12 +1,13 @@
-// The month window: title, week number, arrow buttons, the month grid and OK, with a
-// key map that lets the selection run across month and year edges.
+// The month window: title, week number, arrow buttons, the month grid and OK.  The
+// window owns the month steps (Page Up/Down and the arrow buttons), Ctrl+C and keypad
+// 5, which it sees before the focused control; the grid owns the day and week steps.
 #pragma once
 
 #include <QDialog>
 #include <functional>
 
+#include "date/clock.hpp"
 #include "date/date_format.hpp"
-#include "date/date_util.hpp"
 
 class QLabel;
 class QPushButton;
@@ -16,21 +17,22 @@ namespace tagweiser {
 
 class MonthGrid;
 
-QFont classicFont(int pixelHeight, bool bold, bool italic = false);
-
 class DateSelectionWindow : public QDialog {
     Q_OBJECT
   public:
     static constexpr int kClientWidth = 362;
     static constexpr int kClientHeight = 244;
 
-    explicit DateSelectionWindow(LocaleData locale, QWidget* parent = nullptr);
+    // Opens on initialDate; "today" (keypad 5, the grid's frame) is read from the clock.
+    explicit DateSelectionWindow(LocaleData locale, DateSerial initialDate = today(),
+                                 QWidget* parent = nullptr);
 
     DateSerial date() const;
     // Raises DateError outside 1 January 1 .. 31 December 9999 and keeps the date.
     void setDate(DateSerial date);
 
     const LocaleData& localeData() const { return locale_; }
+    // The selected date in a pattern of the formatter.
     QString format(std::string_view pattern) const;
 
     MonthGrid* grid() const { return grid_; }
@@ -48,16 +50,21 @@ class DateSelectionWindow : public QDialog {
   protected:
     // The window's keys, seen before the focused control.  Returns true when consumed.
     virtual bool handleWindowKey(QKeyEvent* e);
-    // Keys of the grid that the window handles itself; true when consumed.
-    bool handleGridKey(QKeyEvent* e);
-    // Runs on every change of the selected date.
+    // Runs on every change of the selected date (not for the one it opens on).
     virtual void dateChanged();
+    // OK pressed (or Enter): closes the dialog as accepted.
+    virtual void okPressed();
     // Runs once, right after the window has been painted for the first time: work that
     // need not delay the window's appearance.
     virtual void afterFirstPaint();
 
     // Runs a handler; an error it raises is shown in an error box and the program goes on.
     void guarded(const std::function<void()>& handler);
+    // A slot that runs handler guarded.
+    template <class F>
+    auto guard(F handler) {
+        return [this, handler = std::move(handler)] { guarded(handler); };
+    }
     virtual void showError(const QString& message);
 
     void copyToClipboard(const QString& text);
@@ -67,6 +74,8 @@ class DateSelectionWindow : public QDialog {
     void paintEvent(QPaintEvent* e) override;
 
   private:
+    void showTitleAndWeek();
+
     LocaleData locale_;
     MonthGrid* grid_;
     QLabel* titleLabel_;
@@ -77,8 +86,5 @@ class DateSelectionWindow : public QDialog {
     QPushButton* okBtn_;
     bool firstPaintPending_ = true;
 };
-
-// Shift, Ctrl, Alt and Meta of an event; the keypad flag is not a modifier here.
-Qt::KeyboardModifiers heldModifiers(const QKeyEvent* e);
 
 }  // namespace tagweiser

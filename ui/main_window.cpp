@@ -1,4 +1,4 @@
-#include "main_window.hpp"
+#include "ui/main_window.hpp"
 
 #include <QCoreApplication>
 #include <QKeyEvent>
@@ -7,26 +7,16 @@
 #include <QPushButton>
 #include <QTimer>
 
-#ifdef __GLIBC__
-#include <malloc.h>
-#endif
-
-#include "date_format_setting.hpp"
-#include "icons.hpp"
-#include "month_grid.hpp"
-#include "qt_locale.hpp"
-#include "tray/tray_icon.hpp"
+#include "date/iso8601.hpp"
+#include "platform/memory.hpp"
+#include "platform/qt_locale.hpp"
+#include "settings/date_format_setting.hpp"
+#include "ui/classic_style.hpp"
+#include "ui/icons.hpp"
+#include "ui/keys.hpp"
 
 namespace tagweiser {
 namespace {
-
-// Gives memory that start-up used and freed (font configuration, the first layout)
-// back to the system, so the program sits small in the tray all day.
-void releaseFreedMemory() {
-#ifdef __GLIBC__
-    malloc_trim(0);
-#endif
-}
 
 constexpr int kFeastLabelLeft = 232;
 const QColor kFeastColour(0xc0, 0x00, 0x00);
@@ -34,44 +24,31 @@ const QColor kRegionalColour(0xb0, 0x60, 0x00);
 
 }  // namespace
 
-MainWindow::MainWindow(LocaleData locale, std::unique_ptr<TrayBackend> trayBackend, QWidget* parent)
-    : DateSelectionWindow(std::move(locale), parent) {
+MainWindow::MainWindow(LocaleData locale, std::unique_ptr<TrayBackend> trayBackend,
+                       DateSerial initialDate, QWidget* parent)
+    : DateSelectionWindow(std::move(locale), initialDate, parent) {
     setWindowTitle(QStringLiteral("Tagweiser von K.Brennholt"));
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                    Qt::WindowCloseButtonHint);
     setFont(classicFont(12, false));
 
-    lblWeekDay_ = new QLabel(QStringLiteral("  "), this);
-    lblWeekDay_->move(72, 48);
-    lblWeekDay_->setFont(classicFont(11, false));
-    lblFeiertag_ = new QLabel(this);
-    lblFeiertag_->move(kFeastLabelLeft, 48);
-    lblFeiertag_->setFont(classicFont(12, false));
-    for (QLabel* l : {lblWeekDay_, lblFeiertag_}) {
-        QPalette pal = l->palette();
-        pal.setColor(QPalette::WindowText, Qt::black);
-        l->setPalette(pal);
-    }
+    longDateLabel_ = new QLabel(QStringLiteral("  "), this);
+    longDateLabel_->move(72, 48);
+    longDateLabel_->setFont(classicFont(11, false));
+    feastLabel_ = new QLabel(this);
+    feastLabel_->move(kFeastLabelLeft, 48);
+    feastLabel_->setFont(classicFont(12, false));
+    useBlackText(longDateLabel_);
+    useBlackText(feastLabel_);
 
     tray_ = new TrayIcon(std::move(trayBackend), this);
     connect(tray_, &TrayIcon::clicked, this, &MainWindow::restoreFromTray);
-    connect(tray_, &TrayIcon::rightClicked, this,
-            [this](Qt::MouseButton, Qt::KeyboardModifiers, QPoint pos) { showTrayMenu(pos); });
-    connect(grid(), &MonthGrid::doubleClicked, this,
-            [this] { guarded([this] { copyDateToClipboard(); }); });
-    disconnect(okButton(), nullptr, this, nullptr);
-    connect(okButton(), &QPushButton::clicked, this, [this] {
-        guarded([this] {
-            copyDateToClipboard();
-            close();
-        });
-    });
+    connect(tray_, &TrayIcon::rightClicked, this, &MainWindow::showTrayMenu);
+    connect(grid(), &MonthGrid::doubleClicked, this, guard([this] { copyDateToClipboard(); }));
     grid()->setDayLookProvider([this](DateSerial d) { return lookOf(d); });
 
-    // Selecting today again fills the long-date line and the feast name, and builds
-    // the calendar of today's year on the way.
-    setDate(today());
+    showLongDateAndFeast();
     tray_->setToolTip(weekHint());
     tray_->setIcon(programIcon());
 
@@ -86,50 +63,52 @@ MainWindow::MainWindow(LocaleData locale, std::unique_ptr<TrayBackend> trayBacke
 MainWindow::~MainWindow() = default;
 
 QString MainWindow::weekHint() const {
-    return QStringLiteral("Woche %1").arg(weekNumberLabel()->text());
+    return QStringLiteral("Woche %1").arg(weekOfYear(date()));
 }
 
 void MainWindow::copyDateToClipboard() {
     copyToClipboard(format(toStdString(dateFormat_)));
 }
 
-const WorkingCalendar& MainWindow::calendarFor(int year) {
-    if (!calendar_ || calendar_->year() != year) calendar_.emplace(year, YearInput::Exact);
-    return *calendar_;
-}
-
 void MainWindow::dateChanged() {
     DateSelectionWindow::dateChanged();
-    lblWeekDay_->setText(format("dddddd"));
-    lblWeekDay_->adjustSize();
-    const DateRec r = decodeDate(date());
-    // The calendar follows the shown year, so every day gets its own year's feasts.
-    const WorkingCalendar& cal = calendarFor(r.year);
-    const DayKind k = cal.dayKind(r.day, r.month);
-    lblFeiertag_->setText(FeastCalendar::isFeast(k) ? toQString(cal.workKindName(k)) : QString());
-    lblFeiertag_->adjustSize();
-    // In a wider font than the layout was made for, a long date reaches into the feast
-    // name: the name then moves right instead of overlapping it.
-    lblFeiertag_->move(std::max(kFeastLabelLeft, lblWeekDay_->geometry().right() + 6), 48);
+    showLongDateAndFeast();
 }
 
-MonthGrid::DayLook MainWindow::lookOf(DateSerial day) const noexcept {
+void MainWindow::showLongDateAndFeast() {
+    longDateLabel_->setText(format("dddddd"));
+    longDateLabel_->adjustSize();
+    // The calendar follows the shown year, so every day gets its own year's feasts.
+    feastLabel_->setText(toQString(days_.at(date()).feastName()));
+    feastLabel_->adjustSize();
+    // In a wider font than the layout was made for, a long date reaches into the feast
+    // name: the name then moves right instead of overlapping it.
+    feastLabel_->move(std::max(kFeastLabelLeft, longDateLabel_->geometry().right() + 6), 48);
+}
+
+MonthGrid::DayLook MainWindow::lookOf(DateSerial day) {
     MonthGrid::DayLook look;
-    // Runs while painting, where nothing may throw; days outside the range look plain.
-    if (day < kMinSerial || day > kMaxSerial) return look;
-    const DateRec r = decodeDate(day);
-    if (!calendar_ || calendar_->year() != r.year) return look;
-    const DayKind k = calendar_->dayKind(r.day, r.month);
-    if (dayOfWeek(day) == 1) look.text = kFeastColour;
-    if (!FeastCalendar::isFeast(k)) return look;
-    look.toolTip = toQString(calendar_->workKindName(k));
-    if (calendar_->isWorkRegional(k)) {
+    DayInfo info;
+    try {
+        info = days_.at(day);
+    } catch (const DateError&) {
+        return look;  // asked while painting, where nothing may throw; the grid shows no such day
+    }
+    if (info.isSunday()) look.text = kFeastColour;
+    if (!info.isFeast()) return look;
+    look.toolTip = toQString(info.name());
+    if (info.isRegional()) {
         look.text = kRegionalColour;
         look.toolTip += QStringLiteral(" (regional)");
     } else {
         look.text = kFeastColour;
     }
     return look;
+}
+
+void MainWindow::okPressed() {
+    copyDateToClipboard();
+    close();
 }
 
 bool MainWindow::handleWindowKey(QKeyEvent* e) {
@@ -146,7 +125,7 @@ void MainWindow::changeEvent(QEvent* e) {
     if (e->type() == QEvent::WindowStateChange && (windowState() & Qt::WindowMinimized) &&
         !inTray_) {
         // Hidden after the state change has been handled by the window system.
-        QTimer::singleShot(0, this, [this] { guarded([this] { minimised(); }); });
+        QTimer::singleShot(0, this, guard([this] { minimised(); }));
     }
 }
 
@@ -154,7 +133,7 @@ void MainWindow::afterFirstPaint() {
     DateSelectionWindow::afterFirstPaint();
     // Drawing the icon in every size the window system takes can wait for the window.
     setWindowIcon(programIcon());
-    releaseFreedMemory();
+    platform::releaseFreedMemory();
 }
 
 void MainWindow::minimised() {
@@ -162,7 +141,7 @@ void MainWindow::minimised() {
     // Without a tray the window stays an ordinary minimised window, never unreachable.
     if (!enterTray()) return;
     hide();
-    releaseFreedMemory();
+    platform::releaseFreedMemory();
 }
 
 void MainWindow::showTrayMenu(QPoint screenPos) {

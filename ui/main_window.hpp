@@ -3,12 +3,11 @@
 #pragma once
 
 #include <memory>
-#include <optional>
 
-#include "calendar/feast_calendar.hpp"
-#include "date_selection_window.hpp"
-#include "month_grid.hpp"
+#include "calendar/day_lookup.hpp"
 #include "tray/tray_icon.hpp"
+#include "ui/date_selection_window.hpp"
+#include "ui/month_grid.hpp"
 
 class QLabel;
 class QMenu;
@@ -20,16 +19,15 @@ class MainWindow : public DateSelectionWindow {
   public:
     // Without a tray backend the desktop's notification area is used.
     explicit MainWindow(LocaleData locale, std::unique_ptr<TrayBackend> tray = nullptr,
-                        QWidget* parent = nullptr);
+                        DateSerial initialDate = today(), QWidget* parent = nullptr);
     ~MainWindow() override;
 
-    QLabel* longDateLabel() const { return lblWeekDay_; }
-    QLabel* feastLabel() const { return lblFeiertag_; }
+    QLabel* longDateLabel() const { return longDateLabel_; }
+    QLabel* feastLabel() const { return feastLabel_; }
     TrayIcon* trayIcon() const { return tray_; }
     const QString& dateFormat() const { return dateFormat_; }
-    const WorkingCalendar& workingCalendar() const { return *calendar_; }
 
-    // "Woche N" with the week shown in the window.
+    // "Woche N" with the week of the selected date.
     QString weekHint() const;
     // Copies the selected date in the user's pattern.
     void copyDateToClipboard();
@@ -47,18 +45,19 @@ class MainWindow : public DateSelectionWindow {
   protected:
     bool handleWindowKey(QKeyEvent* e) override;
     void dateChanged() override;
+    void okPressed() override;
     void changeEvent(QEvent* e) override;
     void afterFirstPaint() override;
 
   private:
+    void showLongDateAndFeast();
     void minimised();
-    MonthGrid::DayLook lookOf(DateSerial day) const noexcept;
-    const WorkingCalendar& calendarFor(int year);
+    MonthGrid::DayLook lookOf(DateSerial day);
 
-    QLabel* lblWeekDay_;
-    QLabel* lblFeiertag_;
+    QLabel* longDateLabel_;
+    QLabel* feastLabel_;
     TrayIcon* tray_;
-    std::optional<WorkingCalendar> calendar_;
+    DayLookup days_;
     QMenu* trayMenu_ = nullptr;
     QString dateFormat_;
     bool inTray_ = false;

@@ -1,4 +1,4 @@
-#include "month_grid.hpp"
+#include "ui/month_grid.hpp"
 
 #include <qdrawutil.h>
 #include <QHelpEvent>
@@ -8,26 +8,27 @@
 #include <QPainter>
 #include <QToolTip>
 
+#include "ui/keys.hpp"
+
 namespace tagweiser {
 
-MonthGrid::MonthGrid(QWidget* parent) : QWidget(parent) {
+MonthGrid::MonthGrid(DateSerial date, DateSerial today, QWidget* parent)
+    : QWidget(parent), today_(today) {
     setFocusPolicy(Qt::StrongFocus);
     setAttribute(Qt::WA_OpaquePaintEvent);
     weekdayNames_ = {"So", "Mo", "Di", "Mi", "Do", "Fr", "Sa"};
-    const DateSerial t = today();
-    today_ = t;
-    setDate(t);
+    setDate(date);
 }
 
 void MonthGrid::setDate(DateSerial date) {
-    const DateRec r = decodeDate(date);  // raises DateError outside the range
+    const YearMonthDay r = decodeDate(date);  // raises DateError outside the range
     const bool sameMonth = r.year == year_ && r.month == month_;
     const int oldDay = day_;
     date_ = date;
     year_ = r.year;
     month_ = r.month;
     day_ = r.day;
-    monthLength_ = daysOfMonth(month_, r.year);
+    monthLength_ = daysInMonth(r.year, r.month);
     firstColumn_ = dayOfWeek(date - (day_ - 1)) - 1;
     if (sameMonth) {  // only the selection moved
         updateCellOfDay(oldDay);
@@ -97,14 +98,23 @@ void MonthGrid::moveMonth(int delta) {
         m = 1;
         ++y;
     }
-    if (y < 1 || y > 9999) throw DateError();
-    const int d = std::min(day_, daysOfMonth(m, static_cast<std::uint16_t>(y)));
+    if (y < kMinYear || y > kMaxYear) throw DateError();
+    const int d = std::min(day_, daysInMonth(y, m));
     setDate(encodeDate(y, m, d));
 }
 
 void MonthGrid::selectDay(int day) {
     if (day < 1 || day > monthLength_ || day == day_) return;
     setDate(serialOfDay(day));
+}
+
+void MonthGrid::stepDays(int days) {
+    const std::int64_t target = std::int64_t{date_} + days;
+    if (target < kMinSerial || target > kMaxSerial) {
+        emit stepFailed(QString::fromUtf8(kEncodeErrorMessage));
+        return;
+    }
+    setDate(static_cast<DateSerial>(target));
 }
 
 void MonthGrid::setWeekdayNames(const QStringList& sundayFirst) {
@@ -234,13 +244,16 @@ int MonthGrid::arrowStep(int key) {
 }
 
 void MonthGrid::keyPressEvent(QKeyEvent* e) {
-    // The grid alone moves within the month and stops at its edges.
     const int step = arrowStep(e->key());
     if (step == 0) {
         QWidget::keyPressEvent(e);
         return;
     }
-    selectDay(day_ + step);
+    if (heldModifiers(e) == Qt::NoModifier) {
+        stepDays(step);  // across month and year edges
+    } else {
+        selectDay(day_ + step);  // within the month, stopping at its edges
+    }
     e->accept();
 }
 

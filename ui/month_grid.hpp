@@ -1,5 +1,8 @@
 // A painted month grid: a header row with the weekday names (Sunday first) and six rows
 // of day numbers, the 1st under its weekday.  One day is selected at a time.
+//
+// The grid owns the day and week steps of the arrow keys: without a modifier they run
+// across month and year edges, with one they stop at the edges of the month.
 #pragma once
 
 #include <QColor>
@@ -10,7 +13,7 @@
 #include <array>
 #include <functional>
 
-#include "date/date_util.hpp"
+#include "date/civil_date.hpp"
 
 namespace tagweiser {
 
@@ -29,7 +32,8 @@ class MonthGrid : public QWidget {
     };
     using DayLookProvider = std::function<DayLook(DateSerial)>;
 
-    explicit MonthGrid(QWidget* parent = nullptr);
+    // Starts on the given date, with today framed.
+    MonthGrid(DateSerial date, DateSerial today, QWidget* parent = nullptr);
 
     DateSerial date() const { return date_; }
     // Lays out the month of the date, selects its day and always emits changed().
@@ -42,6 +46,7 @@ class MonthGrid : public QWidget {
     void setWeekdayNames(const QStringList& sundayFirst);
     void setDayLookProvider(DayLookProvider provider);
     DayLook lookOf(DateSerial day) const { return lookProvider_ ? lookProvider_(day) : DayLook{}; }
+    DateSerial today() const { return today_; }
     void setToday(DateSerial today);
 
     int columnWidth() const;
@@ -61,6 +66,8 @@ class MonthGrid : public QWidget {
   signals:
     void changed();
     void doubleClicked();
+    // A step would leave 1 January 1 .. 31 December 9999; the date stays.
+    void stepFailed(const QString& message);
 
   protected:
     void paintEvent(QPaintEvent*) override;
@@ -82,12 +89,13 @@ class MonthGrid : public QWidget {
     }
     DateSerial serialOfDay(int day) const { return date_ + (day - day_); }
     void updateCellOfDay(int day);
-    void selectDay(int day);  // from the mouse or the grid's own keys
+    void selectDay(int day);  // from the mouse or a key with a modifier
+    void stepDays(int days);  // an arrow key without a modifier
     void moveMonth(int delta);
     QRect contentsArea() const;
 
     DateSerial date_ = 0;
-    DateSerial today_ = 0;
+    DateSerial today_;
     int year_ = 0, month_ = 0, day_ = 0;
     int firstColumn_ = 0;  // column of the 1st
     int monthLength_ = 0;

@@ -3,11 +3,11 @@
 #include <QGuiApplication>
 #include <cstdio>
 
-#include "ui/clipboard_keeper.hpp"
+#include "platform/clipboard_keeper.hpp"
 
 int main(int argc, char** argv) {
     QGuiApplication app(argc, argv);
-    const bool running = tagweiser::clipboardManagerRunning();
+    const bool running = tagweiser::platform::clipboardManagerRunning();
     std::puts(running ? "1" : "0");
     return running ? 0 : 1;
 }

@@ -1,5 +1,8 @@
 #include "calendar/feast_calendar.hpp"
 
+#include "calendar/day_lookup.hpp"
+#include "date/two_digit_year.hpp"
+
 #include <gtest/gtest.h>
 
 #include <map>
@@ -23,23 +26,23 @@ void PrintTo(const YearCase& c, std::ostream* os) {
 void expectYear(const FeastCalendar& cal, const YearCase& c) {
     ASSERT_EQ(c.year, cal.year());
     const DateSerial jan1 = encodeDate(c.year, 1, 1);
-    const int days = isLeap(static_cast<std::uint16_t>(c.year)) ? 366 : 365;
+    const int days = isLeap(c.year) ? 366 : 365;
     for (int doy = 1; doy <= days; ++doy) {
-        const DateRec r = decodeDate(jan1 + doy - 1);
+        const YearMonthDay r = decodeDate(jan1 + doy - 1);
         const auto it = c.marks.find({r.month, r.day});
         const int expected = it != c.marks.end()              ? it->second
                              : dayOfWeek(jan1 + doy - 1) == 1 ? 1
                                                               : 0;
-        EXPECT_EQ(expected, cal.dayKind(r.day, r.month))
+        EXPECT_EQ(expected, number(cal.dayKind(r.month, r.day)))
             << c.year << "-" << r.month << "-" << r.day;
-        EXPECT_EQ(expected, cal.kindAt(doy));
+        EXPECT_EQ(expected, number(cal.kindAt(doy)));
     }
 }
 
 class WorkingYear : public ::testing::TestWithParam<YearCase> {};
 TEST_P(WorkingYear, EveryDayHasItsKind) {
     const auto& c = GetParam();
-    expectYear(WorkingCalendar(c.constructedWith), c);
+    expectYear(WorkingCalendar(twentiethCenturyYear(c.constructedWith)), c);
 }
 
 const KindMap k2024 = {
@@ -89,44 +92,43 @@ TEST(FeastCalendar, WithoutTheWorkingDaysTheFeastsAndSundaysShow) {
     for (const auto& [day, k] : k2024)
         if (k < 50) feasts[day] = k;
     expectYear(FeastCalendar(2024), YearCase{2024, 2024, feasts});
-    EXPECT_EQ(kind::kSunday, FeastCalendar(2023).dayKind(1, 1));
-    EXPECT_EQ(kind::kAscension, FeastCalendar(2008).dayKind(1, 5));
+    EXPECT_EQ(DayKind::Sunday, FeastCalendar(2023).dayKind(1, 1));
+    EXPECT_EQ(DayKind::Ascension, FeastCalendar(2008).dayKind(5, 1));
     EXPECT_EQ(0, FeastCalendar(2200).easterDayOfYear());
     EXPECT_EQ(91, FeastCalendar(2024).easterDayOfYear());
 }
 
 TEST(FeastCalendar, DayThatDoesNotExistInTheYearFailsWithTheEncodeError) {
     const WorkingCalendar common(2025);
-    EXPECT_THROW(common.dayKind(29, 2), DateError);
-    EXPECT_THROW(common.dayKind(1, 13), DateError);
-    EXPECT_THROW(common.dayKind(0, 1), DateError);
-    EXPECT_EQ(0, WorkingCalendar(2024).dayKind(29, 2));
-    EXPECT_EQ(60, common.dayIndex(1, 3));
+    EXPECT_THROW(common.dayKind(2, 29), DateError);
+    EXPECT_THROW(common.dayKind(13, 1), DateError);
+    EXPECT_THROW(common.dayKind(1, 0), DateError);
+    EXPECT_EQ(DayKind::None, WorkingCalendar(2024).dayKind(2, 29));
+    EXPECT_EQ(60, common.dayIndex(3, 1));
 }
 
 TEST(FeastCalendar, RefusesYearsTheTableCannotHold) {
     EXPECT_THROW(WorkingCalendar(-1), DateError);
+    EXPECT_THROW(WorkingCalendar(0), DateError);
     EXPECT_THROW(WorkingCalendar(10000), DateError);
-    EXPECT_EQ(1900, WorkingCalendar(0).year());
+    EXPECT_EQ(1900, WorkingCalendar(twentiethCenturyYear(0)).year());
     EXPECT_EQ(9999, WorkingCalendar(9999).year());
     EXPECT_EQ(100, WorkingCalendar(100).year());
 }
 
 TEST(FeastCalendar, ExactYearsOfTheFirstCenturyKeepTheirOwnWeekdays) {
     for (int y : {1, 4, 33, 99}) {
-        const WorkingCalendar cal(y, YearInput::Exact);
+        const WorkingCalendar cal(y);
         expectYear(
             cal,
             YearCase{
                 y, y, {{{1, 1}, 50}, {{1, 6}, 17}, {{5, 1}, 54}, {{10, 3}, 55}, {{12, 31}, 56}}});
         EXPECT_EQ(0, cal.easterDayOfYear());
     }
-    EXPECT_EQ(2024, WorkingCalendar(2024, YearInput::Exact).year());
-    EXPECT_THROW(WorkingCalendar(0, YearInput::Exact), DateError);
+    EXPECT_EQ(2024, WorkingCalendar(2024).year());
 }
 
-TEST(FeastCalendar, NamesAndRegionalFlags) {
-    const WorkingCalendar cal(2024);
+TEST(DayKind, NamesAndRegionalFlags) {
     const std::map<int, std::string_view> names = {
         {1, "Sonntag"},          {2, "Karfreitag"},    {3, "Ostersonntag"},
         {4, "Ostermontag"},      {5, "Himmelfahrt"},   {6, "Pfingsten"},
@@ -138,17 +140,43 @@ TEST(FeastCalendar, NamesAndRegionalFlags) {
         {50, "Neujahr"},         {51, "Rosenmontag"},  {52, "Fasching"},
         {53, "Aschermittwoch"},  {54, "1.Mai"},        {55, "Dt.Einheit"},
         {56, "Silvester"}};
-    for (int k = 0; k <= 255; ++k) {
-        const auto it = names.find(k);
-        const std::string_view want = it == names.end() ? "" : it->second;
-        EXPECT_EQ(want, cal.workKindName(static_cast<DayKind>(k))) << k;
-        EXPECT_EQ(k <= 21 ? want : "", cal.kindName(static_cast<DayKind>(k))) << k;
-        const bool regional = k == 8 || k == 17 || k == 21;
-        EXPECT_EQ(regional, cal.isRegional(static_cast<DayKind>(k))) << k;
-        EXPECT_EQ(regional || (k >= 51 && k <= 53), cal.isWorkRegional(static_cast<DayKind>(k)))
-            << k;
-        EXPECT_EQ(k != 0, FeastCalendar::isMarked(static_cast<DayKind>(k)));
+    for (int n = 0; n <= 255; ++n) {
+        const auto k = static_cast<DayKind>(n);
+        const auto it = names.find(n);
+        EXPECT_EQ(it == names.end() ? "" : it->second, name(k)) << n;
+        const bool regional = n == 8 || n == 17 || n == 21 || (n >= 51 && n <= 53);
+        EXPECT_EQ(regional, isRegional(k)) << n;
+        EXPECT_EQ(n != 0, isMarked(k));
+        EXPECT_EQ(n != 0 && n != 1, isFeast(k));
     }
+}
+
+TEST(DayLookup, AnswersForEveryYearItIsAskedAbout) {
+    DayLookup days;
+    struct Case {
+        YearMonthDay date;
+        DayKind kind;
+        std::string_view feastName;
+        bool sunday, regional;
+    };
+    for (const Case& c : {
+             Case{{2024, 3, 31}, DayKind::EasterSunday, "Ostersonntag", true, false},
+             Case{{2024, 4, 7}, DayKind::Sunday, "", true, false},
+             Case{{2008, 3, 23}, DayKind::EasterSunday, "Ostersonntag", true, false},
+             Case{{2025, 3, 3}, DayKind::ShroveMonday, "Rosenmontag", false, true},
+             Case{{2024, 2, 29}, DayKind::None, "", false, false},
+             Case{{2024, 5, 30}, DayKind::CorpusChristi, "Fronleichnam", false, true},
+             Case{{33, 1, 1}, DayKind::NewYear, "Neujahr", false, false},
+             Case{{9999, 12, 31}, DayKind::NewYearsEve, "Silvester", false, false},
+         }) {
+        const DayInfo info = days.at(encodeDate(c.date));
+        EXPECT_EQ(c.kind, info.kind) << c.date.year << "-" << c.date.month << "-" << c.date.day;
+        EXPECT_EQ(c.feastName, info.feastName());
+        EXPECT_EQ(c.sunday, info.isSunday());
+        EXPECT_EQ(c.regional, info.isRegional());
+    }
+    EXPECT_THROW(days.at(kMaxSerial + 1), DateError);
+    EXPECT_THROW(WorkingCalendar(2024).dayInfo(encodeDate(2025, 1, 1)), DateError);
 }
 
 }  // namespace

@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
-#include "date/date_util.hpp"
+#include <vector>
+
+#include "date/civil_date.hpp"
 
 namespace tagweiser {
 namespace {
@@ -55,6 +57,22 @@ TEST(IcsExport, RefusesYearsOutsideTheCalendar) {
     EXPECT_THROW(exportIcs(o), DateError);
     o.fromYear = o.toYear = 10000;
     EXPECT_THROW(exportIcs(o), DateError);
+}
+
+TEST(IcsExport, TheTextArrivesAYearAtATime) {
+    IcsOptions o;
+    o.fromYear = 2020;
+    o.toYear = 2024;
+    o.timestamp = "20240101T000000Z";
+    std::vector<std::string> parts;
+    writeIcs(o, [&parts](std::string_view part) { parts.emplace_back(part); });
+    ASSERT_EQ(6u, parts.size());  // head and 2020, 2021 .. 2024, then the end
+    EXPECT_NE(std::string::npos, parts[0].find("UID:20200101-50@"));
+    EXPECT_EQ(std::string::npos, parts[0].find("UID:2021"));
+    EXPECT_EQ("END:VCALENDAR\r\n", parts.back());
+    std::string joined;
+    for (const auto& p : parts) joined += p;
+    EXPECT_EQ(exportIcs(o), joined);
 }
 
 TEST(IcsExport, LastDayOfTheCalendarHasADurationInsteadOfAnEnd) {

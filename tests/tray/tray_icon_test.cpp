@@ -102,14 +102,6 @@ class TrayIconTest : public QObject {
         QCOMPARE(made, (QStringList{"add()", "add()"}));
     }
 
-    void showDesigningHasNoEffectAtRunTime() {
-        QStringList made;
-        TrayIcon tray(std::make_unique<RecordingTrayBackend>(&made));
-        tray.setShowDesigning(true);
-        QVERIFY(!tray.showDesigning());
-        QVERIFY(made.isEmpty());
-    }
-
     void notifications_data() {
         QTest::addColumn<TrayNotification>("notification");
         QTest::addColumn<int>("clicks");
@@ -141,9 +133,7 @@ class TrayIconTest : public QObject {
         QCOMPARE(d.count(), doubleClicks);
         QCOMPARE(r.count(), rightClicks);
         if (rightClicks) {
-            QCOMPARE(r[0][0].value<Qt::MouseButton>(), Qt::RightButton);
-            QCOMPARE(r[0][1].value<Qt::KeyboardModifiers>(), Qt::KeyboardModifiers(Qt::NoModifier));
-            QCOMPARE(r[0][2].toPoint(), QCursor::pos());
+            QCOMPARE(r[0][0].toPoint(), QCursor::pos());
         }
     }
 

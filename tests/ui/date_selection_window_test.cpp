@@ -25,14 +25,24 @@ DateSerial day(int y, int m, int d) {
     return encodeDate(y, m, d);
 }
 
-// Records the keys that reach a widget after the window's own filter let them pass.
+// Records the keys that travel on to the window: neither the window's key map nor the
+// focused control took them.
 class KeyRecorder : public QObject {
   public:
+    explicit KeyRecorder(QObject* window) : window_(window) {}
     int keys = 0;
-    bool eventFilter(QObject*, QEvent* e) override {
-        if (e->type() == QEvent::KeyPress) ++keys;
+    bool eventFilter(QObject* watched, QEvent* e) override {
+        if (watched != window_ || e->type() != QEvent::KeyPress) return false;
+        const int key = static_cast<QKeyEvent*>(e)->key();
+        // QTest presses the modifier keys on their own first; they are not counted.
+        if (key != Qt::Key_Shift && key != Qt::Key_Control && key != Qt::Key_Alt &&
+            key != Qt::Key_Meta)
+            ++keys;
         return false;
     }
+
+  private:
+    QObject* window_;
 };
 
 }  // namespace
@@ -56,7 +66,7 @@ class DateSelectionWindowTest : public QObject {
         QTest::addColumn<Qt::KeyboardModifiers>("mods");
         QTest::addColumn<bool>("focusOnOk");
         QTest::addColumn<DateSerial>("expected");
-        QTest::addColumn<bool>("consumed");
+        QTest::addColumn<bool>("handled");  // the key went no further than the focused control
         const auto none = Qt::KeyboardModifiers(Qt::NoModifier);
         const auto shift = Qt::KeyboardModifiers(Qt::ShiftModifier);
         const auto ctrl = Qt::KeyboardModifiers(Qt::ControlModifier);
@@ -89,20 +99,20 @@ class DateSelectionWindowTest : public QObject {
             << day(2020, 6, 6) << Qt::Key_Clear << keypad << false << day(2024, 5, 17) << false;
         QTest::newRow("main 5 does nothing")
             << day(2020, 6, 6) << Qt::Key_5 << none << false << day(2020, 6, 6) << false;
-        QTest::newRow("shift+left is the grid's")
-            << day(2024, 3, 10) << Qt::Key_Left << shift << false << day(2024, 3, 9) << false;
+        QTest::newRow("shift+left stays in the month")
+            << day(2024, 3, 10) << Qt::Key_Left << shift << false << day(2024, 3, 9) << true;
         QTest::newRow("grid stops at the 1st")
-            << day(2024, 3, 1) << Qt::Key_Left << shift << false << day(2024, 3, 1) << false;
+            << day(2024, 3, 1) << Qt::Key_Left << shift << false << day(2024, 3, 1) << true;
         QTest::newRow("grid stops at the last")
-            << day(2024, 3, 31) << Qt::Key_Right << ctrl << false << day(2024, 3, 31) << false;
+            << day(2024, 3, 31) << Qt::Key_Right << ctrl << false << day(2024, 3, 31) << true;
         QTest::newRow("grid stops below the month")
-            << day(2024, 3, 28) << Qt::Key_Down << shift << false << day(2024, 3, 28) << false;
+            << day(2024, 3, 28) << Qt::Key_Down << shift << false << day(2024, 3, 28) << true;
         QTest::newRow("grid moves a week inside")
-            << day(2024, 3, 20) << Qt::Key_Up << shift << false << day(2024, 3, 13) << false;
+            << day(2024, 3, 20) << Qt::Key_Up << shift << false << day(2024, 3, 13) << true;
         QTest::newRow("ctrl+page down does nothing")
             << day(2024, 3, 20) << Qt::Key_PageDown << ctrl << false << day(2024, 3, 20) << false;
         QTest::newRow("arrow on OK is not the grid's")
-            << day(2024, 3, 20) << Qt::Key_Right << none << true << day(2024, 3, 20) << false;
+            << day(2024, 3, 20) << Qt::Key_Right << none << true << day(2024, 3, 20) << true;
         QTest::newRow("ctrl+c is passed on")
             << day(2024, 3, 20) << Qt::Key_C << ctrl << false << day(2024, 3, 20) << false;
     }
@@ -113,7 +123,7 @@ class DateSelectionWindowTest : public QObject {
         QFETCH(Qt::KeyboardModifiers, mods);
         QFETCH(bool, focusOnOk);
         QFETCH(DateSerial, expected);
-        QFETCH(bool, consumed);
+        QFETCH(bool, handled);
         DateSelectionWindow w(LocaleData::german());
         w.show();
         QVERIFY(QTest::qWaitForWindowExposed(&w));
@@ -121,14 +131,11 @@ class DateSelectionWindowTest : public QObject {
         QWidget* target = focusOnOk ? static_cast<QWidget*>(w.okButton()) : w.grid();
         target->setFocus();
         QCOMPARE(w.focusWidget(), target);
-        // The recorder runs after the window's filter, so it sees only what passed.
-        KeyRecorder recorder;
-        target->removeEventFilter(&w);
-        target->installEventFilter(&recorder);
-        target->installEventFilter(&w);
+        KeyRecorder recorder(&w);
+        w.installEventFilter(&recorder);
         QTest::keyClick(target, key, mods);
         QCOMPARE(w.date(), expected);
-        QCOMPARE(recorder.keys == 0, consumed);
+        QCOMPARE(recorder.keys == 0, handled);
     }
 
     void titleAndWeekFollowTheYear() {

@@ -11,7 +11,7 @@
 
 #include "tests/support/error_box_catcher.hpp"
 #include "tests/support/recording_tray_backend.hpp"
-#include "ui/date_format_setting.hpp"
+#include "settings/date_format_setting.hpp"
 #include "ui/main_window.hpp"
 #include "ui/month_grid.hpp"
 
@@ -124,7 +124,6 @@ class MainWindowTest : public QObject {
         w->setDate(shown);
         QCOMPARE(w->longDateLabel()->text(), longDate);
         QCOMPARE(w->feastLabel()->text(), feast);
-        QCOMPARE(w->workingCalendar().year(), decodeDate(shown).year);
         QCOMPARE(w->longDateLabel()->pos(), QPoint(72, 48));
         QCOMPARE(w->feastLabel()->y(), 48);
         // At 232, or right of a long date that reaches further: never on top of it.

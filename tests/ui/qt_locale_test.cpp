@@ -1,7 +1,7 @@
 #include <QtTest>
 
 #include "date/date_format.hpp"
-#include "ui/qt_locale.hpp"
+#include "platform/qt_locale.hpp"
 
 using namespace tagweiser;
 

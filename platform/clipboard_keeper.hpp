@@ -8,7 +8,7 @@
 
 #include <QString>
 
-namespace tagweiser {
+namespace tagweiser::platform {
 
 // Call once the event loop has ended, while the application object still exists.
 void keepClipboardAfterExit();
@@ -19,4 +19,4 @@ int serveClipboard(int argc, char** argv, const QString& file);
 // Whether a clipboard manager holds the CLIPBOARD_MANAGER selection (X11 only).
 bool clipboardManagerRunning();
 
-}  // namespace tagweiser
+}  // namespace tagweiser::platform

@@ -1,4 +1,4 @@
-#include "date_format_setting.hpp"
+#include "settings/date_format_setting.hpp"
 
 #include <QDir>
 #include <QFileInfo>

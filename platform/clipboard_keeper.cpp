@@ -1,4 +1,4 @@
-#include "clipboard_keeper.hpp"
+#include "platform/clipboard_keeper.hpp"
 
 #include <QClipboard>
 #include <QCoreApplication>
@@ -15,7 +15,7 @@
 #include <xcb/xcb.h>
 #endif
 
-namespace tagweiser {
+namespace tagweiser::platform {
 
 bool clipboardManagerRunning() {
 #ifdef TAGWEISER_HAVE_XCB
@@ -84,4 +84,4 @@ int serveClipboard(int argc, char** argv, const QString& path) {
     return app.exec();
 }
 
-}  // namespace tagweiser
+}  // namespace tagweiser::platform

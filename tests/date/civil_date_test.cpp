@@ -1,8 +1,12 @@
-#include "date/date_util.hpp"
-
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <ctime>
+
+#include "date/civil_date.hpp"
+#include "date/clock.hpp"
+#include "date/iso8601.hpp"
+#include "date/two_digit_year.hpp"
 
 namespace tagweiser {
 namespace {
@@ -39,7 +43,7 @@ TEST(DateUtil, EveryDayDecodesEncodesAndNamesItsWeekdayLikeChrono) {
     EXPECT_EQ(0, encodeDate(1899, 12, 30));
     for (DateSerial s = kMinSerial; s <= kMaxSerial; ++s) {
         const auto ymd = chronoDate(s);
-        const DateRec r = decodeDate(s);
+        const YearMonthDay r = decodeDate(s);
         ASSERT_EQ(static_cast<int>(ymd.year()), r.year) << s;
         ASSERT_EQ(static_cast<unsigned>(ymd.month()), r.month) << s;
         ASSERT_EQ(static_cast<unsigned>(ymd.day()), r.day) << s;
@@ -121,16 +125,16 @@ TEST(DateUtil, DecodeOutsideTheRangeFailsInsteadOfReturningGarbage) {
 
 TEST(DateUtil, LeapYearsAndMonthLengths) {
     for (int y = 1; y <= 9999; ++y)
-        ASSERT_EQ(ch::year{y}.is_leap(), isLeap(static_cast<std::uint16_t>(y))) << y;
+        ASSERT_EQ(ch::year{y}.is_leap(), isLeap(y)) << y;
     EXPECT_FALSE(isLeap(1900));
     EXPECT_FALSE(isLeap(2100));
     EXPECT_TRUE(isLeap(2000));
     EXPECT_TRUE(isLeap(2024));
-    EXPECT_EQ(28, daysOfMonth(2, 2100));
-    EXPECT_EQ(29, daysOfMonth(2, 2024));
-    EXPECT_EQ(30, daysOfMonth(6, 2024));
-    EXPECT_THROW(daysOfMonth(0, 2024), DateError);
-    EXPECT_THROW(daysOfMonth(13, 2024), DateError);
+    EXPECT_EQ(28, daysInMonth(2100, 2));
+    EXPECT_EQ(29, daysInMonth(2024, 2));
+    EXPECT_EQ(30, daysInMonth(2024, 6));
+    EXPECT_THROW(daysInMonth(2024, 0), DateError);
+    EXPECT_THROW(daysInMonth(2024, 13), DateError);
     EXPECT_EQ(365, dayOfYear(encodeDate(2023, 12, 31)));
     EXPECT_EQ(366, dayOfYear(encodeDate(2024, 12, 31)));
     EXPECT_EQ(61, dayOfYear(encodeDate(2024, 3, 1)));
@@ -141,6 +145,23 @@ TEST(DateUtil, IsoDateText) {
     EXPECT_EQ("00010101", isoDate(kMinSerial, true));
     EXPECT_EQ("9999-12-31", isoDate(kMaxSerial));
     EXPECT_THROW(isoDate(kMaxSerial + 1), DateError);
+}
+
+TEST(DateUtil, IsoDateIsReadBackOrRefused) {
+    EXPECT_EQ(encodeDate(1995, 2, 6), parseIsoDate("1995-02-06"));
+    EXPECT_EQ(kMinSerial, parseIsoDate("0001-01-01"));
+    for (const char* bad : {"", "2024-1-01", "2024-01-01x", "0000-01-01", "abcd-ef-gh", "2024/01/01",
+                            "-024-01-01", "2024-+1-01", " 024-01-01"})
+        EXPECT_FALSE(parseIsoDate(bad).has_value()) << bad;
+    EXPECT_THROW(parseIsoDate("2025-02-29"), DateError);
+    EXPECT_THROW(parseIsoDate("2025-13-01"), DateError);
+    EXPECT_THROW(parseIsoDate("2025-00-10"), DateError);
+}
+
+TEST(DateUtil, TwoDigitYearRules) {
+    EXPECT_EQ(1995, twentiethCenturyYear(95));
+    EXPECT_EQ(1900, twentiethCenturyYear(0));
+    EXPECT_EQ(100, twentiethCenturyYear(100));
 }
 
 TEST(DateUtil, PivotYear) {
@@ -161,11 +182,11 @@ TEST_F(FixedToday, CenturyYearUsesTheInjectedToday) {
     EXPECT_EQ(encodeDate(1999, 12, 31), today());
 }
 
-TEST_F(FixedToday, RecordsRoundTripAndWidenTwoDigitYears) {
-    EXPECT_EQ(encodeDate(1995, 2, 6), recToDate(DateRec{6, 2, 95}));
-    EXPECT_EQ(encodeDate(2049, 2, 6), recToDate(DateRec{6, 2, 49}));
-    EXPECT_EQ((DateRec{6, 2, 1995}), dateToRec(encodeDate(1995, 2, 6)));
-    EXPECT_THROW(recToDate(DateRec{29, 2, 2025}), DateError);
+TEST(DateUtil, UtcTimestampHasTheICalendarForm) {
+    const std::string t = utcTimestamp();
+    ASSERT_EQ(16u, t.size()) << t;
+    EXPECT_EQ('T', t[8]);
+    EXPECT_EQ('Z', t[15]);
 }
 
 TEST(DateUtil, TodayIsTheLocalDateWithoutOverride) {

@@ -1,4 +1,4 @@
-#include "qt_locale.hpp"
+#include "platform/qt_locale.hpp"
 
 namespace tagweiser {
 namespace {
@@ -159,14 +159,15 @@ std::string patternFromQtFormat(const QString& f) {
 
 LocaleData localeDataFrom(const QLocale& locale) {
     LocaleData d;
-    for (int i = 0; i < 7; ++i) {
-        const int qtDay = i == 0 ? 7 : i;  // Qt counts Monday = 1 .. Sunday = 7
+    for (std::size_t i = 0; i < 7; ++i) {
+        const int qtDay = i == 0 ? 7 : static_cast<int>(i);  // Qt counts Monday = 1 .. Sunday = 7
         d.shortDayNames[i] = toStdString(locale.dayName(qtDay, QLocale::ShortFormat));
         d.longDayNames[i] = toStdString(locale.dayName(qtDay, QLocale::LongFormat));
     }
-    for (int m = 0; m < 12; ++m) {
-        d.shortMonthNames[m] = toStdString(locale.monthName(m + 1, QLocale::ShortFormat));
-        d.longMonthNames[m] = toStdString(locale.monthName(m + 1, QLocale::LongFormat));
+    for (std::size_t m = 0; m < 12; ++m) {
+        const int month = static_cast<int>(m) + 1;
+        d.shortMonthNames[m] = toStdString(locale.monthName(month, QLocale::ShortFormat));
+        d.longMonthNames[m] = toStdString(locale.monthName(month, QLocale::LongFormat));
     }
     const QString shortDate = locale.dateFormat(QLocale::ShortFormat);
     const QString shortTime = locale.timeFormat(QLocale::ShortFormat);

@@ -1,0 +1,38 @@
+#include "app/window_start.hpp"
+
+#include <QApplication>
+#include <QPixmapCache>
+
+#include "platform/clipboard_keeper.hpp"
+#include "platform/font_setup.hpp"
+#include "platform/qt_locale.hpp"
+#include "ui/main_window.hpp"
+
+namespace tagweiser {
+
+int runWindow(int argc, char** argv, bool startInTray) {
+    platform::EarlyFontSetup fonts;
+    // The window takes no text, so an input method would only cost start time (and,
+    // with IBus or Fcitx, a D-Bus connection that wakes the program).
+    qputenv("QT_IM_MODULE", "none");
+    QApplication app(argc, argv);
+    fonts.wait();
+    // Qt's pixmap cache cleans itself on a timer 30 s after every use, which would wake
+    // the idle program; this window draws little enough to go without it.
+    QPixmapCache::setCacheLimit(0);
+    QApplication::setOrganizationName(QStringLiteral("Brennholt"));
+    QApplication::setApplicationName(QStringLiteral("Tagweiser"));
+    QApplication::setDesktopFileName(QStringLiteral("tagweiser"));
+    int status = 0;
+    {
+        MainWindow window(systemLocaleData());
+        window.centreOnScreen();
+        // Without a tray the program starts as an ordinary window.
+        if (!startInTray || !window.enterTray()) window.show();
+        status = QApplication::exec();
+    }
+    platform::keepClipboardAfterExit();
+    return status;
+}
+
+}  // namespace tagweiser

@@ -1,0 +1,75 @@
+// What a day of the church year or the working calendar is.  The numbers are part of
+// the program's output (the command line prints them, calendar UIDs carry them).
+#pragma once
+
+#include <cstdint>
+#include <string_view>
+
+namespace tagweiser {
+
+enum class DayKind : std::uint8_t {
+    None = 0,
+    Sunday = 1,
+    GoodFriday = 2,
+    EasterSunday = 3,
+    EasterMonday = 4,
+    Ascension = 5,
+    WhitSunday = 6,
+    WhitMonday = 7,
+    CorpusChristi = 8,
+    RepentanceDay = 9,  // named, never written
+    Advent1 = 10,
+    Advent2 = 11,
+    Advent3 = 12,
+    Advent4 = 13,
+    ChristmasEve = 14,
+    ChristmasDay = 15,
+    BoxingDay = 16,
+    Epiphany = 17,
+    AllSaints = 18,
+    RemembranceDay = 19,  // named, never written
+    DeadSunday = 20,      // named, never written
+    Assumption = 21,
+
+    NewYear = 50,
+    ShroveMonday = 51,
+    ShroveTuesday = 52,
+    AshWednesday = 53,
+    MayDay = 54,
+    UnityDay = 55,
+    NewYearsEve = 56,
+};
+
+constexpr int number(DayKind k) noexcept {
+    return static_cast<int>(k);
+}
+
+// The kind's German name; empty for None and for numbers that name no kind.
+std::string_view name(DayKind k) noexcept;
+
+// Kept only in some regions: Corpus Christi, Epiphany, the Assumption and the
+// carnival days.
+constexpr bool isRegional(DayKind k) noexcept {
+    switch (k) {
+        case DayKind::CorpusChristi:
+        case DayKind::Epiphany:
+        case DayKind::Assumption:
+        case DayKind::ShroveMonday:
+        case DayKind::ShroveTuesday:
+        case DayKind::AshWednesday:
+            return true;
+        default:
+            return false;
+    }
+}
+
+constexpr bool isMarked(DayKind k) noexcept {
+    return k != DayKind::None;
+}
+
+// A feast or holiday: a marked day that is more than a plain Sunday.
+constexpr bool isFeast(DayKind k) noexcept {
+    return isMarked(k) && k != DayKind::Sunday;
+}
+
+}  // namespace tagweiser

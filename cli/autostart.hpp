@@ -1,0 +1,27 @@
+// The desktop's autostart entry that starts the program in the tray at login.
+#pragma once
+
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace tagweiser::cli {
+
+// $XDG_CONFIG_HOME/autostart/tagweiser.desktop; a relative XDG_CONFIG_HOME counts as
+// unset (~/.config).  Raises std::runtime_error when neither is known.
+std::filesystem::path autostartEntryPath();
+
+// One argument of an Exec line, quoted and escaped by the Desktop Entry rules (reserved
+// characters in double quotes, % as %%, backslashes doubled for the string value).
+// nullopt for text an Exec line cannot carry (control characters such as a newline).
+std::optional<std::string> execArgument(std::string_view argument);
+
+// The whole entry for a program at programPath.
+std::string autostartEntry(std::string_view programPath);
+
+// Writes or removes the entry; returns the line to print.  Raises std::runtime_error
+// with a German message when that fails.
+std::string setAutostart(bool on);
+
+}  // namespace tagweiser::cli

@@ -1,0 +1,133 @@
+#include "cli/commands.hpp"
+
+#include "calendar/day_lookup.hpp"
+#include "calendar/easter.hpp"
+#include "calendar/ics_export.hpp"
+#include "cli/autostart.hpp"
+#include "date/clock.hpp"
+#include "date/date_format.hpp"
+#include "date/iso8601.hpp"
+
+namespace tagweiser::cli {
+
+const char* const kHelpText =
+    "Aufruf: tagweiser [OPTION]\n"
+    "Ohne Option öffnet Tagweiser das Kalenderfenster.\n"
+    "\n"
+    "  --tray                 im Infobereich starten (ohne Infobereich als Fenster)\n"
+    "  --feasts JAHR          alle Sonn-, Fest- und Feiertage des Jahres:\n"
+    "                         JJJJ-MM-TT<Tab>ART<Tab>NAME[<Tab>regional]\n"
+    "  --easter JAHR          das Datum des Ostersonntags (1582 bis 2199)\n"
+    "  --week JJJJ-MM-TT      die Kalenderwoche nach ISO 8601\n"
+    "  --format MUSTER [--date JJJJ-MM-TT]\n"
+    "                         das Datum (ohne --date: heute) im Datumsmuster\n"
+    "  --today                heute: Datum, Kalenderwoche und Festtag\n"
+    "  --ics JAHR | --ics --from JAHR --to JAHR [--regional]\n"
+    "                         Fest- und Feiertage als iCalendar-Datei (auf die\n"
+    "                         Standardausgabe); --regional auch die regionalen\n"
+    "  --autostart on|off     beim Anmelden im Infobereich starten, oder nicht mehr\n"
+    "  --help                 diese Hilfe\n"
+    "  --version              die Version\n"
+    "\n"
+    "JAHR ist eine Zahl von 1 bis 9999 und meint genau dieses Jahr (95 ist das Jahr 95,\n"
+    "nicht 1995).  Ende: 0 bei Erfolg, 1 wenn das Ergebnis nicht berechnet werden\n"
+    "kann, 2 bei falschem Aufruf.\n";
+
+namespace {
+
+void printFeasts(int year, Output& out) {
+    const WorkingCalendar cal(year);
+    std::string line;
+    cal.forEachMarkedDay([&](const DayInfo& day) {
+        line = isoDate(day.date);
+        line += '\t';
+        line += std::to_string(number(day.kind));
+        line += '\t';
+        line += day.name();
+        if (day.isRegional()) line += "\tregional";
+        out.line(line);
+    });
+}
+
+int printEaster(int year, Output& out) {
+    const auto easter = easterSunday(year);
+    if (!easter) {
+        std::fputs("tagweiser: Ostern wird nur für die Jahre 1582 bis 2199 berechnet\n", stderr);
+        return kExitFailed;
+    }
+    out.line(isoDate(encodeDate(*easter)));
+    return kExitOk;
+}
+
+void printToday(Output& out) {
+    const DateSerial t = today();
+    DayLookup days;
+    const DayInfo info = days.at(t);
+    std::string line = isoDate(t) + "\tKW " + std::to_string(weekOfYear(t));
+    if (info.isFeast()) {
+        line += '\t';
+        line += info.name();
+    }
+    out.line(line);
+}
+
+void printIcs(const Request& r, const Environment& env, Output& out) {
+    IcsOptions o;
+    o.fromYear = r.fromYear;
+    o.toYear = r.toYear;
+    o.regional = r.regional;
+    o.productVersion = env.version;
+    o.timestamp = utcTimestamp();
+    writeIcs(o, [&out](std::string_view text) { out.write(text); });
+}
+
+}  // namespace
+
+int runTask(const Request& r, const Environment& env, Output& out) {
+    int status = kExitOk;
+    switch (r.task) {
+        case Task::Help:
+            out.write(kHelpText);
+            break;
+        case Task::Version:
+            out.line("tagweiser " + env.version);
+            break;
+        case Task::Feasts:
+            printFeasts(r.year, out);
+            break;
+        case Task::Easter:
+            status = printEaster(r.year, out);
+            break;
+        case Task::Week:
+            out.line(std::to_string(weekOfYear(*r.date)));
+            break;
+        case Task::Today:
+            printToday(out);
+            break;
+        case Task::Ics:
+            printIcs(r, env, out);
+            break;
+        case Task::Autostart:
+            out.line(setAutostart(r.autostartOn));
+            break;
+        case Task::Format:
+            out.line(formatDate(r.pattern, r.date.value_or(today()), env.systemLocale()));
+            break;
+        case Task::Window:
+            break;
+    }
+    out.finish();
+    return status;
+}
+
+int runCommandLine(const Request& request, const Environment& env) {
+    try {
+        Output out(stdout);
+        return runTask(request, env, out);
+    } catch (const std::exception& e) {  // DateError, file and output errors
+        std::fprintf(stderr, "tagweiser: %s\n", e.what());
+        return kExitFailed;
+    }
+}
+
+}  // namespace tagweiser::cli

@@ -1,0 +1,34 @@
+// The command-line tasks: each prints its answer and returns the exit status.
+#pragma once
+
+#include <functional>
+#include <string>
+
+#include "cli/output.hpp"
+#include "cli/request.hpp"
+#include "date/locale_data.hpp"
+
+namespace tagweiser::cli {
+
+inline constexpr int kExitOk = 0;
+inline constexpr int kExitFailed = 1;  // the result cannot be computed or written
+inline constexpr int kExitUsage = 2;   // a malformed call
+
+struct Environment {
+    std::string version;
+    // The user's locale for --format; asked only by that task.
+    std::function<LocaleData()> systemLocale;
+};
+
+// Runs a task other than Window.  Errors raise exceptions (DateError, FileError,
+// OutputError); runCommandLine turns them into messages and exit codes.
+int runTask(const Request& request, const Environment& env, Output& out);
+
+// Parses, runs and reports: the whole command line for a non-window call.  Messages
+// go to stderr as "tagweiser: ...".
+int runCommandLine(const Request& request, const Environment& env);
+
+// The help text of --help.
+extern const char* const kHelpText;
+
+}  // namespace tagweiser::cli

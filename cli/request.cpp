@@ -1,0 +1,126 @@
+#include "cli/request.hpp"
+
+#include <algorithm>
+#include <set>
+
+#include "date/iso8601.hpp"
+
+namespace tagweiser::cli {
+namespace {
+
+std::string quoted(std::string_view text) {
+    return "«" + std::string(text) + "»";
+}
+
+int parseYear(std::string_view text) {
+    int year = 0;
+    const bool digits = !text.empty() && text.size() <= 4 &&
+                        std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; });
+    if (digits)
+        for (char c : text) year = year * 10 + (c - '0');
+    if (!digits || year < kMinYear)
+        throw UsageError("ungültiges Jahr " + quoted(text) + " (erwartet: 1 bis 9999)");
+    return year;
+}
+
+DateSerial parseDate(std::string_view text) {
+    if (const auto d = parseIsoDate(text)) return *d;
+    throw UsageError("ungültiges Datum " + quoted(text) + " (erwartet: JJJJ-MM-TT)");
+}
+
+class Arguments {
+  public:
+    explicit Arguments(std::span<const std::string_view> args) : args_(args) {}
+    bool done() const { return i_ >= args_.size(); }
+    std::string_view next() { return args_[i_++]; }
+    bool nextIsValue() const { return !done() && !args_[i_].starts_with("--"); }
+    std::string_view valueOf(std::string_view option) {
+        if (done()) throw UsageError(quoted(option) + " braucht einen Wert");
+        return next();
+    }
+
+  private:
+    std::span<const std::string_view> args_;
+    std::size_t i_ = 0;
+};
+
+}  // namespace
+
+Request parseArguments(std::span<const std::string_view> args) {
+    for (std::string_view a : args) {
+        Request r;
+        if (a == "--help" || a == "-h") r.task = Task::Help;
+        if (a == "--version") r.task = Task::Version;
+        if (r.task != Task::Window) return r;
+    }
+    Request r;
+    std::optional<Task> task;
+    std::set<std::string_view> seen;
+    bool ics = false, from = false, to = false, icsYear = false;
+    auto setTask = [&](Task t) {
+        if (task) throw UsageError("nur eine Aufgabe je Aufruf");
+        task = t;
+    };
+    Arguments in(args);
+    while (!in.done()) {
+        const std::string_view a = in.next();
+        if (!seen.insert(a).second) throw UsageError(std::string(a) + " steht nur einmal");
+        if (a == "--feasts") {
+            r.year = parseYear(in.valueOf(a));
+            setTask(Task::Feasts);
+        } else if (a == "--easter") {
+            r.year = parseYear(in.valueOf(a));
+            setTask(Task::Easter);
+        } else if (a == "--week") {
+            r.date = parseDate(in.valueOf(a));
+            setTask(Task::Week);
+        } else if (a == "--today") {
+            setTask(Task::Today);
+        } else if (a == "--ics") {
+            ics = true;
+            if (in.nextIsValue()) {
+                r.fromYear = r.toYear = parseYear(in.next());
+                icsYear = true;
+            }
+        } else if (a == "--from") {
+            r.fromYear = parseYear(in.valueOf(a));
+            from = true;
+        } else if (a == "--to") {
+            r.toYear = parseYear(in.valueOf(a));
+            to = true;
+        } else if (a == "--regional") {
+            r.regional = true;
+        } else if (a == "--autostart") {
+            const std::string_view v = in.valueOf(a);
+            if (v != "on" && v != "off")
+                throw UsageError("--autostart nimmt on oder off, nicht " + quoted(v));
+            r.autostartOn = v == "on";
+            setTask(Task::Autostart);
+        } else if (a == "--tray") {
+            r.tray = true;
+        } else if (a == "--format") {
+            r.pattern = std::string(in.valueOf(a));
+        } else if (a == "--date") {
+            r.date = parseDate(in.valueOf(a));
+        } else {
+            throw UsageError("unbekannte Option " + quoted(a) + " (siehe --help)");
+        }
+    }
+    const bool format = seen.contains("--format");
+    if (seen.contains("--date") && !format) throw UsageError("--date gehört zu --format");
+    if ((from || to || r.regional) && !ics)
+        throw UsageError("--from, --to und --regional gehören zu --ics");
+    if (ics) {
+        if (icsYear && (from || to)) throw UsageError("--ics nimmt ein JAHR oder --from und --to");
+        if (!icsYear && !(from && to))
+            throw UsageError("--ics braucht ein JAHR oder --from und --to");
+        if (r.fromYear > r.toYear) throw UsageError("--from liegt nach --to");
+        setTask(Task::Ics);
+    }
+    if (format) setTask(Task::Format);
+    if (r.tray && task) throw UsageError("--tray öffnet das Fenster und steht allein");
+    r.task = task.value_or(Task::Window);
+    return r;
+}
+
+}  // namespace tagweiser::cli

@@ -1,0 +1,49 @@
+// The command line as a value: what the call asks for, checked before anything runs.
+#pragma once
+
+#include <optional>
+#include <span>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+
+#include "date/civil_date.hpp"
+
+namespace tagweiser::cli {
+
+enum class Task {
+    Window,     // no option, or --tray
+    Help,       // --help, -h
+    Version,    // --version
+    Feasts,     // --feasts YEAR
+    Easter,     // --easter YEAR
+    Week,       // --week DATE
+    Today,      // --today
+    Ics,        // --ics YEAR | --ics --from YEAR --to YEAR [--regional]
+    Autostart,  // --autostart on|off
+    Format,     // --format PATTERN [--date DATE]
+};
+
+struct Request {
+    Task task = Task::Window;
+    bool tray = false;              // Window: start hidden in the tray
+    int year = 0;                   // Feasts, Easter
+    int fromYear = 0, toYear = 0;   // Ics, inclusive
+    bool regional = false;          // Ics
+    std::optional<DateSerial> date; // Week; Format (none: today)
+    std::string pattern;            // Format
+    bool autostartOn = false;       // Autostart
+};
+
+// A malformed call (exit status 2).
+class UsageError : public std::runtime_error {
+  public:
+    using std::runtime_error::runtime_error;
+};
+
+// Parses the arguments after the program name.  --help and --version win over
+// everything else, also over arguments that are wrong.  A malformed call raises
+// UsageError; a well-formed date that does not exist raises DateError.
+Request parseArguments(std::span<const std::string_view> args);
+
+}  // namespace tagweiser::cli

@@ -1,0 +1,23 @@
+// ISO 8601: week numbers and the calendar date as text.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "date/civil_date.hpp"
+
+namespace tagweiser {
+
+// The ISO 8601 week number, 1..53: weeks start on Monday, week 1 holds the year's
+// first Thursday.
+int weekOfYear(DateSerial serial);
+
+// "YYYY-MM-DD", or "YYYYMMDD" in the basic form.
+std::string isoDate(DateSerial serial, bool basic = false);
+
+// Reads "YYYY-MM-DD".  nullopt when the text is not of that form (or names year 0);
+// a well-formed day that does not exist (2025-02-29, 2025-13-01) raises DateError.
+std::optional<DateSerial> parseIsoDate(std::string_view text);
+
+}  // namespace tagweiser

@@ -1,0 +1,21 @@
+// The rules that widen a year written with two digits.  The program itself takes every
+// year as written; these serve callers that read two-digit years.
+#pragma once
+
+namespace tagweiser {
+
+// 0..99 get the current century added (95 -> 2095 in 2024); 100 and above unchanged.
+int centuryYear(int year);
+
+// 50..99 -> 1950..1999, 0..49 -> 2000..2049; 100 and above unchanged.
+constexpr int pivotYear(int year) noexcept {
+    if (year >= 100 || year < 0) return year;
+    return year >= 50 ? 1900 + year : 2000 + year;
+}
+
+// 0..99 -> 1900..1999; 100 and above unchanged.
+constexpr int twentiethCenturyYear(int year) noexcept {
+    return year >= 0 && year < 100 ? 1900 + year : year;
+}
+
+}  // namespace tagweiser

@@ -1,0 +1,216 @@
+#include "platform/user_file.hpp"
+
+#include <cerrno>
+#include <cstdlib>
+#include <system_error>
+
+#include "platform/error_text.hpp"
+
+#ifdef _WIN32
+#include <fstream>
+#include <sstream>
+#else
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+#endif
+
+namespace tagweiser::platform {
+namespace {
+
+std::string named(const std::filesystem::path& file) {
+    return "«" + file.string() + "»";
+}
+
+[[noreturn]] void fail(std::string_view what, const std::filesystem::path& file, int error) {
+    throw FileError("konnte " + named(file) + " nicht " + std::string(what) + ": " +
+                    errorText(error));
+}
+
+[[noreturn]] void refuse(const std::filesystem::path& file, std::string_view why) {
+    throw FileError(named(file) + " " + std::string(why));
+}
+
+void createFolders(const std::filesystem::path& folder) {
+    std::error_code ec;
+    std::filesystem::create_directories(folder, ec);
+    if (ec) fail("anlegen", folder, ec.value());
+}
+
+#ifndef _WIN32
+
+class Descriptor {
+  public:
+    explicit Descriptor(int fd) : fd_(fd) {}
+    Descriptor(const Descriptor&) = delete;
+    Descriptor& operator=(const Descriptor&) = delete;
+    ~Descriptor() {
+        if (fd_ >= 0) ::close(fd_);
+    }
+    int get() const { return fd_; }
+
+  private:
+    int fd_;
+};
+
+void writeAll(int fd, std::string_view bytes, off_t offset, const std::filesystem::path& file) {
+    while (!bytes.empty()) {
+        const ssize_t n = ::pwrite(fd, bytes.data(), bytes.size(), offset);
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) fail("schreiben", file, n < 0 ? errno : ENOSPC);
+        bytes.remove_prefix(static_cast<std::size_t>(n));
+        offset += n;
+    }
+}
+
+// Rewrites a regular file in place.  The part beyond the old end is written first: when
+// the disk is full that fails before a byte of the old contents has changed.
+void rewrite(const std::filesystem::path& file, std::string_view bytes, bool mustBeOwn) {
+    const Descriptor fd(::open(file.c_str(), O_WRONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY));
+    if (fd.get() < 0) fail("schreiben", file, errno);
+    struct stat st {};
+    if (::fstat(fd.get(), &st) != 0) fail("schreiben", file, errno);
+    if (!S_ISREG(st.st_mode)) refuse(file, "ist keine gewöhnliche Datei");
+    if (mustBeOwn && st.st_uid != ::geteuid()) refuse(file, "gehört einem anderen Benutzer");
+    const auto oldSize = static_cast<std::size_t>(st.st_size);
+    if (bytes.size() > oldSize) {
+        try {
+            writeAll(fd.get(), bytes.substr(oldSize), st.st_size, file);
+        } catch (const FileError&) {
+            (void)!::ftruncate(fd.get(), st.st_size);  // back to the old contents
+            throw;
+        }
+    }
+    writeAll(fd.get(), bytes.substr(0, std::min(bytes.size(), oldSize)), 0, file);
+    if (bytes.size() < oldSize && ::ftruncate(fd.get(), static_cast<off_t>(bytes.size())) != 0)
+        fail("schreiben", file, errno);
+    if (::fsync(fd.get()) != 0) fail("schreiben", file, errno);
+}
+
+void create(const std::filesystem::path& file, std::string_view bytes) {
+    createFolders(file.parent_path());
+    const Descriptor fd(
+        ::open(file.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666));
+    if (fd.get() < 0) fail("anlegen", file, errno);
+    writeAll(fd.get(), bytes, 0, file);
+    if (::fsync(fd.get()) != 0) fail("schreiben", file, errno);
+}
+
+#endif
+
+}  // namespace
+
+#ifndef _WIN32
+
+FileContents readUserFile(const std::filesystem::path& file, std::size_t maxSize) {
+    const Descriptor fd(::open(file.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY));
+    if (fd.get() < 0) {
+        if (errno == ENOENT) return {};
+        fail("lesen", file, errno);
+    }
+    struct stat st {};
+    if (::fstat(fd.get(), &st) != 0) fail("lesen", file, errno);
+    if (!S_ISREG(st.st_mode)) refuse(file, "ist keine gewöhnliche Datei");
+    if (static_cast<std::size_t>(st.st_size) > maxSize) refuse(file, "ist zu groß");
+    FileContents contents{true, {}};
+    contents.bytes.resize(maxSize + 1);
+    std::size_t used = 0;
+    while (used < contents.bytes.size()) {
+        const ssize_t n = ::read(fd.get(), contents.bytes.data() + used, contents.bytes.size() - used);
+        if (n < 0 && errno == EINTR) continue;
+        if (n < 0) fail("lesen", file, errno);
+        if (n == 0) break;
+        used += static_cast<std::size_t>(n);
+    }
+    if (used > maxSize) refuse(file, "ist zu groß");
+    contents.bytes.resize(used);
+    return contents;
+}
+
+void writeUserFile(const std::filesystem::path& file, std::string_view bytes) {
+    struct stat st {};
+    if (::lstat(file.c_str(), &st) != 0) {
+        if (errno != ENOENT) fail("schreiben", file, errno);
+        create(file, bytes);
+        return;
+    }
+    if (S_ISLNK(st.st_mode)) {
+        struct stat target {};
+        if (::stat(file.c_str(), &target) != 0) {
+            if (errno == ENOENT) refuse(file, "ist ein Verweis ins Leere");
+            fail("schreiben", file, errno);
+        }
+        if (!S_ISREG(target.st_mode)) refuse(file, "führt nicht zu einer gewöhnlichen Datei");
+        if (target.st_uid != ::geteuid())
+            refuse(file, "führt zu einer Datei, die einem anderen Benutzer gehört");
+        std::error_code ec;
+        const std::filesystem::path resolved = std::filesystem::canonical(file, ec);
+        if (ec) fail("schreiben", file, ec.value());
+        rewrite(resolved, bytes, true);
+        return;
+    }
+    if (!S_ISREG(st.st_mode)) refuse(file, "ist keine gewöhnliche Datei");
+    rewrite(file, bytes, false);
+}
+
+void removeUserFile(const std::filesystem::path& file) {
+    struct stat st {};
+    if (::lstat(file.c_str(), &st) != 0) {
+        if (errno == ENOENT) return;
+        fail("löschen", file, errno);
+    }
+    if (S_ISDIR(st.st_mode)) refuse(file, "ist ein Ordner");
+    if (::unlink(file.c_str()) != 0) fail("löschen", file, errno);
+}
+
+std::string programPath() {
+    std::error_code ec;
+    const std::string path = std::filesystem::canonical("/proc/self/exe", ec).string();
+    return ec || path.empty() ? std::string("tagweiser") : path;
+}
+
+#else
+
+FileContents readUserFile(const std::filesystem::path& file, std::size_t maxSize) {
+    std::error_code ec;
+    if (!std::filesystem::exists(file, ec)) return {};
+    if (!std::filesystem::is_regular_file(file, ec)) refuse(file, "ist keine gewöhnliche Datei");
+    if (std::filesystem::file_size(file, ec) > maxSize) refuse(file, "ist zu groß");
+    std::ifstream in(file, std::ios::binary);
+    std::ostringstream s;
+    s << in.rdbuf();
+    if (!in) fail("lesen", file, EIO);
+    return {true, s.str()};
+}
+
+void writeUserFile(const std::filesystem::path& file, std::string_view bytes) {
+    createFolders(file.parent_path());
+    std::ofstream out(file, std::ios::binary | std::ios::trunc);
+    out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+    out.close();
+    if (!out) fail("schreiben", file, EIO);
+}
+
+void removeUserFile(const std::filesystem::path& file) {
+    std::error_code ec;
+    std::filesystem::remove(file, ec);
+    if (ec) fail("löschen", file, ec.value());
+}
+
+std::string programPath() {
+    return "tagweiser";
+}
+
+#endif
+
+std::filesystem::path userConfigFolder() {
+    if (const char* xdg = std::getenv("XDG_CONFIG_HOME"); xdg != nullptr && *xdg != '\0') {
+        const std::filesystem::path p(xdg);
+        if (p.is_absolute()) return p;
+    }
+    if (const char* home = std::getenv("HOME"); home != nullptr && *home != '\0')
+        return std::filesystem::path(home) / ".config";
+    throw FileError("kein persönlicher Ordner (HOME) bekannt");
+}
+
+}  // namespace tagweiser::platform

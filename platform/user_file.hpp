@@ -1,0 +1,46 @@
+// Files in the user's configuration that people edit by hand or manage with dotfile
+// tools: read and written only when they are regular files, through a symbolic link
+// only to a file the user owns, and edited in place (same inode, mode and group).
+#pragma once
+
+#include <cstddef>
+#include <filesystem>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+
+namespace tagweiser::platform {
+
+// A failed read or write, with a German message that names the file and the reason.
+class FileError : public std::runtime_error {
+  public:
+    using std::runtime_error::runtime_error;
+};
+
+struct FileContents {
+    bool exists = false;  // false: there is no file (or only a link to nothing)
+    std::string bytes;
+};
+
+// Reads a regular file of at most maxSize bytes.  A missing file is not an error;
+// anything that is not a regular file (a folder, a FIFO, a device) is, and so is a
+// larger file.  Never blocks on a FIFO.
+FileContents readUserFile(const std::filesystem::path& file, std::size_t maxSize);
+
+// Replaces the file's contents.  A missing file is created (with its folders); an
+// existing one, or the regular file a link leads to, is rewritten in place, with room
+// reserved first so that a full disk leaves it as it was.  Refuses links to nothing,
+// links to files of other users and everything that is not a regular file.
+void writeUserFile(const std::filesystem::path& file, std::string_view bytes);
+
+// Removes the file (a link itself, not what it leads to); a missing file is fine.
+void removeUserFile(const std::filesystem::path& file);
+
+// $XDG_CONFIG_HOME, or ~/.config when it is unset, empty or relative.  Raises
+// FileError when neither it nor HOME is known.
+std::filesystem::path userConfigFolder();
+
+// The running program's own path, "tagweiser" when it cannot be found.
+std::string programPath();
+
+}  // namespace tagweiser::platform

@@ -1,0 +1,104 @@
+#include "cli/request.hpp"
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+namespace tagweiser::cli {
+namespace {
+
+struct Call {
+    std::vector<std::string_view> args;
+    Task task;
+    std::string want;  // the fields that matter, as "field=value;..."
+};
+void PrintTo(const Call& c, std::ostream* os) {
+    for (auto a : c.args) *os << a << ' ';
+}
+
+std::string describe(const Request& r) {
+    std::string s;
+    if (r.tray) s += "tray;";
+    if (r.year) s += "year=" + std::to_string(r.year) + ";";
+    if (r.fromYear) s += "from=" + std::to_string(r.fromYear) + ";to=" + std::to_string(r.toYear) + ";";
+    if (r.regional) s += "regional;";
+    if (r.date) s += "date=" + std::to_string(*r.date) + ";";
+    if (!r.pattern.empty()) s += "pattern=" + r.pattern + ";";
+    if (r.autostartOn) s += "on;";
+    return s;
+}
+
+class Parses : public ::testing::TestWithParam<Call> {};
+TEST_P(Parses, IntoTheRequest) {
+    const Call& c = GetParam();
+    const Request r = parseArguments(c.args);
+    EXPECT_EQ(c.task, r.task);
+    EXPECT_EQ(c.want, describe(r));
+}
+INSTANTIATE_TEST_SUITE_P(
+    Calls, Parses,
+    ::testing::Values(
+        Call{{}, Task::Window, ""}, Call{{"--tray"}, Task::Window, "tray;"},
+        Call{{"--help"}, Task::Help, ""}, Call{{"-h"}, Task::Help, ""},
+        Call{{"--version"}, Task::Version, ""},
+        // --help and --version win over anything, in any place
+        Call{{"--bogus", "--help"}, Task::Help, ""}, Call{{"--help", "--bogus"}, Task::Help, ""},
+        Call{{"--feasts", "0", "--version"}, Task::Version, ""},
+        Call{{"--feasts", "2024"}, Task::Feasts, "year=2024;"},
+        Call{{"--feasts", "95"}, Task::Feasts, "year=95;"},
+        Call{{"--easter", "9999"}, Task::Easter, "year=9999;"},
+        Call{{"--week", "2021-01-03"}, Task::Week, "date=44199;"},
+        Call{{"--today"}, Task::Today, ""},
+        Call{{"--ics", "2025"}, Task::Ics, "from=2025;to=2025;"},
+        Call{{"--ics", "--from", "2020", "--to", "2021", "--regional"}, Task::Ics,
+             "from=2020;to=2021;regional;"},
+        Call{{"--to", "2021", "--ics", "--from", "2021"}, Task::Ics, "from=2021;to=2021;"},
+        Call{{"--autostart", "on"}, Task::Autostart, "on;"},
+        Call{{"--autostart", "off"}, Task::Autostart, ""},
+        Call{{"--format", "dddd"}, Task::Format, "pattern=dddd;"},
+        Call{{"--date", "1995-02-06", "--format", "d"}, Task::Format, "date=34736;pattern=d;"}));
+
+struct BadCall {
+    std::vector<std::string_view> args;
+    std::string message;  // a part of the message
+};
+void PrintTo(const BadCall& c, std::ostream* os) {
+    for (auto a : c.args) *os << a << ' ';
+}
+class Refuses : public ::testing::TestWithParam<BadCall> {};
+TEST_P(Refuses, WithAUsageError) {
+    const BadCall& c = GetParam();
+    try {
+        parseArguments(c.args);
+        FAIL() << "accepted";
+    } catch (const UsageError& e) {
+        EXPECT_NE(std::string::npos, std::string(e.what()).find(c.message)) << e.what();
+    }
+}
+INSTANTIATE_TEST_SUITE_P(
+    Calls, Refuses,
+    ::testing::Values(
+        BadCall{{"--frobnicate"}, "unbekannte Option «--frobnicate»"},
+        BadCall{{"--feasts"}, "«--feasts» braucht einen Wert"},
+        BadCall{{"--feasts", "10000"}, "ungültiges Jahr «10000»"},
+        BadCall{{"--feasts", "0"}, "ungültiges Jahr"}, BadCall{{"--feasts", "-5"}, "ungültiges Jahr"},
+        BadCall{{"--feasts", " 2024"}, "ungültiges Jahr"},
+        BadCall{{"--week", "2024-1-01"}, "ungültiges Datum «2024-1-01»"},
+        BadCall{{"--easter", "2024", "--week", "2024-01-01"}, "nur eine Aufgabe"},
+        BadCall{{"--format", "a", "--format", "b"}, "--format steht nur einmal"},
+        BadCall{{"--ics", "2024", "--ics", "2025"}, "--ics steht nur einmal"},
+        BadCall{{"--tray", "--tray"}, "--tray steht nur einmal"},
+        BadCall{{"--date", "2024-01-01"}, "gehört zu --format"},
+        BadCall{{"--regional"}, "gehören zu --ics"}, BadCall{{"--ics"}, "braucht ein JAHR"},
+        BadCall{{"--ics", "--from", "2020"}, "braucht ein JAHR"},
+        BadCall{{"--ics", "2024", "--from", "2020", "--to", "2021"}, "ein JAHR oder --from"},
+        BadCall{{"--ics", "--from", "2025", "--to", "2024"}, "liegt nach"},
+        BadCall{{"--autostart", "maybe"}, "on oder off"},
+        BadCall{{"--tray", "--easter", "2024"}, "steht allein"}));
+
+TEST(Parses, ADayThatDoesNotExistIsADateError) {
+    EXPECT_THROW(parseArguments(std::vector<std::string_view>{"--week", "2025-02-29"}), DateError);
+}
+
+}  // namespace
+}  // namespace tagweiser::cli

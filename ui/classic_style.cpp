@@ -1,0 +1,36 @@
+#include "ui/classic_style.hpp"
+
+#include <QFontDatabase>
+#include <QWidget>
+
+namespace tagweiser {
+
+QFont classicFont(int pixelHeight, bool bold, bool italic) {
+    // The first of these the system has, from one look at the installed families:
+    // asking for a missing family makes every font load search for substitutes, and
+    // hasFamily() runs the substitution rules for every name asked.  Liberation Sans
+    // and Arial come closest to the widths the layout was made for.
+    static const QString family = [] {
+        const QStringList installed = QFontDatabase::families();
+        for (const char* name :
+             {"MS Sans Serif", "Microsoft Sans Serif", "Liberation Sans", "Arial", "DejaVu Sans"})
+            if (installed.contains(QLatin1String(name), Qt::CaseInsensitive))
+                return QString::fromLatin1(name);
+        return QString();
+    }();
+    QFont f;
+    if (!family.isEmpty()) f.setFamily(family);
+    f.setStyleHint(QFont::SansSerif);
+    f.setPixelSize(pixelHeight);
+    f.setBold(bold);
+    f.setItalic(italic);
+    return f;
+}
+
+void useBlackText(QWidget* widget) {
+    QPalette pal = widget->palette();
+    pal.setColor(QPalette::WindowText, Qt::black);
+    widget->setPalette(pal);
+}
+
+}  // namespace tagweiser
