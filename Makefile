@@ -6,6 +6,8 @@ BUILD_SAN  ?= build-asan
 BUILD_BENCH ?= build-bench
 BUILD_FUZZ ?= build-fuzz
 JOBS       ?= $(shell nproc 2>/dev/null || echo 2)
+# Warnings are errors in CI (CI=true), and where asked for with WERROR=ON.
+WERROR     ?= $(if $(filter true,$(CI)),ON,OFF)
 FUZZ_SECONDS ?= 60
 
 # Debian 12 packages: to build and run, to test (desktop tests included), and for the
@@ -16,12 +18,13 @@ BUILD_PACKAGES = cmake ninja-build g++ make pkg-config libgtest-dev libgmock-dev
 TEST_PACKAGES  = xvfb xauth openbox trayer xdotool xclip x11-utils imagemagick \
                  xfce4-clipman procps util-linux python3 python3-icalendar \
                  dpkg-dev lintian desktop-file-utils appstream man-db groff-base
+LINT_PACKAGES  = clang-tidy clazy cppcheck
 BENCH_PACKAGES = libbenchmark-dev hyperfine zenity yad gsimplecal libx11-dev
 FUZZ_PACKAGES  = clang-14 libfuzzer-14-dev libclang-rt-14-dev
 
 SUDO := $(shell [ "$$(id -u)" = 0 ] || echo sudo)
 
-.PHONY: deps deps-test deps-bench deps-fuzz build run test test-core-sanitized bench \
+.PHONY: deps deps-test deps-bench deps-fuzz build run test test-core-sanitized lint bench \
         bench-desktop fuzz screenshot deb install clean
 
 # install-missing PACKAGE...: apt-get update once, then install what is not installed.
@@ -40,27 +43,29 @@ endef
 deps:
 	$(call install-missing,$(BUILD_PACKAGES))
 deps-test:
-	$(call install-missing,$(BUILD_PACKAGES) $(TEST_PACKAGES))
+	$(call install-missing,$(BUILD_PACKAGES) $(TEST_PACKAGES) $(LINT_PACKAGES))
 deps-bench:
 	$(call install-missing,$(BUILD_PACKAGES) $(TEST_PACKAGES) $(BENCH_PACKAGES))
 deps-fuzz:
 	$(call install-missing,$(BUILD_PACKAGES) $(FUZZ_PACKAGES))
 
-$(BUILD)/build.ninja: | deps
-	cmake -S . -B $(BUILD) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo
-
-build: deps $(BUILD)/build.ninja
+build: deps
+	cmake -S . -B $(BUILD) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTAGWEISER_WERROR=$(WERROR)
 	cmake --build $(BUILD) -j $(JOBS)
 
 run: build
 	./$(BUILD)/app/tagweiser
 
-test: deps-test build test-core-sanitized
+test: deps-test build lint test-core-sanitized
 	cd $(BUILD) && ctest --output-on-failure -j $(JOBS) --timeout 600
+
+# clang-tidy, clazy and cppcheck over the program's sources; every finding fails.
+lint: deps-test build
+	bash tools/lint.sh $(BUILD)
 
 # The Qt-free core under AddressSanitizer and UndefinedBehaviorSanitizer.
 test-core-sanitized: deps
-	cmake -S . -B $(BUILD_SAN) -G Ninja -DCMAKE_BUILD_TYPE=Debug -DTAGWEISER_CORE_ONLY=ON \
+	cmake -S . -B $(BUILD_SAN) -G Ninja -DCMAKE_BUILD_TYPE=Debug -DTAGWEISER_CORE_ONLY=ON -DTAGWEISER_WERROR=$(WERROR) \
 	  -DCMAKE_CXX_FLAGS="-O1 -fsanitize=address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer"
 	cmake --build $(BUILD_SAN) -j $(JOBS)
 	cd $(BUILD_SAN) && ctest --output-on-failure -j $(JOBS)

@@ -81,7 +81,7 @@ int serveClipboard(int argc, char** argv, const QString& path) {
     });
     clipboard->setText(text);
     if (!clipboard->ownsClipboard()) return 0;
-    return app.exec();
+    return QGuiApplication::exec();
 }
 
 }  // namespace tagweiser::platform

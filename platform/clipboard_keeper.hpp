@@ -14,7 +14,7 @@ namespace tagweiser::platform {
 void keepClipboardAfterExit();
 
 // The helper's entry: serves the text in FILE on the clipboard.
-int serveClipboard(int argc, char** argv, const QString& file);
+int serveClipboard(int argc, char** argv, const QString& path);
 
 // Whether a clipboard manager holds the CLIPBOARD_MANAGER selection (X11 only).
 bool clipboardManagerRunning();

@@ -6,11 +6,11 @@
 
 namespace tagweiser::platform {
 
-EarlyFontSetup::EarlyFontSetup() {
 #ifdef TAGWEISER_HAVE_FONTCONFIG
-    thread_ = std::thread([] { FcInit(); });
+EarlyFontSetup::EarlyFontSetup() : thread_([] { FcInit(); }) {}
+#else
+EarlyFontSetup::EarlyFontSetup() = default;
 #endif
-}
 
 void EarlyFontSetup::wait() {
     if (thread_.joinable()) thread_.join();

@@ -43,7 +43,7 @@ void appendToken(std::string& out, char letter, qsizetype count) {
 
 QString firstSeparator(const QString& qtFormat, const QString& fallback) {
     for (QChar c : qtFormat)
-        if (!c.isLetterOrNumber() && !c.isSpace() && c != u'\'') return QString(c);
+        if (!c.isLetterOrNumber() && !c.isSpace() && c != u'\'') return {c};
     return fallback;
 }
 
@@ -146,7 +146,7 @@ std::string patternFromQtFormat(const QString& f) {
                 while (!literal.isEmpty() && literal.back().isSpace()) literal.chop(1);
                 break;
             default:
-                literal += f.mid(i, run);
+                literal += QStringView(f).mid(i, run);
                 break;
         }
         i += run;

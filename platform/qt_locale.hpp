@@ -13,7 +13,7 @@ namespace tagweiser {
 // Translates a Qt date/time format string (QLocale::dateFormat and friends) into the
 // pattern language of formatDate.  Time zones (t) are dropped; literal text that the
 // pattern language would read as a specifier is quoted.
-std::string patternFromQtFormat(const QString& qtFormat);
+std::string patternFromQtFormat(const QString& f);
 
 LocaleData localeDataFrom(const QLocale& locale);
 inline LocaleData systemLocaleData() {

@@ -205,7 +205,7 @@ std::string programPath() {
 
 std::filesystem::path userConfigFolder() {
     if (const char* xdg = std::getenv("XDG_CONFIG_HOME"); xdg != nullptr && *xdg != '\0') {
-        const std::filesystem::path p(xdg);
+        std::filesystem::path p(xdg);
         if (p.is_absolute()) return p;
     }
     if (const char* home = std::getenv("HOME"); home != nullptr && *home != '\0')

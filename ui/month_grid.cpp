@@ -148,13 +148,12 @@ int MonthGrid::rowHeight() const {
 QRect MonthGrid::cellRect(int column, int row) const {
     const QRect a = contentsArea();
     const int w = columnWidth(), h = rowHeight();
-    return QRect(a.left() + column * (w + kGridLineWidth), a.top() + row * (h + kGridLineWidth), w,
-                 h);
+    return {a.left() + column * (w + kGridLineWidth), a.top() + row * (h + kGridLineWidth), w, h};
 }
 
 QPoint MonthGrid::cellOfDay(int day) const {
     const int index = firstColumn_ + day - 1;
-    return QPoint(index % kColumns, 1 + index / kColumns);
+    return {index % kColumns, 1 + index / kColumns};
 }
 
 int MonthGrid::dayAt(QPoint pos) const {
