@@ -26,7 +26,7 @@ std::optional<std::string> execArgument(std::string_view argument) {
         if (c == '%') {
             out += "%%";
         } else if (c == '\\') {
-            out += R"(\\)";  // escaped for the quoting, then for the string value
+            out += R"(\\\\)";  // escaped for the quoting, then for the string value
         } else if (c == '"' || c == '`' || c == '$') {
             out += "\\\\";
             out += c;

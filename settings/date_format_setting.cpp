@@ -1,192 +1,101 @@
 #include "settings/date_format_setting.hpp"
 
-#include <QDir>
-#include <QFileInfo>
-#include <QIODevice>
-#include <QStringDecoder>
+#ifdef _WIN32
+#include <QSettings>
+#else
+#include <cerrno>
+#include <sys/stat.h>
+
+#include "platform/user_file.hpp"
+#include "settings/setting_text.hpp"
+#endif
 
 namespace tagweiser {
 namespace {
 
-// A settings file larger than this is not read: it cannot be ours.
-constexpr qint64 kMaxFileSize = 1 << 20;
-
-// Values in the file that are not text (Qt writes them as @Type(...)) are kept as
-// their raw bytes, so they survive a rewrite and are told apart from text.
-bool isTypedValue(QByteArrayView v) {
-    static const char* const kTypes[] = {"@Variant(",  "@ByteArray(", "@Rect(",  "@RectF(",
-                                         "@Size(",     "@SizeF(",     "@Point(", "@PointF(",
-                                         "@DateTime(", "@Invalid("};
-    for (const char* t : kTypes)
-        if (v.startsWith(t)) return true;
-    return false;
-}
-
-QString unquote(QStringView v) {
-    QString out;
-    for (qsizetype i = 1; i + 1 < v.size(); ++i) {
-        QChar c = v[i];
-        if (c == u'\\' && i + 2 < v.size()) {
-            const QChar e = v[++i];
-            c = e == u'n'   ? QChar(u'\n')
-                : e == u't' ? QChar(u'\t')
-                : e == u'r' ? QChar(u'\r')
-                : e == u'0' ? QChar(u'\0')
-                            : e;
-        }
-        out += c;
-    }
-    return out;
-}
-
-bool needsQuoting(const QString& v) {
-    if (v.isEmpty()) return false;
-    if (v.front().isSpace() || v.back().isSpace() || v.front() == u'"') return true;
-    for (QChar c : v)
-        if (c.unicode() < 0x20 || c.unicode() == 0x7f) return true;
-    return false;
-}
-
-QByteArray quoted(const QString& v) {
-    QByteArray out = "\"";
-    for (QChar c : v) {
-        switch (c.unicode()) {
-            case '"':
-                out += "\\\"";
-                break;
-            case '\\':
-                out += "\\\\";
-                break;
-            case '\n':
-                out += "\\n";
-                break;
-            case '\t':
-                out += "\\t";
-                break;
-            case '\r':
-                out += "\\r";
-                break;
-            case '\0':
-                out += "\\0";
-                break;
-            default:
-                out += QString(c).toUtf8();
-        }
-    }
-    return out + '"';
-}
-
-QByteArray encodeValue(const QVariant& value) {
-    if (value.typeId() == QMetaType::QByteArray) return value.toByteArray();  // kept raw
-    const QString text = value.toString();
-    if (text.startsWith(u'@')) return "@" + text.toUtf8();  // "@@..." reads back as "@..."
-    return needsQuoting(text) ? quoted(text) : text.toUtf8();
-}
-
-bool readDevice(QIODevice& device, QSettings::SettingsMap& map) {
-    if (device.size() > kMaxFileSize) return false;
-    const QByteArray text = device.read(kMaxFileSize + 1);
-    if (text.size() > kMaxFileSize || (text.isEmpty() && device.size() > 0)) return false;
-    return readSettingsText(text, map);
-}
-
-bool writeDevice(QIODevice& device, const QSettings::SettingsMap& map) {
-    const QByteArray text = writeSettingsText(map);
-    return device.write(text) == text.size();
+QString message(const char* text) {
+    return QString::fromUtf8(text).arg(QString::fromLatin1(kDateFormatKey));
 }
 
 }  // namespace
 
-bool readSettingsText(const QByteArray& text, QSettings::SettingsMap& map) {
-    QString section;
-    for (const QByteArray& rawLine : text.split('\n')) {
-        const QByteArray line = rawLine.trimmed();
-        if (line.isEmpty() || line.front() == ';' || line.front() == '#') continue;
-        if (line.front() == '[' && line.back() == ']') {
-            section = QString::fromUtf8(line.mid(1, line.size() - 2)).trimmed();
-            if (section.compare(u"General", Qt::CaseInsensitive) == 0) section.clear();
-            continue;
-        }
-        const qsizetype eq = line.indexOf('=');
-        if (eq <= 0) continue;  // not a key=value line: ignored, as in any INI file
-        const QByteArray rawValue = line.mid(eq + 1).trimmed();
-        QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
-        const QString key = utf8(line.left(eq).trimmed());
-        const QString value = utf8(rawValue);
-        if (utf8.hasError()) return false;  // not readable as text
-        const QString fullKey = section.isEmpty() ? key : section + u'/' + key;
-        if (rawValue.startsWith("@@")) {
-            map.insert(fullKey, value.mid(1));
-        } else if (isTypedValue(rawValue)) {
-            map.insert(fullKey, rawValue);
-        } else if (value.size() >= 2 && value.front() == u'"' && value.back() == u'"') {
-            map.insert(fullKey, unquote(value));
-        } else {
-            map.insert(fullKey, value);
-        }
-    }
-    return true;
-}
-
-QByteArray writeSettingsText(const QSettings::SettingsMap& map) {
-    QByteArray top, sections;
-    QString current;
-    for (auto it = map.constBegin(); it != map.constEnd(); ++it) {
-        const qsizetype slash = it.key().lastIndexOf(u'/');
-        const QByteArray line =
-            it.key().mid(slash + 1).toUtf8() + '=' + encodeValue(it.value()) + '\n';
-        if (slash < 0) {
-            top += line;
-            continue;
-        }
-        const QString section = it.key().left(slash);
-        if (section != current) {
-            sections +=
-                (sections.isEmpty() && top.isEmpty() ? "[" : "\n[") + section.toUtf8() + "]\n";
-            current = section;
-        }
-        sections += line;
-    }
-    return top + sections;
-}
-
-QSettings::Format settingsFormat() {
-#ifdef Q_OS_WIN
-    return QSettings::NativeFormat;
-#else
-    static const QSettings::Format format = QSettings::registerFormat(
-        QStringLiteral("conf"), readDevice, writeDevice, Qt::CaseSensitive);
-    return format;
-#endif
-}
+#ifdef _WIN32
 
 DateFormatSetting loadDateFormat() {
     const QString name = QString::fromLatin1(kDateFormatKey);
-    QSettings settings(settingsFormat(), QSettings::UserScope, QStringLiteral("Brennholt"),
+    QSettings settings(QSettings::NativeFormat, QSettings::UserScope, QStringLiteral("Brennholt"),
                        QStringLiteral("Tagweiser"));
-#ifndef Q_OS_WIN
-    // Opening the key, creating it when missing: the file must be a readable file, or
-    // absent in a folder that exists or can be made.
-    const QFileInfo file(settings.fileName());
-    if (file.exists() ? !(file.isFile() && file.isReadable()) : !QDir().mkpath(file.absolutePath()))
-        return {};
-#endif
     const QVariant value = settings.value(name);
     if (settings.status() == QSettings::AccessError) return {};
     if (settings.status() == QSettings::FormatError)
-        return {QString(), QStringLiteral("Konnte Daten für '%1' nicht holen").arg(name)};
+        return {QString(), message("Konnte Daten für '%1' nicht holen")};
     if (value.isValid() && value.typeId() != QMetaType::QString)
-        return {QString(), QStringLiteral("Ungültiger Datentyp für '%1'").arg(name)};
-
+        return {QString(), message("Ungültiger Datentyp für '%1'")};
     DateFormatSetting result{value.toString(), QString()};
     if (result.pattern.isEmpty()) {
         result.pattern = QString::fromLatin1(kDefaultDateFormat);
         settings.setValue(name, result.pattern);
         settings.sync();
         if (settings.status() != QSettings::NoError || !settings.isWritable())
-            result.error = QStringLiteral("Konnte Daten für '%1' nicht setzen").arg(name);
+            result.error = message("Konnte Daten für '%1' nicht setzen");
     }
     return result;
 }
+
+#else
+
+namespace {
+
+// A setting file larger than this is not read: it cannot be ours.
+constexpr std::size_t kMaxFileSize = 1 << 20;
+
+// Whether the key cannot be opened at all: a folder in the file's place, or a path
+// that cannot lead to a file.  The program then goes on without the setting, silently.
+bool cannotBeOpened(const std::filesystem::path& file) {
+    struct stat st {};
+    if (::stat(file.c_str(), &st) == 0) return S_ISDIR(st.st_mode);
+    return errno == ENOTDIR || errno == EACCES;
+}
+
+}  // namespace
+
+std::filesystem::path settingFilePath() {
+    return platform::userConfigFolder() / "Brennholt" / "Tagweiser.conf";
+}
+
+DateFormatSetting loadDateFormat() {
+    std::filesystem::path file;
+    platform::FileContents contents;
+    try {
+        file = settingFilePath();
+        if (cannotBeOpened(file)) return {};
+        contents = platform::readUserFile(file, kMaxFileSize);
+    } catch (const platform::FileError&) {
+        return {QString(), message("Konnte Daten für '%1' nicht holen")};
+    }
+    const SettingValue value = readSetting(contents.bytes, kDateFormatKey);
+    switch (value.state) {
+        case SettingValue::State::Text:
+            return {QString::fromStdString(value.text), QString()};
+        case SettingValue::State::NotText:
+            return {QString(), message("Ungültiger Datentyp für '%1'")};
+        case SettingValue::State::Unreadable:
+            return {QString(), message("Konnte Daten für '%1' nicht holen")};
+        case SettingValue::State::Missing:
+            break;
+    }
+    DateFormatSetting result{QString::fromLatin1(kDefaultDateFormat), QString()};
+    try {
+        // A file with lines that are not settings is left alone: its author may mean
+        // something the reader does not know.
+        if (!isWellFormed(contents.bytes)) throw platform::FileError("not rewritten");
+        platform::writeUserFile(file, withSetting(contents.bytes, kDateFormatKey, kDefaultDateFormat));
+    } catch (const platform::FileError&) {
+        result.error = message("Konnte Daten für '%1' nicht setzen");
+    }
+    return result;
+}
+
+#endif
 
 }  // namespace tagweiser

@@ -1,21 +1,20 @@
 // The per-user DateFormat setting: organisation "Brennholt", application "Tagweiser".
 //
 // On Windows it is the registry value HKEY_CURRENT_USER\Software\Brennholt\Tagweiser
-// \DateFormat.  Elsewhere it is ~/.config/Brennholt/Tagweiser.conf, a plain key=value
-// file that people edit by hand: a value is the text after '=' as written (commas and
-// all), so "DateFormat=dddd, dd.mm.yyyy" means exactly that pattern.
+// \DateFormat, read and written through QSettings.  Elsewhere it is the file
+// Brennholt/Tagweiser.conf in the user's configuration folder ($XDG_CONFIG_HOME, or
+// ~/.config), which people edit by hand: the value is the text after "=" as written
+// (commas and all), and writing the default changes that one line only (see
+// setting_text.hpp).
 #pragma once
 
-#include <QSettings>
 #include <QString>
+#include <filesystem>
 
 namespace tagweiser {
 
 inline constexpr const char* kDateFormatKey = "DateFormat";
 inline constexpr const char* kDefaultDateFormat = "dddd, dd.mm.yyyy";
-
-// The settings format used for the file (the native registry on Windows).
-QSettings::Format settingsFormat();
 
 struct DateFormatSetting {
     QString pattern;  // empty: copy the locale's short date
@@ -26,11 +25,13 @@ struct DateFormatSetting {
 //   - the file cannot be opened or created: empty pattern, no error;
 //   - the value is not text: empty pattern, «Ungültiger Datentyp für 'DateFormat'»;
 //   - reading fails otherwise: empty pattern, «Konnte Daten für 'DateFormat' nicht holen»;
-//   - writing the default fails: the default, «Konnte Daten für 'DateFormat' nicht setzen».
+//   - writing the default fails, or the file holds lines that are not settings and so
+//     is not rewritten: the default, «Konnte Daten für 'DateFormat' nicht setzen».
 DateFormatSetting loadDateFormat();
 
-// The file format itself, for tests: parses and writes the key=value text.
-bool readSettingsText(const QByteArray& text, QSettings::SettingsMap& map);
-QByteArray writeSettingsText(const QSettings::SettingsMap& map);
+#ifndef _WIN32
+// The setting file, from the environment.
+std::filesystem::path settingFilePath();
+#endif
 
 }  // namespace tagweiser

@@ -1,3 +1,4 @@
+#include <sys/stat.h>
 #include <unistd.h>
 #include <QApplication>
 #include <QClipboard>
@@ -25,11 +26,11 @@ DateSerial day(int y, int m, int d) {
     return encodeDate(y, m, d);
 }
 
-// A private settings folder per test: <dir>/Brennholt/Tagweiser.conf.
+// A private configuration folder per test: <dir>/Brennholt/Tagweiser.conf.
 class ConfigDir {
   public:
     ConfigDir() {
-        QSettings::setPath(settingsFormat(), QSettings::UserScope, dir_.path());
+        qputenv("XDG_CONFIG_HOME", dir_.path().toLocal8Bit());
         QDir(dir_.path()).mkpath(QStringLiteral("Brennholt"));
     }
     QString file() const { return dir_.path() + QStringLiteral("/Brennholt/Tagweiser.conf"); }
@@ -40,6 +41,9 @@ class ConfigDir {
         f.write(text);
     }
     QByteArray read() const {
+        struct stat st {};
+        if (::stat(QFile::encodeName(file()).constData(), &st) != 0 || !S_ISREG(st.st_mode))
+            return {};  // never wait on a FIFO
         QFile f(file());
         return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
     }
@@ -181,17 +185,20 @@ class MainWindowTest : public QObject {
         QTest::newRow("quoted as Qt writes it")
             << QByteArray("[General]\nDateFormat=\"dd, mm\"\n") << "dd, mm"
             << QByteArray("[General]\nDateFormat=\"dd, mm\"\n");
-        QTest::newRow("empty is replaced, other keys kept")
+        QTest::newRow("empty is replaced, every other byte kept")
             << QByteArray(
                    "; mine\nOther=1, 2, "
-                   "3\nDateFormat=\n\n[Window]\nx=@Variant(\\0\\0\\0\\x2\\0\\0\\0\\x5)\n")
+                   "3\n  v=  padded  \ns=@\nDateFormat=\n\n[Window]\nx=@Variant(\\0\\0\\0\\x2\\0\\0\\0\\x5)\n")
             << "dddd, dd.mm.yyyy"
             << QByteArray(
-                   "DateFormat=dddd, dd.mm.yyyy\nOther=1, 2, "
-                   "3\n\n[Window]\nx=@Variant(\\0\\0\\0\\x2\\0\\0\\0\\x5)\n");
+                   "; mine\nOther=1, 2, "
+                   "3\n  v=  padded  \ns=@\nDateFormat=dddd, dd.mm.yyyy\n\n[Window]\nx=@Variant(\\0\\0\\0\\x2\\0\\0\\0\\x5)\n");
         QTest::newRow("missing value among others")
             << QByteArray("Other=x\n") << "dddd, dd.mm.yyyy"
             << QByteArray("DateFormat=dddd, dd.mm.yyyy\nOther=x\n");
+        QTest::newRow("a bad byte in another section")
+            << QByteArray("DateFormat=dd.mm\n[Other]\nName=caf\xe9\n") << "dd.mm"
+            << QByteArray("DateFormat=dd.mm\n[Other]\nName=caf\xe9\n");
     }
 
     void storedValues() {
@@ -208,22 +215,6 @@ class MainWindowTest : public QObject {
         QCOMPARE(QGuiApplication::clipboard()->text(),
                  QString::fromStdString(
                      formatDate(pattern.toStdString(), day(1995, 2, 6), LocaleData::german())));
-    }
-
-    void valuesSurviveAWriteAndRead_data() {
-        QTest::addColumn<QString>("value");
-        for (const char* v : {"dddd, dd.mm.yyyy", "  leading and trailing  ", "\"quoted\" text",
-                              "@at the start", "@@twice", "line\nbreak\ttab", "back\\slash",
-                              "Grüße «ä»", "=equals=", "; not a comment", ""})
-            QTest::newRow(v) << QString::fromUtf8(v);
-    }
-
-    void valuesSurviveAWriteAndRead() {
-        QFETCH(QString, value);
-        QSettings::SettingsMap map{{"DateFormat", value}, {"Group/Key", value}};
-        QSettings::SettingsMap back;
-        QVERIFY(readSettingsText(writeSettingsText(map), back));
-        QCOMPARE(back, map);
     }
 
     void isoPatternCopiesIsoDate() {
@@ -257,6 +248,15 @@ class MainWindowTest : public QObject {
         QTest::newRow("too large to be ours") << "huge"
                                               << "Konnte Daten für 'DateFormat' nicht holen"
                                               << "";
+        QTest::newRow("a FIFO in its place") << "fifo"
+                                             << "Konnte Daten für 'DateFormat' nicht holen"
+                                             << "";
+        QTest::newRow("lines that are not settings") << "unparsable"
+                                                     << "Konnte Daten für 'DateFormat' nicht setzen"
+                                                     << "dddd, dd.mm.yyyy";
+        QTest::newRow("a link to nothing") << "dangling"
+                                           << "Konnte Daten für 'DateFormat' nicht setzen"
+                                           << "dddd, dd.mm.yyyy";
         QTest::newRow("read-only file") << "readonly-file"
                                         << "Konnte Daten für 'DateFormat' nicht setzen"
                                         << "dddd, dd.mm.yyyy";
@@ -282,6 +282,12 @@ class MainWindowTest : public QObject {
             QVERIFY(f.open(QIODevice::WriteOnly));
         } else if (setup == "binary") {
             config.write("DateFormat=dd\xff\xfe.mm\n");
+        } else if (setup == "fifo") {
+            QVERIFY(::mkfifo(QFile::encodeName(config.file()).constData(), 0600) == 0);
+        } else if (setup == "unparsable") {
+            config.write("DateFormat=\nthis is not a setting\n");
+        } else if (setup == "dangling") {
+            QVERIFY(QFile::link(config.folder() + "/nowhere/Tagweiser.conf", config.file()));
         } else if (setup == "huge") {
             config.write("DateFormat=dd.mm\nFiller=" + QByteArray(1 << 21, 'x') + "\n");
         } else if (setup == "readonly-file" || setup == "readonly-folder") {
@@ -311,7 +317,9 @@ class MainWindowTest : public QObject {
         QCOMPARE(QGuiApplication::clipboard()->text(), pattern.isEmpty()
                                                            ? QStringLiteral("06.02.1995")
                                                            : QStringLiteral("Montag, 06.02.1995"));
-        if (setup != "readonly-file" && setup != "readonly-folder") QCOMPARE(config.read(), before);
+        if (setup != "readonly-file" && setup != "readonly-folder" && setup != "fifo")
+            QCOMPARE(config.read(), before);
+        QVERIFY(!QFile::exists(config.folder() + "/nowhere"));
         QFile::setPermissions(config.folder(),
                               QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
     }

@@ -1,0 +1,43 @@
+// The text of the setting file, edited without losing a byte.
+//
+// The file is INI-like: "[Section]" lines, "key=value" lines, blank lines and comments
+// (";" or "#").  Only the DateFormat line of the general part (before any section, or
+// in "[General]") is judged and written; every other line is kept as it is, bytes and
+// all, whatever it holds.  A value is the text after "=" with spaces and tabs around
+// it dropped; "@@" at its start stands for "@"; "@Type(...)" is a value that is not text
+// (as Qt writes them); "\"...\"" is quoted text with \\, \", \n, \t, \r and \0 escapes.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace tagweiser {
+
+struct SettingValue {
+    enum class State {
+        Missing,     // no such line (or an empty value: both mean "not set")
+        Text,        // text holds the value
+        NotText,     // a typed value such as @Variant(...)
+        Unreadable,  // the line is not UTF-8
+    };
+    State state = State::Missing;
+    std::string text;
+};
+
+// The value of key in the general part; the last line with the key counts.
+SettingValue readSetting(std::string_view file, std::string_view key);
+
+// Whether every line is one of the kinds above.  A file with other lines (a "[" that is
+// not closed, text without "=") is not rewritten: its author may mean something else.
+bool isWellFormed(std::string_view file);
+
+// The file with the key's last line in the general part given the value (only what
+// follows "=" changes), or with a new "key=value" line at the start of the general part
+// when there is none.  Every other byte stays.
+std::string withSetting(std::string_view file, std::string_view key, std::string_view value);
+
+// A value as it is written after "=", quoted where reading would change it.
+std::string encodeSettingValue(std::string_view value);
+
+}  // namespace tagweiser
