@@ -2,8 +2,11 @@
 
 #include <QApplication>
 #include <QPixmapCache>
+#include <cstdio>
+#include <memory>
 
 #include "platform/clipboard_keeper.hpp"
+#include "platform/display.hpp"
 #include "platform/font_setup.hpp"
 #include "platform/qt_locale.hpp"
 #include "ui/main_window.hpp"
@@ -11,11 +14,17 @@
 namespace tagweiser {
 
 int runWindow(int argc, char** argv, bool startInTray) {
+    if (!platform::displayNamed()) {
+        std::fprintf(stderr, "%s\n", platform::kNoDisplayMessage);
+        return 1;
+    }
     platform::EarlyFontSetup fonts;
     // The window takes no text, so an input method would only cost start time (and,
     // with IBus or Fcitx, a D-Bus connection that wakes the program).
     qputenv("QT_IM_MODULE", "none");
+    auto guard = std::make_unique<platform::DisplayFailureGuard>();
     QApplication app(argc, argv);
+    guard.reset();
     fonts.wait();
     // Qt's pixmap cache cleans itself on a timer 30 s after every use, which would wake
     // the idle program; this window draws little enough to go without it.

@@ -59,6 +59,36 @@ check two-tasks 2 "" 'nur eine Aufgabe' -- --easter 2024 --week 2024-01-01
 check date-without-format 2 "" 'gehört zu --format' -- --date 2024-01-01
 
 TAGWEISER_TODAY=garbage check bad-today-env 2 "" 'ungültiges Datum' -- --today 2>/dev/null || true
+# --help and --version work whatever else the call holds.
+TAGWEISER_TODAY=junk check help-with-bad-today 0 "$("$bin" --help)" '^$' -- --help
+check help-after-bogus 0 "$("$bin" --help)" '^$' -- --bogus --help
+check help-before-bogus 0 "$("$bin" --help)" '^$' -- --help --bogus
+check version-with-bad-year 0 "tagweiser 1.0.0" '^$' -- --feasts 0 --version
+check repeated-format 2 "" '--format steht nur einmal' -- --format a --format b
+check repeated-ics 2 "" '--ics steht nur einmal' -- --ics 2024 --ics 2025
+
+# A full disk is a failure with a German reason, not a cut file behind a success.
+for call in "--ics 2025" "--feasts 2024" "--help" "--version" "--easter 2024" "--week 2024-01-01" \
+    "--format dddd --date 2024-01-01" "--today"; do
+    # shellcheck disable=SC2086
+    err=$(env LC_ALL=de_DE.UTF-8 "$bin" $call 2>&1 >/dev/full)
+    status=$?
+    if [[ $status == 1 && $err == *"konnte nicht auf die Standardausgabe schreiben: kein Platz mehr auf dem Gerät"* ]]; then
+        passed=$((passed + 1))
+    else
+        echo "FAIL $call > /dev/full: status $status, «$err»"; failed=$((failed + 1))
+    fi
+done
+
+# Without a display the window says so instead of aborting.
+err=$(env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM "$bin" 2>&1)
+status=$?
+if [[ $status == 1 && $err == *"keine Anzeige"* ]]; then passed=$((passed + 1)); else
+    echo "FAIL no display: status $status, «$err»"; failed=$((failed + 1)); fi
+err=$(env -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM DISPLAY=:4711 "$bin" 2>&1)
+status=$?
+if [[ $status == 1 && $err == *"keine Anzeige"* ]]; then passed=$((passed + 1)); else
+    echo "FAIL unreachable display: status $status, «$err»"; failed=$((failed + 1)); fi
 
 # The whole year: sorted, every Sunday present, 2024 has 52 Sundays plus the feasts.
 out=$("$bin" --feasts 2024)
@@ -97,6 +127,51 @@ touch "$cfg/autostart"  # a file where the folder should be
 if XDG_CONFIG_HOME=$cfg "$bin" --autostart on >/dev/null 2>&1; then
     echo "FAIL autostart reported success without writing"; failed=$((failed + 1))
 else passed=$((passed + 1)); fi
+err=$(XDG_CONFIG_HOME=$cfg "$bin" --autostart off 2>&1)
+if [[ $err == *"konnte «$cfg/autostart/tagweiser.desktop» nicht löschen: ein Teil des Pfades ist kein Ordner"* ]]; then
+    passed=$((passed + 1)); else echo "FAIL German error: $err"; failed=$((failed + 1)); fi
+rm -rf "$cfg/autostart"
+
+# The entry of a program whose path holds each special character is valid.
+if command -v desktop-file-validate >/dev/null; then
+    for name in 'plain' 'with space' 'per%cent' 'back\slash' 'dollar$sign' 'quote"mark' \
+        "apos'trophe" 'back`tick' 'Grüße'; do
+        dir="$cfg/bin/$name"
+        mkdir -p "$dir" && cp "$bin" "$dir/tagweiser"
+        if XDG_CONFIG_HOME=$cfg "$dir/tagweiser" --autostart on >/dev/null &&
+            desktop-file-validate "$cfg/autostart/tagweiser.desktop" >/dev/null 2>&1; then
+            passed=$((passed + 1))
+        else
+            echo "FAIL desktop entry for «$name»:"; desktop-file-validate "$cfg/autostart/tagweiser.desktop"
+            grep '^Exec=' "$cfg/autostart/tagweiser.desktop"; failed=$((failed + 1))
+        fi
+    done
+    dir="$cfg/bin/new"$'\n'"line"
+    mkdir -p "$dir" && cp "$bin" "$dir/tagweiser"
+    rm -f "$cfg/autostart/tagweiser.desktop"
+    if ! XDG_CONFIG_HOME=$cfg "$dir/tagweiser" --autostart on >/dev/null 2>&1 &&
+        [[ ! -e $cfg/autostart/tagweiser.desktop ]]; then passed=$((passed + 1)); else
+        echo "FAIL a newline in the path was written"; failed=$((failed + 1)); fi
+fi
+
+# The entry as a link: to the user's own file it is edited there; to nothing, refused.
+mkdir -p "$cfg/dotfiles" "$cfg/autostart"
+echo old >"$cfg/dotfiles/tagweiser.desktop"
+ln -sf "$cfg/dotfiles/tagweiser.desktop" "$cfg/autostart/tagweiser.desktop"
+if XDG_CONFIG_HOME=$cfg "$bin" --autostart on >/dev/null && [[ -L $cfg/autostart/tagweiser.desktop ]] &&
+    grep -q -- '--tray$' "$cfg/dotfiles/tagweiser.desktop"; then passed=$((passed + 1)); else
+    echo "FAIL autostart through a link"; failed=$((failed + 1)); fi
+ln -sfn "$cfg/nowhere/tagweiser.desktop" "$cfg/autostart/tagweiser.desktop"
+if ! XDG_CONFIG_HOME=$cfg "$bin" --autostart on >/dev/null 2>&1 && [[ ! -e $cfg/nowhere ]]; then
+    passed=$((passed + 1)); else echo "FAIL autostart through a link to nothing"; failed=$((failed + 1)); fi
+rm -f "$cfg/autostart/tagweiser.desktop"
+mkfifo "$cfg/autostart/tagweiser.desktop"
+if ! timeout 5 env XDG_CONFIG_HOME=$cfg "$bin" --autostart on >/dev/null 2>&1 && [[ -p $cfg/autostart/tagweiser.desktop ]]; then
+    passed=$((passed + 1)); else echo "FAIL autostart on a FIFO"; failed=$((failed + 1)); fi
+# A relative XDG_CONFIG_HOME counts as unset: the entry goes to ~/.config.
+if (cd "$cfg" && HOME=$cfg/home XDG_CONFIG_HOME=rel "$bin" --autostart on >/dev/null) &&
+    [[ -f $cfg/home/.config/autostart/tagweiser.desktop && ! -e $cfg/rel ]]; then passed=$((passed + 1)); else
+    echo "FAIL relative XDG_CONFIG_HOME"; failed=$((failed + 1)); fi
 rm -rf "$cfg"
 
 rm -f /tmp/tagweiser-cli-err.$$
