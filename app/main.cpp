@@ -5,8 +5,6 @@
 #include <string_view>
 #include <vector>
 
-#include <QString>
-
 #include "app/window_start.hpp"
 #include "cli/commands.hpp"
 #include "date/clock.hpp"
@@ -43,8 +41,7 @@ bool usesToday(const cli::Request& r) {
 int main(int argc, char** argv) {
     const std::vector<std::string_view> args(argv + 1, argv + argc);
     // The hidden helper that keeps copied text on the X11 clipboard after the window ended.
-    if (args.size() == 2 && args[0] == "--serve-clipboard")
-        return platform::serveClipboard(argc, argv, QString::fromLocal8Bit(argv[2]));
+    if (args.size() == 1 && args[0] == "--serve-clipboard") return platform::serveClipboard(argc, argv);
     cli::Request request;
     try {
         request = cli::parseArguments(args);

@@ -2,14 +2,17 @@
 
 #include <QClipboard>
 #include <QCoreApplication>
-#include <QDeadlineTimer>
-#include <QDir>
-#include <QElapsedTimer>
 #include <QFile>
 #include <QGuiApplication>
-#include <QProcess>
-#include <QTemporaryFile>
-#include <QThread>
+
+#ifndef _WIN32
+#include <cerrno>
+#include <csignal>
+#include <fcntl.h>
+#include <poll.h>
+#include <sys/wait.h>
+#include <unistd.h>
+#endif
 
 #ifdef TAGWEISER_HAVE_XCB
 #include <xcb/xcb.h>
@@ -40,48 +43,120 @@ bool clipboardManagerRunning() {
 #endif
 }
 
+#ifndef _WIN32
+namespace {
+
+// How long the program waits for the helper to own the clipboard: far longer than it
+// takes on any machine that is not stalled.
+constexpr int kHandOverMilliseconds = 30000;
+// The most the helper takes from the pipe.
+constexpr std::size_t kMaxText = 64u << 20;
+
+bool writeAll(int fd, const QByteArray& bytes) {
+    qsizetype done = 0;
+    while (done < bytes.size()) {
+        const ssize_t n = ::write(fd, bytes.constData() + done, static_cast<std::size_t>(bytes.size() - done));
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) return false;
+        done += n;
+    }
+    return true;
+}
+
+// Starts the helper detached (a grandchild in a session of its own) with data on its
+// standard input and ready on its standard output.  False when it could not start.
+bool startHelper(int data, int ready) {
+    const QByteArray program = QFile::encodeName(QCoreApplication::applicationFilePath());
+    const char* const argv[] = {program.constData(), "--serve-clipboard", nullptr};
+    const pid_t child = ::fork();
+    if (child < 0) return false;
+    if (child == 0) {  // only async-signal-safe calls from here to exec
+        ::setsid();
+        if (::fork() != 0) ::_exit(0);
+        ::dup2(data, 0);
+        ::dup2(ready, 1);
+        ::execv(argv[0], const_cast<char* const*>(argv));
+        ::_exit(127);
+    }
+    int status = 0;
+    while (::waitpid(child, &status, 0) < 0 && errno == EINTR) {
+    }
+    return WIFEXITED(status) && WEXITSTATUS(status) == 0;
+}
+
+}  // namespace
+#endif
+
 void keepClipboardAfterExit() {
+#ifndef _WIN32
     if (QGuiApplication::platformName() != QLatin1String("xcb"))
         return;  // others keep it themselves
     QClipboard* clipboard = QGuiApplication::clipboard();
     if (!clipboard->ownsClipboard()) return;
     if (clipboardManagerRunning()) return;  // Qt hands the text to the manager on exit
-    const QString text = clipboard->text();
+    const QByteArray text = clipboard->text().toUtf8();
     if (text.isEmpty()) return;
 
-    QTemporaryFile file(QDir::tempPath() + QStringLiteral("/tagweiser-clipboard-XXXXXX"));
-    file.setAutoRemove(false);
-    if (!file.open() || file.write(text.toUtf8()) < 0 || !file.flush()) return;
-    file.close();
-    if (!QProcess::startDetached(QCoreApplication::applicationFilePath(),
-                                 {QStringLiteral("--serve-clipboard"), file.fileName()})) {
-        QFile::remove(file.fileName());
+    int data[2], ready[2];
+    if (::pipe2(data, O_CLOEXEC) != 0) return;
+    if (::pipe2(ready, O_CLOEXEC) != 0) {
+        ::close(data[0]);
+        ::close(data[1]);
         return;
     }
-    // Wait until the helper owns the clipboard, so the text is never missing; by then
-    // it has read the file.
-    QDeadlineTimer deadline(3000);
-    while (clipboard->ownsClipboard() && !deadline.hasExpired()) {
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
-        QThread::msleep(5);
+    const bool started = startHelper(data[0], ready[1]);
+    ::close(data[0]);
+    ::close(ready[1]);
+    // A helper that dies early must not end this program with SIGPIPE.
+    struct sigaction ignore {}, previous {};
+    ignore.sa_handler = SIG_IGN;
+    ::sigaction(SIGPIPE, &ignore, &previous);
+    const bool handed = started && writeAll(data[1], text);
+    ::close(data[1]);
+    ::sigaction(SIGPIPE, &previous, nullptr);
+    if (handed) {
+        // The helper writes a byte once it owns the clipboard, or closes the pipe when
+        // it cannot.  Until then the text is still ours to serve.
+        pollfd p{ready[0], POLLIN, 0};
+        while (::poll(&p, 1, kHandOverMilliseconds) < 0 && errno == EINTR) {
+        }
     }
-    QFile::remove(file.fileName());
+    ::close(ready[0]);
+#endif
 }
 
-int serveClipboard(int argc, char** argv, const QString& path) {
+int serveClipboard(int argc, char** argv) {
+#ifndef _WIN32
+    QByteArray text;
+    char buf[65536];
+    for (;;) {
+        const ssize_t n = ::read(0, buf, sizeof buf);
+        if (n < 0 && errno == EINTR) continue;
+        if (n < 0) return 1;
+        if (n == 0) break;
+        text.append(buf, n);
+        if (static_cast<std::size_t>(text.size()) > kMaxText) return 1;
+    }
+    ::close(0);
+    // Tests stand in for a loaded machine with a slow start.
+    if (const int delay = qEnvironmentVariableIntValue("TAGWEISER_TEST_HELPER_DELAY_MS"); delay > 0)
+        ::usleep(static_cast<useconds_t>(delay) * 1000u);
     QGuiApplication app(argc, argv);
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) return 1;
-    // The file stays: it is the starting program's to remove.
-    const QString text = QString::fromUtf8(file.readAll());
-    file.close();
     QClipboard* clipboard = QGuiApplication::clipboard();
     QObject::connect(clipboard, &QClipboard::changed, &app, [clipboard](QClipboard::Mode mode) {
         if (mode == QClipboard::Clipboard && !clipboard->ownsClipboard()) QCoreApplication::quit();
     });
-    clipboard->setText(text);
-    if (!clipboard->ownsClipboard()) return 0;
+    clipboard->setText(QString::fromUtf8(text));
+    if (!clipboard->ownsClipboard()) return 1;
+    (void)!::write(1, "1", 1);
+    const int null = ::open("/dev/null", O_WRONLY | O_CLOEXEC);
+    if (null >= 0) ::dup2(null, 1);  // the starting program may end now
     return QGuiApplication::exec();
+#else
+    (void)argc;
+    (void)argv;
+    return 0;
+#endif
 }
 
 }  // namespace tagweiser::platform

@@ -62,6 +62,19 @@ copy_elsewhere
 xsession_wait 5 no_helpers && ok || fail "helper lingers after another copy"
 check "the other program's text is there" '[[ $(xclip -o -selection clipboard 2>/dev/null) == "von anderswo" ]]'
 
+# 1b. A helper that starts slowly (a loaded machine) still gets the text: the program
+# waits until the helper owns the clipboard instead of giving up after a deadline.
+export TAGWEISER_TEST_HELPER_DELAY_MS=4000
+start_app || exit 1
+xdotool key Left Return   # 14 March 2024
+xsession_wait 20 app_ended && ok || fail "Enter did not end the program (slow helper)"
+unset TAGWEISER_TEST_HELPER_DELAY_MS
+text=$(xclip -o -selection clipboard 2>/dev/null)
+check "clipboard after exit with a slow helper: «$text»" '[[ $text == "Donnerstag, 14.03.2024" ]]'
+check "one helper serves it" '[[ $(helpers | wc -l) == 1 ]]'
+copy_elsewhere
+xsession_wait 5 no_helpers && ok || fail "slow helper lingers after another copy"
+
 # 2. Escape ends without copying; Page Up first changes nothing about that.
 start_app || exit 1
 xdotool key Prior Escape

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Runs the built program's command line and compares output and exit status.
 set -u
-bin=$1
+bin=$(realpath "$1")
 export TAGWEISER_TODAY=2024-05-17
 failed=0 passed=0
 
