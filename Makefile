@@ -24,7 +24,7 @@ FUZZ_PACKAGES  = clang-14 libfuzzer-14-dev libclang-rt-14-dev
 
 SUDO := $(shell [ "$$(id -u)" = 0 ] || echo sudo)
 
-.PHONY: deps deps-test deps-bench deps-fuzz build run test test-core-sanitized lint bench \
+.PHONY: deps deps-test deps-bench deps-fuzz build run test test-sanitized lint bench \
         bench-desktop fuzz screenshot deb install clean
 
 # install-missing PACKAGE...: apt-get update once, then install what is not installed.
@@ -56,19 +56,22 @@ build: deps
 run: build
 	./$(BUILD)/app/tagweiser
 
-test: deps-test build lint test-core-sanitized
+test: deps-test build lint test-sanitized
 	cd $(BUILD) && ctest --output-on-failure -j $(JOBS) --timeout 600
 
 # clang-tidy, clazy and cppcheck over the program's sources; every finding fails.
 lint: deps-test build
 	bash tools/lint.sh $(BUILD)
 
-# The Qt-free core under AddressSanitizer and UndefinedBehaviorSanitizer.
-test-core-sanitized: deps
-	cmake -S . -B $(BUILD_SAN) -G Ninja -DCMAKE_BUILD_TYPE=Debug -DTAGWEISER_CORE_ONLY=ON -DTAGWEISER_WERROR=$(WERROR) \
+# The whole tree under AddressSanitizer and UndefinedBehaviorSanitizer: the core, the
+# command line and the Qt tests (the desktop and package tests run in the main build).
+SAN_ENV = ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
+          LSAN_OPTIONS=print_suppressions=0
+test-sanitized: deps-test
+	cmake -S . -B $(BUILD_SAN) -G Ninja -DCMAKE_BUILD_TYPE=Debug -DTAGWEISER_WERROR=$(WERROR) -DTAGWEISER_DATA=OFF \
 	  -DCMAKE_CXX_FLAGS="-O1 -fsanitize=address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer"
 	cmake --build $(BUILD_SAN) -j $(JOBS)
-	cd $(BUILD_SAN) && ctest --output-on-failure -j $(JOBS)
+	cd $(BUILD_SAN) && $(SAN_ENV) ctest --output-on-failure -j $(JOBS) -LE "desktop|package"
 
 bench: deps-bench
 	cmake -S . -B $(BUILD_BENCH) -G Ninja -DCMAKE_BUILD_TYPE=Release -DTAGWEISER_BENCH=ON -DTAGWEISER_TESTS=OFF

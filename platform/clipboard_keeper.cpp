@@ -22,9 +22,10 @@ namespace tagweiser::platform {
 
 bool clipboardManagerRunning() {
 #ifdef TAGWEISER_HAVE_XCB
+    if (QGuiApplication::platformName() != QLatin1String("xcb")) return false;
     auto* x11 = qGuiApp ? qGuiApp->nativeInterface<QNativeInterface::QX11Application>() : nullptr;
-    if (x11 == nullptr) return false;
-    xcb_connection_t* c = x11->connection();
+    xcb_connection_t* c = x11 != nullptr ? x11->connection() : nullptr;
+    if (c == nullptr) return false;
     static const char kName[] = "CLIPBOARD_MANAGER";
     xcb_intern_atom_reply_t* atom =
         xcb_intern_atom_reply(c, xcb_intern_atom(c, 1, sizeof kName - 1, kName), nullptr);

@@ -10,6 +10,7 @@
 #include "date/iso8601.hpp"
 #include "platform/memory.hpp"
 #include "platform/qt_locale.hpp"
+#include "platform/tray_host_watch.hpp"
 #include "settings/date_format_setting.hpp"
 #include "ui/classic_style.hpp"
 #include "ui/icons.hpp"
@@ -45,6 +46,8 @@ MainWindow::MainWindow(LocaleData locale, std::unique_ptr<TrayBackend> trayBacke
     tray_ = new TrayIcon(std::move(trayBackend), this);
     connect(tray_, &TrayIcon::clicked, this, &MainWindow::restoreFromTray);
     connect(tray_, &TrayIcon::rightClicked, this, &MainWindow::showTrayMenu);
+    trayWatch_ = new platform::TrayHostWatch(this);
+    connect(trayWatch_, &platform::TrayHostWatch::vanished, this, &MainWindow::trayVanished);
     connect(grid(), &MonthGrid::doubleClicked, this, guard([this] { copyDateToClipboard(); }));
     grid()->setDayLookProvider([this](DateSerial d) { return lookOf(d); });
 
@@ -161,11 +164,23 @@ bool MainWindow::enterTray() {
     tray_->setToolTip(weekHint());
     if (!tray_->setActive(true)) return false;
     inTray_ = true;
+    trayWatch_->start();
     return true;
+}
+
+void MainWindow::trayVanished() {
+    if (!inTray_) return;
+    // Back as an ordinary minimised window: never unreachable.  A tray that comes back
+    // later changes nothing.
+    inTray_ = false;
+    trayWatch_->stop();
+    tray_->setActive(false);
+    showMinimized();
 }
 
 void MainWindow::restoreFromTray() {
     inTray_ = false;
+    trayWatch_->stop();
     setWindowState(windowState() & ~Qt::WindowMinimized);
     show();
     raise();

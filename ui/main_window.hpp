@@ -14,6 +14,10 @@ class QMenu;
 
 namespace tagweiser {
 
+namespace platform {
+class TrayHostWatch;
+}
+
 class MainWindow : public DateSelectionWindow {
     Q_OBJECT
   public:
@@ -52,11 +56,14 @@ class MainWindow : public DateSelectionWindow {
   private:
     void showLongDateAndFeast();
     void minimised();
+    // The tray went away while the window was hidden in it.
+    void trayVanished();
     MonthGrid::DayLook lookOf(DateSerial day);
 
     QLabel* longDateLabel_;
     QLabel* feastLabel_;
     TrayIcon* tray_;
+    platform::TrayHostWatch* trayWatch_;
     DayLookup days_;
     QMenu* trayMenu_ = nullptr;
     QString dateFormat_;

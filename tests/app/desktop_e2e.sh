@@ -138,6 +138,19 @@ else
     fail "--tray: no tray icon for the menu"
 fi
 
+# 4b. The tray goes away while the window is hidden in it: the window comes back as an
+# ordinary minimised window, reachable again.
+start_app || exit 1
+xdotool windowminimize "$win"
+xsession_wait 5 sh -c "! xdotool search --onlyvisible --name '$title'" && ok || fail "not hidden in the tray"
+xsession_stop_tray
+eventually "window back (iconic) after the tray vanished" 'xprop -id "$win" WM_STATE 2>/dev/null | grep -q "Iconic"'
+xdotool windowactivate --sync "$win" 2>/dev/null
+xsession_wait 5 xdotool search --onlyvisible --name "$title" && ok || fail "window not reachable after the tray vanished"
+xdotool key Escape
+xsession_wait 10 app_ended && ok || fail "Escape did not end the program (tray vanished)"
+xsession_start_tray || exit 1
+
 # 5. With a clipboard manager: it takes the text over, no helper is started.
 xsession_start_clipboard_manager || exit 1
 start_app || exit 1

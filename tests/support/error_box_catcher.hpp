@@ -3,6 +3,7 @@
 
 #include <QApplication>
 #include <QMessageBox>
+#include <QObject>
 #include <QStringList>
 #include <QTimer>
 
@@ -11,7 +12,8 @@ namespace tagweiser::testing {
 class ErrorBoxCatcher {
   public:
     ErrorBoxCatcher() {
-        QTimer::singleShot(0, [this] { poll(); });
+        // The timers belong to the catcher: they stop with it, not in a later test.
+        QTimer::singleShot(0, &context_, [this] { poll(); });
     }
     ErrorBoxCatcher(const ErrorBoxCatcher&) = delete;
     ErrorBoxCatcher& operator=(const ErrorBoxCatcher&) = delete;
@@ -24,8 +26,9 @@ class ErrorBoxCatcher {
             box->close();
             return;
         }
-        if (++tries_ < 300) QTimer::singleShot(10, [this] { poll(); });
+        if (++tries_ < 300) QTimer::singleShot(10, &context_, [this] { poll(); });
     }
+    QObject context_;
     int tries_ = 0;
 };
 
