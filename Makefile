@@ -68,7 +68,7 @@ lint: deps-test build
 SAN_ENV = ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
           LSAN_OPTIONS=print_suppressions=0
 test-sanitized: deps-test
-	cmake -S . -B $(BUILD_SAN) -G Ninja -DCMAKE_BUILD_TYPE=Debug -DTAGWEISER_WERROR=$(WERROR) -DTAGWEISER_DATA=OFF \
+	cmake -S . -B $(BUILD_SAN) -G Ninja -DCMAKE_BUILD_TYPE=Debug -DTAGWEISER_CORE_ONLY=OFF -DTAGWEISER_WERROR=$(WERROR) -DTAGWEISER_DATA=OFF \
 	  -DCMAKE_CXX_FLAGS="-O1 -fsanitize=address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer"
 	cmake --build $(BUILD_SAN) -j $(JOBS)
 	cd $(BUILD_SAN) && $(SAN_ENV) ctest --output-on-failure -j $(JOBS) -LE "desktop|package"
@@ -83,7 +83,7 @@ bench-desktop: deps-bench build
 	cmake --build $(BUILD_BENCH) -j $(JOBS)
 	bash bench/desktop_bench.sh $(BUILD_BENCH)
 
-# Runs the formatter's fuzzer for FUZZ_SECONDS seconds.
+# Runs the formatter's and the setting file's fuzzers for FUZZ_SECONDS seconds each.
 fuzz: deps-fuzz
 	cmake -S . -B $(BUILD_FUZZ) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTAGWEISER_CORE_ONLY=ON \
 	  -DTAGWEISER_TESTS=OFF -DTAGWEISER_FUZZ=ON -DCMAKE_CXX_COMPILER=clang++-14 \
@@ -92,6 +92,9 @@ fuzz: deps-fuzz
 	mkdir -p $(BUILD_FUZZ)/corpus
 	./$(BUILD_FUZZ)/tests/fuzz/format_fuzz -max_total_time=$(FUZZ_SECONDS) -max_len=4096 \
 	  $(BUILD_FUZZ)/corpus tests/fuzz/seeds
+	mkdir -p $(BUILD_FUZZ)/setting-corpus
+	./$(BUILD_FUZZ)/tests/fuzz/setting_fuzz -max_total_time=$(FUZZ_SECONDS) -max_len=4096 \
+	  $(BUILD_FUZZ)/setting-corpus tests/fuzz/setting_seeds
 
 # The Debian package, in $(BUILD)/deb.
 deb: deps-test build
