@@ -6,7 +6,9 @@
 // Qt's activation reasons.  Elsewhere (Windows, D-Bus hosts) the reasons are mapped.
 #include <QApplication>
 #include <QEvent>
+#include <QMenu>
 #include <QMouseEvent>
+#include <QPointer>
 #include <QSet>
 #include <QSystemTrayIcon>
 #include <QWidget>
@@ -23,6 +25,7 @@ class SystemTrayBackend final : public QObject, public TrayBackend {
         if (!QSystemTrayIcon::isSystemTrayAvailable()) return false;
         if (!tray_) {
             tray_ = new QSystemTrayIcon(this);
+            tray_->setContextMenu(menu_);
             connect(tray_, &QSystemTrayIcon::activated, this, &SystemTrayBackend::activated);
         }
         tray_->setIcon(icon);
@@ -44,6 +47,11 @@ class SystemTrayBackend final : public QObject, public TrayBackend {
         if (!tray_ || !tray_->isVisible()) return false;
         tray_->hide();
         return true;
+    }
+
+    void setMenu(QMenu* menu) override {
+        menu_ = menu;
+        if (tray_) tray_->setContextMenu(menu);
     }
 
   protected:
@@ -123,6 +131,7 @@ class SystemTrayBackend final : public QObject, public TrayBackend {
     }
 
     QSystemTrayIcon* tray_ = nullptr;
+    QPointer<QMenu> menu_;
     QSet<QWidget*> watched_;
 };
 

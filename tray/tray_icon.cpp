@@ -1,6 +1,7 @@
 #include "tray/tray_icon.hpp"
 
 #include <QCursor>
+#include <QMenu>
 
 namespace tagweiser {
 
@@ -45,6 +46,15 @@ void TrayIcon::setIcon(const QIcon& icon) {
 void TrayIcon::setToolTip(const QString& text) {
     toolTip_ = truncateToCodePoints(text, kMaxToolTipLength);
     modify();
+}
+
+QMenu* TrayIcon::menu() const {
+    return menu_;
+}
+
+void TrayIcon::setMenu(QMenu* menu) {
+    menu_ = menu;
+    backend_->setMenu(menu);
 }
 
 bool TrayIcon::modify() {

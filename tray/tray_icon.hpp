@@ -3,9 +3,12 @@
 
 #include <QIcon>
 #include <QObject>
+#include <QPointer>
 #include <QPoint>
 #include <QString>
 #include <memory>
+
+class QMenu;
 
 namespace tagweiser {
 
@@ -29,6 +32,9 @@ class TrayBackend {
     virtual bool add(const QIcon& icon, const QString& toolTip) = 0;
     virtual bool modify(const QIcon& icon, const QString& toolTip) = 0;
     virtual bool remove() = 0;
+    // The icon's menu, shown by the desktop on a right click: exported to panels that
+    // ask for it (StatusNotifierItem's dbusmenu), popped up by Qt on XEmbed trays.
+    virtual void setMenu(QMenu* menu) = 0;
     // The component that receives the notifications; set once by TrayIcon.
     void attach(TrayIcon* sink) { sink_ = sink; }
 
@@ -59,6 +65,10 @@ class TrayIcon : public QObject {
     // Texts longer than kMaxToolTipLength characters (code points) are cut.
     void setToolTip(const QString& text);
 
+    // The menu the desktop shows on a right click; it stays the caller's.
+    void setMenu(QMenu* menu);
+    QMenu* menu() const;
+
     // Turns a desktop notification into the signals below.
     void notify(TrayNotification n);
 
@@ -73,6 +83,7 @@ class TrayIcon : public QObject {
     std::unique_ptr<TrayBackend> backend_;
     QIcon icon_;
     QString toolTip_;
+    QPointer<QMenu> menu_;
     bool active_ = false;
 };
 

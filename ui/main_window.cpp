@@ -45,7 +45,6 @@ MainWindow::MainWindow(LocaleData locale, std::unique_ptr<TrayBackend> trayBacke
 
     tray_ = new TrayIcon(std::move(trayBackend), this);
     connect(tray_, &TrayIcon::clicked, this, &MainWindow::restoreFromTray);
-    connect(tray_, &TrayIcon::rightClicked, this, &MainWindow::showTrayMenu);
     trayWatch_ = new platform::TrayHostWatch(this);
     connect(trayWatch_, &platform::TrayHostWatch::vanished, this, &MainWindow::trayVanished);
     connect(grid(), &MonthGrid::doubleClicked, this, guard([this] { copyDateToClipboard(); }));
@@ -147,20 +146,16 @@ void MainWindow::minimised() {
     platform::releaseFreedMemory();
 }
 
-void MainWindow::showTrayMenu(QPoint screenPos) {
-    // Built when asked for: most runs never open it.
-    if (!trayMenu_) {
+bool MainWindow::enterTray() {
+    if (!trayMenu_) {  // made when first needed: most runs never use the tray
         trayMenu_ = new QMenu(this);
         trayMenu_->addAction(QStringLiteral("Anzeigen"), this, &MainWindow::restoreFromTray);
         trayMenu_->addAction(QStringLiteral("Beenden"), this, [this] {
             close();
             QCoreApplication::quit();  // a hidden window's closing alone does not end it
         });
+        tray_->setMenu(trayMenu_);
     }
-    trayMenu_->popup(screenPos);
-}
-
-bool MainWindow::enterTray() {
     tray_->setToolTip(weekHint());
     if (!tray_->setActive(true)) return false;
     inTray_ = true;

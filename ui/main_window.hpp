@@ -41,7 +41,6 @@ class MainWindow : public DateSelectionWindow {
     // hides if shown); false, and nothing done, when there is no tray.
     bool enterTray();
     // The tray icon's menu: show the window, or end the program.
-    void showTrayMenu(QPoint screenPos);
     QMenu* trayMenu() const { return trayMenu_; }
     // Whether the window is hidden in the tray.
     bool isInTray() const { return inTray_; }

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <QIcon>
+#include <QMenu>
 #include <QStringList>
 
 #include "tray/tray_icon.hpp"
@@ -24,6 +25,12 @@ class RecordingTrayBackend : public TrayBackend {
     bool remove() override {
         *calls_ << QStringLiteral("remove");
         return true;
+    }
+    void setMenu(QMenu* menu) override {
+        QStringList entries;
+        if (menu != nullptr)
+            for (QAction* a : menu->actions()) entries << a->text();
+        *calls_ << QStringLiteral("menu(%1)").arg(entries.join(", "));
     }
     void send(TrayNotification n) { report(n); }
 

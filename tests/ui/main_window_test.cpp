@@ -399,13 +399,14 @@ class MainWindowTest : public QObject {
         QVERIFY(!w->isVisible());
         QVERIFY(w->trayIcon()->isActive());
         QCOMPARE(w->trayIcon()->toolTip(), QStringLiteral("Woche 7"));
-        QCOMPARE(w.trayCalls, QStringList{"add(Woche 7, icon)"});
+        QCOMPARE(w.trayCalls, (QStringList{"menu(Anzeigen, Beenden)", "add(Woche 7, icon)"}));
         w.tray->send(TrayNotification::LeftUp);
         QVERIFY(w->isVisible());
         QVERIFY(!(w->windowState() & Qt::WindowMinimized));
         QVERIFY(!w->trayIcon()->isActive());
         QVERIFY(!w->isInTray());
-        QCOMPARE(w.trayCalls, (QStringList{"add(Woche 7, icon)", "remove"}));
+        QCOMPARE(w.trayCalls,
+                 (QStringList{"menu(Anzeigen, Beenden)", "add(Woche 7, icon)", "remove"}));
     }
 
     void trayMenuShowsTheWindowOrEndsTheProgram() {
@@ -413,16 +414,17 @@ class MainWindowTest : public QObject {
         Window w;
         w->show();
         QVERIFY(QTest::qWaitForWindowExposed(w.w.get()));
+        w.trayCalls.clear();
         w->setWindowState(Qt::WindowMinimized);
         QTRY_VERIFY(w->isInTray());
-        w.tray->send(TrayNotification::RightUp);
-        QTRY_VERIFY(w->trayMenu() && w->trayMenu()->isVisible());
+        // The desktop gets the menu before the icon, so it can show it at once.
+        QCOMPARE(w.trayCalls, (QStringList{"menu(Anzeigen, Beenden)", "add(Woche 20, icon)"}));
+        QCOMPARE(w->trayIcon()->menu(), w->trayMenu());
+        w.tray->send(TrayNotification::RightUp);  // the desktop shows the menu, not the program
+        QVERIFY(!w->trayMenu()->isVisible());
         const QList<QAction*> actions = w->trayMenu()->actions();
         QCOMPARE(actions.size(), 2);
-        QCOMPARE(actions[0]->text(), QStringLiteral("Anzeigen"));
-        QCOMPARE(actions[1]->text(), QStringLiteral("Beenden"));
         actions[0]->trigger();
-        w->trayMenu()->close();
         QVERIFY(w->isVisible());
         QVERIFY(!w->trayIcon()->isActive());
         w->setWindowState(Qt::WindowMinimized);
@@ -441,7 +443,7 @@ class MainWindowTest : public QObject {
         QVERIFY(!w->isInTray());
         QVERIFY(w->isVisible());
         QVERIFY(!w->trayIcon()->isActive());
-        QCOMPARE(w.trayCalls, QStringList{"add(Woche 20, icon)"});
+        QCOMPARE(w.trayCalls, (QStringList{"menu(Anzeigen, Beenden)", "add(Woche 20, icon)"}));
     }
 };
 
