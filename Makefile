@@ -16,6 +16,7 @@ BUILD_PACKAGES = cmake ninja-build g++ make pkg-config libgtest-dev libgmock-dev
                  qt6-base-dev qt6-base-dev-tools qt6-qpa-plugins libgl-dev libxcb1-dev libfontconfig-dev \
                  fonts-dejavu-core fonts-liberation2 gzip
 TEST_PACKAGES  = xvfb xauth openbox trayer xdotool xclip x11-utils imagemagick \
+                 dbus-daemon xfce4-panel python3-dbus \
                  xfce4-clipman procps util-linux python3 python3-icalendar \
                  dpkg-dev lintian desktop-file-utils appstream man-db groff-base
 LINT_PACKAGES  = clang-tidy clazy cppcheck

@@ -2,6 +2,9 @@
 
 #include <QAbstractNativeEventFilter>
 #include <QCoreApplication>
+#include <QDBusConnection>
+#include <QDBusConnectionInterface>
+#include <QDBusServiceWatcher>
 #include <QGuiApplication>
 #include <cstdlib>
 #include <string>
@@ -44,7 +47,32 @@ TrayHostWatch::~TrayHostWatch() {
     stop();
 }
 
+namespace {
+
+constexpr const char* kStatusNotifierWatcher = "org.kde.StatusNotifierWatcher";
+
+}  // namespace
+
 bool TrayHostWatch::start() {
+    // Panels that speak StatusNotifierItem: their watcher's name losing its owner.
+    bool watching = false;
+    QDBusConnection bus = QDBusConnection::sessionBus();
+    const QString watcher = QString::fromLatin1(kStatusNotifierWatcher);
+    if (bus.isConnected() && bus.interface() != nullptr &&
+        bus.interface()->isServiceRegistered(watcher).value()) {
+        if (busWatch_ == nullptr) {
+            busWatch_ = new QDBusServiceWatcher(watcher, bus,
+                                                QDBusServiceWatcher::WatchForUnregistration, this);
+            connect(busWatch_, &QDBusServiceWatcher::serviceUnregistered, this,
+                    &TrayHostWatch::vanished);
+        }
+        busWatch_->setWatchedServices({watcher});
+        watching = true;
+    }
+    return watchX11Tray() || watching;
+}
+
+bool TrayHostWatch::watchX11Tray() {
 #ifdef TAGWEISER_HAVE_XCB
     if (QGuiApplication::platformName() != QLatin1String("xcb")) return false;
     auto* x11 = qGuiApp ? qGuiApp->nativeInterface<QNativeInterface::QX11Application>() : nullptr;
@@ -83,6 +111,7 @@ bool TrayHostWatch::start() {
 }
 
 void TrayHostWatch::stop() {
+    if (busWatch_ != nullptr) busWatch_->setWatchedServices({});
     filter_->window_ = 0;
     if (QCoreApplication::instance() != nullptr)
         QCoreApplication::instance()->removeNativeEventFilter(filter_.get());

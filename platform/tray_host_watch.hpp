@@ -1,10 +1,13 @@
 // Tells when the desktop's tray goes away while the program sits in it, so that the
 // window can come back instead of staying unreachable.  Event-driven: on X11 it hears
-// the tray manager's window being destroyed; it never polls.
+// the tray manager's window being destroyed, on the session bus the StatusNotifier
+// watcher's name losing its owner; it never polls.
 #pragma once
 
 #include <QObject>
 #include <memory>
+
+class QDBusServiceWatcher;
 
 namespace tagweiser::platform {
 
@@ -23,8 +26,11 @@ class TrayHostWatch : public QObject {
     void vanished();
 
   private:
+    bool watchX11Tray();
+
     class Filter;
     std::unique_ptr<Filter> filter_;
+    QDBusServiceWatcher* busWatch_ = nullptr;
 };
 
 }  // namespace tagweiser::platform

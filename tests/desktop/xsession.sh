@@ -93,3 +93,52 @@ xsession_window_centre() {
     eval "$(xdotool getwindowgeometry --shell "$1")"
     echo $((X + WIDTH / 2)) $((Y + HEIGHT / 2))
 }
+
+# A session D-Bus of the test's own, stopped with the session.
+xsession_start_dbus() {
+    local address="unix:path=$XSESSION_DIR/session-bus"
+    dbus-daemon --session --nofork --nopidfile --address="$address" >"$XSESSION_DIR/dbus.log" 2>&1 &
+    xsession_track $!
+    export DBUS_SESSION_BUS_ADDRESS=$address
+    xsession_wait 10 test -S "$XSESSION_DIR/session-bus" || { echo "dbus-daemon did not start"; return 1; }
+}
+
+# xfce4-panel with its status tray: a StatusNotifierItem host (and watcher) on the
+# session bus.  Its configuration lives in the session's folder.
+XSESSION_PANEL_PID=""
+xsession_start_sni_panel() {
+    local cfg=$XSESSION_DIR/panel-config/xfce4/xfconf/xfce-perchannel-xml
+    mkdir -p "$cfg"
+    cat >"$cfg/xfce4-panel.xml" <<'XML'
+<?xml version="1.0" encoding="UTF-8"?>
+<channel name="xfce4-panel" version="1.0">
+  <property name="configver" type="int" value="2"/>
+  <property name="panels" type="array">
+    <value type="int" value="1"/>
+    <property name="panel-1" type="empty">
+      <property name="position" type="string" value="p=8;x=0;y=0"/>
+      <property name="length" type="uint" value="100"/>
+      <property name="position-locked" type="bool" value="true"/>
+      <property name="size" type="uint" value="30"/>
+      <property name="plugin-ids" type="array"><value type="int" value="1"/></property>
+    </property>
+  </property>
+  <property name="plugins" type="empty">
+    <property name="plugin-1" type="string" value="systray"/>
+  </property>
+</channel>
+XML
+    XDG_CONFIG_HOME=$XSESSION_DIR/panel-config NO_AT_BRIDGE=1 GTK_A11Y=none \
+        xfce4-panel >"$XSESSION_DIR/panel.log" 2>&1 &
+    XSESSION_PANEL_PID=$!
+    xsession_track $XSESSION_PANEL_PID
+    xsession_wait 20 /usr/bin/python3 -c 'import dbus; dbus.SessionBus().get_object("org.kde.StatusNotifierWatcher", "/StatusNotifierWatcher").Get("org.kde.StatusNotifierWatcher", "IsStatusNotifierHostRegistered", dbus_interface="org.freedesktop.DBus.Properties") or exit(1)' || {
+        echo "xfce4-panel did not register a StatusNotifier host"; cat "$XSESSION_DIR/panel.log"; return 1; }
+}
+
+xsession_stop_sni_panel() {
+    [[ -n $XSESSION_PANEL_PID ]] || return 0
+    kill "$XSESSION_PANEL_PID" 2>/dev/null
+    wait "$XSESSION_PANEL_PID" 2>/dev/null
+    XSESSION_PANEL_PID=""
+}

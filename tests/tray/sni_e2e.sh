@@ -1,0 +1,70 @@
+#!/usr/bin/env bash
+# The real program on a StatusNotifierItem panel (xfce4-panel on a session D-Bus under
+# Xvfb): minimising registers one item with the week as tooltip, its exported menu
+# works, Activate restores, and the window comes back when the panel goes away.
+set -u
+bin=$1
+here=$(cd "$(dirname "$0")" && pwd)
+source "$here/../desktop/xsession.sh"
+probe=("/usr/bin/python3" "$here/sni_probe.py")
+failed=0 passed=0
+ok() { passed=$((passed + 1)); }
+fail() { echo "FAIL $*"; failed=$((failed + 1)); }
+check() { if eval "$2"; then ok; else fail "$1"; fi; }
+eventually() { if xsession_wait 10 eval "$2"; then ok; else fail "$1"; fi; }
+
+export LC_ALL=de_DE.UTF-8 TAGWEISER_TODAY=2024-03-15
+export XDG_CONFIG_HOME=$XSESSION_DIR/config
+title="Tagweiser von K.Brennholt"
+app_pid=""
+start_app() {
+    "$bin" "$@" >>"$XSESSION_DIR/app.log" 2>&1 &
+    app_pid=$!
+    xsession_track $app_pid
+    xsession_wait 15 xdotool search --onlyvisible --name "$title" || { fail "window did not appear"; return 1; }
+    win=$(xdotool search --onlyvisible --name "$title" | head -n 1)
+    xdotool windowactivate --sync "$win" 2>/dev/null || true
+}
+shown() { xdotool search --onlyvisible --name "$title" >/dev/null 2>&1; }
+items() { "${probe[@]}" count 2>/dev/null; }
+app_ended() { ! kill -0 "$app_pid" 2>/dev/null; }
+minimise() {
+    xdotool windowminimize "$win"
+    eventually "$1: hidden" '! shown'
+    eventually "$1: one item registered" '[[ $(items) == 1 ]]'
+}
+
+xsession_start || exit 1
+xsession_start_dbus || exit 1
+xsession_start_sni_panel || exit 1
+
+start_app || exit 1
+xdotool key Up            # 8 March 2024: week 10
+minimise "first"
+check "tooltip «Woche 10»" '[[ $("${probe[@]}" tooltip) == "Woche 10" ]]'
+check "menu Anzeigen, Beenden" '[[ $("${probe[@]}" menu | tr "\n" ,) == "Anzeigen,Beenden," ]]'
+"${probe[@]}" click Anzeigen
+eventually "«Anzeigen» shows the window" shown
+eventually "the item goes away" '[[ $(items) == 0 ]]'
+
+minimise "second"
+"${probe[@]}" activate
+eventually "Activate shows the window" shown
+eventually "the item goes away after Activate" '[[ $(items) == 0 ]]'
+
+minimise "third"
+"${probe[@]}" click Beenden
+eventually "«Beenden» ends the program" app_ended
+
+# The panel goes away while the window is hidden: it comes back minimised.
+start_app || exit 1
+minimise "fourth"
+xsession_stop_sni_panel
+eventually "window back (iconic) without the panel" 'xprop -id "$win" WM_STATE 2>/dev/null | grep -q Iconic'
+xdotool windowactivate --sync "$win" 2>/dev/null
+eventually "reachable again" shown
+xdotool key Escape
+eventually "Escape ends it" app_ended
+
+echo "$passed passed, $failed failed"
+[[ $failed == 0 ]]
