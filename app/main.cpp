@@ -11,6 +11,7 @@
 #include "date/iso8601.hpp"
 #include "platform/clipboard_keeper.hpp"
 #include "platform/qt_locale.hpp"
+#include "platform/single_instance.hpp"
 
 #ifndef TAGWEISER_VERSION
 #define TAGWEISER_VERSION "0"
@@ -55,5 +56,9 @@ int main(int argc, char** argv) {
     }
     if (request.task != cli::Task::Window)
         return cli::runCommandLine(request, {TAGWEISER_VERSION, [] { return systemLocaleData(); }});
-    return runWindow(argc, argv, request.tray);
+    // A second start brings up the running window (or, with --tray, leaves it be).
+    platform::InstanceStart instance = platform::joinOrStartInstance(
+        request.tray ? platform::InstanceRequest::Tray : platform::InstanceRequest::Show);
+    if (instance.passed) return 0;
+    return runWindow(argc, argv, request.tray, std::move(instance.server));
 }

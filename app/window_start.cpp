@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QPixmapCache>
+#include <QSocketNotifier>
 #include <cstdio>
 #include <memory>
 
@@ -13,7 +14,8 @@
 
 namespace tagweiser {
 
-int runWindow(int argc, char** argv, bool startInTray) {
+int runWindow(int argc, char** argv, bool startInTray,
+              std::optional<platform::InstanceServer> instance) {
     if (!platform::displayNamed()) {
         std::fprintf(stderr, "%s\n", platform::kNoDisplayMessage);
         return 1;
@@ -36,10 +38,20 @@ int runWindow(int argc, char** argv, bool startInTray) {
     {
         MainWindow window(systemLocaleData());
         window.centreOnScreen();
+        // A later start asks for the window; the socket wakes the program only then.
+        std::unique_ptr<QSocketNotifier> requests;
+        if (instance) {
+            requests = std::make_unique<QSocketNotifier>(instance->socket(), QSocketNotifier::Read);
+            QObject::connect(requests.get(), &QSocketNotifier::activated, &window, [&] {
+                if (instance->take() == platform::InstanceRequest::Show) window.bringToFront();
+            });
+        }
         // Without a tray the program starts as an ordinary window.
         if (!startInTray || !window.enterTray()) window.show();
         status = QApplication::exec();
     }
+    // The next start must not find this ending program while it hands the clipboard on.
+    instance.reset();
     platform::keepClipboardAfterExit();
     return status;
 }

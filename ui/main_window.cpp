@@ -173,6 +173,17 @@ void MainWindow::trayVanished() {
     showMinimized();
 }
 
+void MainWindow::bringToFront() {
+    if (inTray_ || !isVisible()) {
+        restoreFromTray();
+        return;
+    }
+    setWindowState(windowState() & ~Qt::WindowMinimized);
+    show();
+    raise();
+    activateWindow();
+}
+
 void MainWindow::restoreFromTray() {
     inTray_ = false;
     trayWatch_->stop();

@@ -37,6 +37,9 @@ class MainWindow : public DateSelectionWindow {
     void copyDateToClipboard();
     // Back from the tray: shows, raises and focuses the window; removes the icon.
     void restoreFromTray();
+    // Another start asked for the window: from the tray, from minimised or from behind
+    // other windows, with the date the user left selected.
+    void bringToFront();
     // Shows the tray icon with the week hint in place of the window (which the caller
     // hides if shown); false, and nothing done, when there is no tray.
     bool enterTray();

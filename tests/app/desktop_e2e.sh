@@ -173,5 +173,45 @@ start_app --tray && ok || fail "--tray without a tray did not open the window"
 xdotool key Escape
 xsession_wait 10 app_ended && ok || fail "Escape did not end the program (--tray, no tray)"
 
+# 7. One running instance: a second start brings up the running window with the date
+# the user left; --tray leaves it be; the command line is not sent there.
+windows() { xdotool search --onlyvisible --name "$title" 2>/dev/null | wc -l; }
+start_app || exit 1
+first_pid=$app_pid
+xdotool key Up            # 8 March 2024
+xdotool windowminimize "$win"
+xsession_wait 5 sh -c "! xdotool search --onlyvisible --name '$title'" && ok || fail "instance: not in the tray"
+timeout 10 "$bin"
+check "second start exits 0" '[[ $? == 0 ]]'
+eventually "second start shows the running window" '[[ $(windows) == 1 ]]'
+check "the first program still runs" 'kill -0 $first_pid'
+xdotool windowactivate --sync "$win" 2>/dev/null
+xdotool key ctrl+c
+eventually "the date the user left" '[[ $(xclip -o -selection clipboard 2>/dev/null) == "Freitag, 8. März 2024" ]]'
+timeout 10 "$bin" --tray
+check "second --tray exits 0" '[[ $? == 0 ]]'
+check "second --tray adds no window" '[[ $(windows) == 1 ]]'
+check "the command line answers itself" '[[ $("$bin" --week 2024-03-08) == 10 ]]'
+kill -9 "$first_pid"
+wait "$first_pid" 2>/dev/null
+start_app && ok || fail "a killed instance blocks the next start"
+xdotool key Escape
+xsession_wait 10 app_ended && ok || fail "Escape did not end the program (after a killed instance)"
+# Two starts at the same moment: one window.
+"$bin" >>"$XSESSION_DIR/app.log" 2>&1 &
+a=$!
+"$bin" >>"$XSESSION_DIR/app.log" 2>&1 &
+b=$!
+xsession_track $a
+xsession_track $b
+xsession_wait 15 xdotool search --onlyvisible --name "$title" || true
+sleep 1
+check "two starts at once: one window" '[[ $(windows) == 1 ]]'
+check "two starts at once: one program left" '[[ $( (kill -0 $a 2>/dev/null && echo a; kill -0 $b 2>/dev/null && echo b) | wc -l) == 1 ]]'
+win=$(xdotool search --onlyvisible --name "$title" | head -n 1)
+xdotool windowactivate --sync "$win" 2>/dev/null
+xdotool key Escape
+xsession_wait 10 sh -c "! kill -0 $a 2>/dev/null && ! kill -0 $b 2>/dev/null" && ok || fail "the one instance did not end"
+
 echo "$passed passed, $failed failed"
 [[ $failed == 0 ]]

@@ -10,6 +10,8 @@ set -u
 XSESSION_PIDS=()
 XSESSION_TRAY_PID=""
 XSESSION_DIR=$(mktemp -d /tmp/tagweiser-x.XXXXXX)
+# The session's own runtime folder: programs started in it find only each other.
+export XDG_RUNTIME_DIR=$XSESSION_DIR
 
 xsession_track() { XSESSION_PIDS+=("$1"); }
 

@@ -1,0 +1,53 @@
+// One running window per user and display.  A second start hands its request to the
+// running program over a Unix socket in the user's runtime folder and ends.
+//
+// Why a socket and not the session bus: it works where there is no session bus (a bare
+// X server, containers, some Wayland sessions); the second start needs no Qt and no
+// D-Bus library, so it is over in a few milliseconds; and the resident program carries
+// no bus connection or thread for it.  A start lock makes two starts at the same moment
+// give one instance; a crashed instance leaves only a socket file that nobody answers
+// on, which the next start replaces.
+#pragma once
+
+#include <optional>
+#include <string>
+
+namespace tagweiser::platform {
+
+enum class InstanceRequest : char {
+    Show = 's',  // show the window: restored from the tray, raised and focused
+    Tray = 't',  // the program should run (in the tray): nothing visible happens
+};
+
+// The running program's end: a listening socket that the event loop watches.
+class InstanceServer {
+  public:
+    InstanceServer(int listening, int runLock) : listening_(listening), runLock_(runLock) {}
+    InstanceServer(InstanceServer&& other) noexcept;
+    InstanceServer& operator=(InstanceServer&&) = delete;
+    InstanceServer(const InstanceServer&) = delete;
+    ~InstanceServer();
+
+    int socket() const { return listening_; }
+    // Takes one waiting request and answers it; nullopt when none was readable.
+    std::optional<InstanceRequest> take();
+
+  private:
+    int listening_;
+    int runLock_;
+};
+
+struct InstanceStart {
+    bool passed = false;                  // a running instance took the request
+    std::optional<InstanceServer> server;  // otherwise: this process is the instance
+};
+
+// Hands request to the running instance, or makes this process the instance.  Without a
+// usable runtime folder neither happens (passed false, no server): the program simply
+// runs on its own.
+InstanceStart joinOrStartInstance(InstanceRequest request);
+
+// The socket's path for the current user and display.
+std::string instanceSocketPath();
+
+}  // namespace tagweiser::platform
