@@ -2,13 +2,30 @@
 
 #include <array>
 #include <atomic>
+#include <chrono>
 #include <ctime>
 
 namespace tagweiser {
 namespace {
 
-std::atomic<bool> gHasOverride{false};
-std::atomic<DateSerial> gOverride{0};
+constexpr std::int64_t kMsPerDay = 86'400'000;
+
+enum class Override { None, Fixed, Running };
+std::atomic<Override> gOverride{Override::None};
+std::atomic<DateSerial> gFixedDay{0};
+// The running clock: its reading (ms since day 0) at gRunningSince.
+std::atomic<std::int64_t> gRunningStart{0};
+std::atomic<std::int64_t> gRunningSince{0};
+
+std::int64_t steadyMs() {
+    return std::chrono::duration_cast<std::chrono::milliseconds>(
+               std::chrono::steady_clock::now().time_since_epoch())
+        .count();
+}
+
+std::int64_t runningNow() {
+    return gRunningStart.load() + (steadyMs() - gRunningSince.load());
+}
 
 std::tm localTime(std::time_t t) {
     std::tm tm{};
@@ -33,18 +50,52 @@ std::tm utcTime(std::time_t t) {
 }  // namespace
 
 DateSerial today() {
-    if (gHasOverride.load(std::memory_order_relaxed)) return gOverride.load();
+    switch (gOverride.load()) {
+        case Override::Fixed:
+            return gFixedDay.load();
+        case Override::Running:
+            return static_cast<DateSerial>(runningNow() / kMsPerDay);
+        case Override::None:
+            break;
+    }
     const std::tm local = localTime(std::time(nullptr));
     return encodeDate(local.tm_year + 1900, local.tm_mon + 1, local.tm_mday);
 }
 
 void setTodayOverride(DateSerial serial) noexcept {
-    gOverride.store(serial);
-    gHasOverride.store(true);
+    gFixedDay.store(serial);
+    gOverride.store(Override::Fixed);
+}
+
+void setRunningClock(DateSerial day, std::int32_t msOfDay) noexcept {
+    gRunningStart.store(std::int64_t{day} * kMsPerDay + msOfDay);
+    gRunningSince.store(steadyMs());
+    gOverride.store(Override::Running);
 }
 
 void clearTodayOverride() noexcept {
-    gHasOverride.store(false);
+    gOverride.store(Override::None);
+}
+
+std::int64_t msUntilNextMidnight() {
+    switch (gOverride.load()) {
+        case Override::Fixed:
+            return kMsPerDay;  // a fixed day never ends
+        case Override::Running:
+            return kMsPerDay - runningNow() % kMsPerDay;
+        case Override::None:
+            break;
+    }
+    // mktime counts the day's real length, also on the days the clocks change.
+    const auto now = std::chrono::system_clock::now();
+    const std::time_t t = std::chrono::system_clock::to_time_t(now);
+    std::tm next = localTime(t);
+    next.tm_mday += 1;
+    next.tm_hour = next.tm_min = next.tm_sec = 0;
+    next.tm_isdst = -1;
+    const auto midnight = std::chrono::system_clock::from_time_t(std::mktime(&next));
+    const auto ms = std::chrono::duration_cast<std::chrono::milliseconds>(midnight - now).count();
+    return ms < 1 ? 1 : ms;
 }
 
 std::string utcTimestamp() {

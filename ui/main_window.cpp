@@ -8,6 +8,7 @@
 #include <QTimer>
 
 #include "date/iso8601.hpp"
+#include "platform/day_change_watch.hpp"
 #include "platform/memory.hpp"
 #include "platform/qt_locale.hpp"
 #include "platform/tray_host_watch.hpp"
@@ -45,6 +46,10 @@ MainWindow::MainWindow(LocaleData locale, std::unique_ptr<TrayBackend> trayBacke
 
     tray_ = new TrayIcon(std::move(trayBackend), this);
     connect(tray_, &TrayIcon::clicked, this, &MainWindow::restoreFromTray);
+    // The program runs for days: today's frame follows midnight and clock changes.
+    dayWatch_ = new platform::DayChangeWatch(this);
+    connect(dayWatch_, &platform::DayChangeWatch::dayMayHaveChanged, this,
+            guard([this] { grid()->setToday(today()); }));
     trayWatch_ = new platform::TrayHostWatch(this);
     connect(trayWatch_, &platform::TrayHostWatch::vanished, this, &MainWindow::trayVanished);
     connect(grid(), &MonthGrid::doubleClicked, this, guard([this] { copyDateToClipboard(); }));

@@ -15,6 +15,7 @@ class QMenu;
 namespace tagweiser {
 
 namespace platform {
+class DayChangeWatch;
 class TrayHostWatch;
 }
 
@@ -66,6 +67,7 @@ class MainWindow : public DateSelectionWindow {
     QLabel* feastLabel_;
     TrayIcon* tray_;
     platform::TrayHostWatch* trayWatch_;
+    platform::DayChangeWatch* dayWatch_;
     DayLookup days_;
     QMenu* trayMenu_ = nullptr;
     QString dateFormat_;

@@ -129,6 +129,7 @@ void MonthGrid::setDayLookProvider(DayLookProvider provider) {
 }
 
 void MonthGrid::setToday(DateSerial t) {
+    if (t == today_) return;
     today_ = t;
     update();
 }

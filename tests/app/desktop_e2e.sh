@@ -173,6 +173,18 @@ start_app --tray && ok || fail "--tray without a tray did not open the window"
 xdotool key Escape
 xsession_wait 10 app_ended && ok || fail "Escape did not end the program (--tray, no tray)"
 
+# 6b. Midnight: the clock runs from 23:59:58; afterwards today's frame is on the new
+# day and keypad 5 goes there, while the selection stayed where it was.
+TAGWEISER_NOW=2024-03-15T23:59:58 start_app || exit 1
+sleep 3
+import -window root "$shots/after-midnight.png"
+xdotool key ctrl+c
+eventually "the selection stays over midnight" '[[ $(xclip -o -selection clipboard 2>/dev/null) == "Freitag, 15. März 2024" ]]'
+xdotool key KP_5 ctrl+c
+eventually "keypad 5 goes to the new today" '[[ $(xclip -o -selection clipboard 2>/dev/null) == "Samstag, 16. März 2024" ]]'
+xdotool key Escape
+xsession_wait 10 app_ended && ok || fail "Escape did not end the program (midnight)"
+
 # 7. One running instance: a second start brings up the running window with the date
 # the user left; --tray leaves it be; the command line is not sent there.
 windows() { xdotool search --onlyvisible --name "$title" 2>/dev/null | wc -l; }

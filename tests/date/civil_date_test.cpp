@@ -2,6 +2,7 @@
 
 #include <chrono>
 #include <ctime>
+#include <thread>
 
 #include "date/civil_date.hpp"
 #include "date/clock.hpp"
@@ -187,6 +188,23 @@ TEST(DateUtil, UtcTimestampHasTheICalendarForm) {
     ASSERT_EQ(16u, t.size()) << t;
     EXPECT_EQ('T', t[8]);
     EXPECT_EQ('Z', t[15]);
+}
+
+TEST(DateUtil, ARunningClockPassesMidnight) {
+    const DateSerial day = encodeDate(2024, 3, 15);
+    setRunningClock(day, 86'400'000 - 150);
+    EXPECT_EQ(day, today());
+    EXPECT_LE(msUntilNextMidnight(), 150);
+    EXPECT_GE(msUntilNextMidnight(), 1);
+    std::this_thread::sleep_for(std::chrono::milliseconds(200));
+    EXPECT_EQ(day + 1, today());
+    EXPECT_GT(msUntilNextMidnight(), 86'400'000 - 1000);
+    setTodayOverride(day);
+    EXPECT_EQ(86'400'000, msUntilNextMidnight());  // a fixed day never ends
+    clearTodayOverride();
+    const auto real = msUntilNextMidnight();
+    EXPECT_GE(real, 1);
+    EXPECT_LE(real, 25LL * 3600 * 1000);  // the longest day, when the clocks go back
 }
 
 TEST(DateUtil, TodayIsTheLocalDateWithoutOverride) {

@@ -433,6 +433,20 @@ class MainWindowTest : public QObject {
         QVERIFY(!w->isVisible());
     }
 
+    void todayFollowsMidnightAndTheSelectionStays() {
+        ConfigDir config;
+        const DateSerial friday = day(2024, 3, 15);
+        setRunningClock(friday, 86'400'000 - 400);  // 23:59:59.600
+        Window w;
+        w->setDate(day(2024, 2, 1));
+        QCOMPARE(w->grid()->today(), friday);
+        QTRY_COMPARE_WITH_TIMEOUT(w->grid()->today(), friday + 1, 3000);
+        QCOMPARE(w->date(), day(2024, 2, 1));
+        QTest::keyClick(w->grid(), Qt::Key_5, Qt::KeypadModifier);  // today: the new day
+        QCOMPARE(w->date(), friday + 1);
+        setTodayOverride(day(2024, 5, 17));
+    }
+
     void withoutATrayMinimisingKeepsTheWindowReachable() {
         ConfigDir config;
         Window w(false);

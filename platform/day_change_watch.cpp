@@ -1,0 +1,94 @@
+#include "platform/day_change_watch.hpp"
+
+#include <QSocketNotifier>
+#include <QTimer>
+#include <chrono>
+#include <ctime>
+
+#include "date/clock.hpp"
+
+#ifdef __linux__
+#include <sys/inotify.h>
+#include <sys/timerfd.h>
+#include <unistd.h>
+#endif
+
+namespace tagweiser::platform {
+
+DayChangeWatch::DayChangeWatch(QObject* parent) : QObject(parent) {
+#ifdef __linux__
+    timer_ = ::timerfd_create(CLOCK_REALTIME, TFD_NONBLOCK | TFD_CLOEXEC);
+    if (timer_ >= 0) {
+        timerNotifier_ = new QSocketNotifier(timer_, QSocketNotifier::Read, this);
+        connect(timerNotifier_, &QSocketNotifier::activated, this, &DayChangeWatch::fired);
+    }
+    zoneWatch_ = ::inotify_init1(IN_NONBLOCK | IN_CLOEXEC);
+    if (zoneWatch_ >= 0) {
+        zoneNotifier_ = new QSocketNotifier(zoneWatch_, QSocketNotifier::Read, this);
+        connect(zoneNotifier_, &QSocketNotifier::activated, this, [this] {
+            alignas(inotify_event) char buf[4096];
+            while (::read(zoneWatch_, buf, sizeof buf) > 0) {
+            }
+            ::tzset();
+            watchTimeZone();  // the link is replaced, not changed: watch the new one
+            arm();
+            emit dayMayHaveChanged();
+        });
+        watchTimeZone();
+    }
+#endif
+    if (timer_ < 0) {
+        fallback_ = new QTimer(this);
+        fallback_->setSingleShot(true);
+        fallback_->setTimerType(Qt::CoarseTimer);
+        connect(fallback_, &QTimer::timeout, this, &DayChangeWatch::fired);
+    }
+    arm();
+}
+
+DayChangeWatch::~DayChangeWatch() {
+#ifdef __linux__
+    if (timer_ >= 0) ::close(timer_);
+    if (zoneWatch_ >= 0) ::close(zoneWatch_);
+#endif
+}
+
+void DayChangeWatch::watchTimeZone() {
+#ifdef __linux__
+    ::inotify_add_watch(zoneWatch_, "/etc/localtime",
+                        IN_DONT_FOLLOW | IN_ATTRIB | IN_MODIFY | IN_CLOSE_WRITE | IN_DELETE_SELF |
+                            IN_MOVE_SELF);
+#endif
+}
+
+void DayChangeWatch::arm() {
+    const std::int64_t ms = msUntilNextMidnight();
+#ifdef __linux__
+    if (timer_ >= 0) {
+        // An absolute time on the real-time clock: it fires after a resume that slept
+        // past it, and is cancelled (and so reported) when the clock is set.
+        timespec now{};
+        ::clock_gettime(CLOCK_REALTIME, &now);
+        const std::int64_t at = std::int64_t{now.tv_sec} * 1000 + now.tv_nsec / 1'000'000 + ms;
+        itimerspec spec{};
+        spec.it_value.tv_sec = static_cast<time_t>(at / 1000);
+        spec.it_value.tv_nsec = static_cast<long>(at % 1000) * 1'000'000;
+        ::timerfd_settime(timer_, TFD_TIMER_ABSTIME | TFD_TIMER_CANCEL_ON_SET, &spec, nullptr);
+        return;
+    }
+#endif
+    fallback_->start(static_cast<int>(std::min<std::int64_t>(ms, 24LL * 3600 * 1000)));
+}
+
+void DayChangeWatch::fired() {
+#ifdef __linux__
+    if (timer_ >= 0) {
+        std::uint64_t expirations = 0;
+        (void)!::read(timer_, &expirations, sizeof expirations);  // ECANCELED: the clock was set
+    }
+#endif
+    arm();
+    emit dayMayHaveChanged();
+}
+
+}  // namespace tagweiser::platform
