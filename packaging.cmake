@@ -1,6 +1,10 @@
 # The program's installation and its Debian package (make deb).
 include(GNUInstallDirs)
 install(TARGETS tagweiser RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+install(TARGETS tagweiser-window RUNTIME DESTINATION ${CMAKE_INSTALL_LIBEXECDIR}/tagweiser)
+if(TARGET tagweiser-clipboard)
+  install(TARGETS tagweiser-clipboard RUNTIME DESTINATION ${CMAKE_INSTALL_LIBEXECDIR}/tagweiser)
+endif()
 
 set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGE_NAME tagweiser)

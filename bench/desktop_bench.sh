@@ -76,6 +76,32 @@ for entry in "${programs[@]}"; do
     echo "| $name | ${mapped_med[$name]} | ${start_med[$name]} | ${start_spread[$name]} | $(ratio "${start_med[$name]}" "$floor_start") | $(mb "${rss[$name]}") | $(mb "${pss[$name]}") | $(ratio "${rss[$name]}" "$floor_rss") |"
 done
 
+# A second start while Tagweiser runs hidden in the tray: from exec of the second
+# program until the running window is painted again.
+mkdir -m 700 -p "$XSESSION_DIR/rt-second"
+XDG_RUNTIME_DIR=$XSESSION_DIR/rt-second "$build/app/tagweiser" --tray >/dev/null 2>&1 &
+resident=$!
+xsession_track $resident
+sleep 2
+: >"$XSESSION_DIR/second.times"
+for ((i = 0; i < runs; i++)); do
+    shown=$(xdotool search --all --onlyvisible --pid "$resident" --name "Tagweiser von" 2>/dev/null | head -n 1)
+    [[ -n $shown ]] && xdotool windowminimize "$shown"
+    sleep 0.5
+    t0=$(date +%s%N)
+    XDG_RUNTIME_DIR=$XSESSION_DIR/rt-second "$build/app/tagweiser" >/dev/null 2>&1 &
+    if ms=$("$wait_window" "Tagweiser von" "$t0" 30); then echo "${ms#* }" >>"$XSESSION_DIR/second.times"; fi
+    wait $! 2>/dev/null
+done
+stop "$resident"
+second_med=$(median <"$XSESSION_DIR/second.times")
+echo
+echo "Second start with Tagweiser in the tray, until its window is painted ($runs runs)"
+echo
+echo "| measure | median ms | min–max ms | × Tagweiser cold start | × minimal Qt cold start |"
+echo "|---|---|---|---|---|"
+echo "| second start | $second_med | $(minmax <"$XSESSION_DIR/second.times") | $(ratio "$second_med" "${start_med[tagweiser]}") | $(ratio "$second_med" "$floor_start") |"
+
 # Idle: every program at once, and a second Tagweiser hidden in the tray.
 declare -A pids
 for entry in "${programs[@]}"; do
@@ -85,7 +111,8 @@ for entry in "${programs[@]}"; do
     xsession_track $!
     "$wait_window" "$match" "$(date +%s%N)" 30 >/dev/null
 done
-XDG_CONFIG_HOME=$XSESSION_DIR/config2 "$build/app/tagweiser" >/dev/null 2>&1 &
+mkdir -m 700 -p "$XSESSION_DIR/rt-tray"
+XDG_CONFIG_HOME=$XSESSION_DIR/config2 XDG_RUNTIME_DIR=$XSESSION_DIR/rt-tray "$build/app/tagweiser" >/dev/null 2>&1 &
 pids[tagweiser-in-tray]=$!
 xsession_track $!
 sleep 2

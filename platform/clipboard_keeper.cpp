@@ -1,5 +1,9 @@
 #include "platform/clipboard_keeper.hpp"
 
+#include <string>
+
+#include "platform/programs.hpp"
+
 #include <QClipboard>
 #include <QCoreApplication>
 #include <QFile>
@@ -50,9 +54,6 @@ namespace {
 // How long the program waits for the helper to own the clipboard: far longer than it
 // takes on any machine that is not stalled.
 constexpr int kHandOverMilliseconds = 30000;
-// The most the helper takes from the pipe.
-constexpr std::size_t kMaxText = 64u << 20;
-
 bool writeAll(int fd, const QByteArray& bytes) {
     qsizetype done = 0;
     while (done < bytes.size()) {
@@ -67,8 +68,9 @@ bool writeAll(int fd, const QByteArray& bytes) {
 // Starts the helper detached (a grandchild in a session of its own) with data on its
 // standard input and ready on its standard output.  False when it could not start.
 bool startHelper(int data, int ready) {
-    const QByteArray program = QFile::encodeName(QCoreApplication::applicationFilePath());
-    const char* const argv[] = {program.constData(), "--serve-clipboard", nullptr};
+    const std::string program = siblingProgram("tagweiser-clipboard");
+    if (program.empty()) return false;
+    const char* const argv[] = {program.c_str(), nullptr};
     const pid_t child = ::fork();
     if (child < 0) return false;
     if (child == 0) {  // only async-signal-safe calls from here to exec
@@ -123,40 +125,6 @@ void keepClipboardAfterExit() {
         }
     }
     ::close(ready[0]);
-#endif
-}
-
-int serveClipboard(int argc, char** argv) {
-#ifndef _WIN32
-    QByteArray text;
-    char buf[65536];
-    for (;;) {
-        const ssize_t n = ::read(0, buf, sizeof buf);
-        if (n < 0 && errno == EINTR) continue;
-        if (n < 0) return 1;
-        if (n == 0) break;
-        text.append(buf, n);
-        if (static_cast<std::size_t>(text.size()) > kMaxText) return 1;
-    }
-    ::close(0);
-    // Tests stand in for a loaded machine with a slow start.
-    if (const int delay = qEnvironmentVariableIntValue("TAGWEISER_TEST_HELPER_DELAY_MS"); delay > 0)
-        ::usleep(static_cast<useconds_t>(delay) * 1000u);
-    QGuiApplication app(argc, argv);
-    QClipboard* clipboard = QGuiApplication::clipboard();
-    QObject::connect(clipboard, &QClipboard::changed, &app, [clipboard](QClipboard::Mode mode) {
-        if (mode == QClipboard::Clipboard && !clipboard->ownsClipboard()) QCoreApplication::quit();
-    });
-    clipboard->setText(QString::fromUtf8(text));
-    if (!clipboard->ownsClipboard()) return 1;
-    (void)!::write(1, "1", 1);
-    const int null = ::open("/dev/null", O_WRONLY | O_CLOEXEC);
-    if (null >= 0) ::dup2(null, 1);  // the starting program may end now
-    return QGuiApplication::exec();
-#else
-    (void)argc;
-    (void)argv;
-    return 0;
 #endif
 }
 

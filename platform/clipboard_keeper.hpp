@@ -2,8 +2,8 @@
 //
 // On X11 the clipboard is served by the program that copied, and dies with it unless a
 // clipboard manager takes it over.  When none does, the text is handed over a pipe to
-// a small detached copy of this program ("--serve-clipboard"), which reads it to the
-// end, owns the clipboard, says so on a second pipe, and serves the text until another
+// the small detached helper tagweiser-clipboard (plain xcb), which reads it to the end,
+// owns the clipboard, says so on a second pipe, and serves the text until another
 // program copies something; then it exits.
 #pragma once
 
@@ -13,10 +13,6 @@ namespace tagweiser::platform {
 // Returns once the helper owns the clipboard (or has failed, or after a generous
 // bound for a loaded machine).
 void keepClipboardAfterExit();
-
-// The helper's entry: serves the text read from standard input on the clipboard and
-// writes one byte to standard output once it owns it.
-int serveClipboard(int argc, char** argv);
 
 // Whether a clipboard manager holds the CLIPBOARD_MANAGER selection (X11 only).
 bool clipboardManagerRunning();

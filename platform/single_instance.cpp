@@ -139,9 +139,31 @@ InstanceServer::InstanceServer(InstanceServer&& other) noexcept
     other.listening_ = other.runLock_ = -1;
 }
 
+InstanceServer& InstanceServer::operator=(InstanceServer&& other) noexcept {
+    std::swap(listening_, other.listening_);
+    std::swap(runLock_, other.runLock_);
+    return *this;
+}
+
 InstanceServer::~InstanceServer() {
     if (listening_ >= 0) ::close(listening_);
     if (runLock_ >= 0) ::close(runLock_);
+}
+
+std::pair<int, int> InstanceServer::release() {
+    const std::pair<int, int> fds{listening_, runLock_};
+    listening_ = runLock_ = -1;
+    return fds;
+}
+
+std::optional<InstanceServer> InstanceServer::adopt(int listening, int runLock) {
+    struct stat socketInfo {}, lockInfo {};
+    if (listening < 0 || runLock < 0 || ::fstat(listening, &socketInfo) != 0 ||
+        !S_ISSOCK(socketInfo.st_mode) || ::fstat(runLock, &lockInfo) != 0 || !S_ISREG(lockInfo.st_mode))
+        return std::nullopt;
+    ::fcntl(listening, F_SETFD, FD_CLOEXEC);
+    ::fcntl(runLock, F_SETFD, FD_CLOEXEC);
+    return std::optional<InstanceServer>(std::in_place, listening, runLock);
 }
 
 std::optional<InstanceRequest> InstanceServer::take() {
@@ -172,7 +194,18 @@ InstanceServer::InstanceServer(InstanceServer&& other) noexcept
     : listening_(other.listening_), runLock_(other.runLock_) {
     other.listening_ = other.runLock_ = -1;
 }
+InstanceServer& InstanceServer::operator=(InstanceServer&& other) noexcept {
+    std::swap(listening_, other.listening_);
+    std::swap(runLock_, other.runLock_);
+    return *this;
+}
 InstanceServer::~InstanceServer() = default;
+std::pair<int, int> InstanceServer::release() {
+    return {-1, -1};
+}
+std::optional<InstanceServer> InstanceServer::adopt(int, int) {
+    return std::nullopt;
+}
 std::optional<InstanceRequest> InstanceServer::take() {
     return std::nullopt;
 }

@@ -11,6 +11,7 @@
 
 #include <optional>
 #include <string>
+#include <utility>
 
 namespace tagweiser::platform {
 
@@ -24,11 +25,17 @@ class InstanceServer {
   public:
     InstanceServer(int listening, int runLock) : listening_(listening), runLock_(runLock) {}
     InstanceServer(InstanceServer&& other) noexcept;
-    InstanceServer& operator=(InstanceServer&&) = delete;
+    InstanceServer& operator=(InstanceServer&& other) noexcept;
     InstanceServer(const InstanceServer&) = delete;
     ~InstanceServer();
 
     int socket() const { return listening_; }
+    // Gives up the descriptors (listening socket, run lock), e.g. to pass them to a
+    // program this process is replaced by.
+    std::pair<int, int> release();
+    // Takes on descriptors released by the process that started this one; nullopt when
+    // they are not a listening socket and an open file.
+    static std::optional<InstanceServer> adopt(int listening, int runLock);
     // Takes one waiting request and answers it; nullopt when none was readable.
     std::optional<InstanceRequest> take();
 

@@ -33,7 +33,7 @@ start_app() {
 }
 
 app_ended() { ! kill -0 "$app_pid" 2>/dev/null; }
-helpers() { pgrep -f -- "$bin [-]-serve-clipboard" || true; }
+helpers() { pgrep -f -- "$(dirname "$bin")/tagweiser-[c]lipboard" || true; }
 no_helpers() { [[ -z $(helpers) ]]; }
 stop_helpers() { local p; for p in $(helpers); do kill "$p" 2>/dev/null; done; }
 trap 'stop_helpers; xsession_cleanup' EXIT

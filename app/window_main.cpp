@@ -1,0 +1,46 @@
+// tagweiser-window: the window, and --format with the system's locale.  Started by the
+// tagweiser front, which has already handled the command line's other tasks and, for
+// the window, made this process the running instance (--instance-fds L,R: the
+// listening socket and the run lock it hands on).
+#include <cstdio>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "app/window_start.hpp"
+#include "cli/commands.hpp"
+#include "cli/today_override.hpp"
+#include "platform/qt_locale.hpp"
+
+#ifndef TAGWEISER_VERSION
+#define TAGWEISER_VERSION "0"
+#endif
+
+using namespace tagweiser;
+
+int main(int argc, char** argv) {
+    std::vector<std::string_view> args(argv + 1, argv + argc);
+    std::optional<platform::InstanceServer> instance;
+    for (std::size_t i = 0; i + 1 < args.size(); ++i) {
+        if (args[i] != "--instance-fds") continue;
+        int listening = -1, lock = -1;
+        if (std::sscanf(std::string(args[i + 1]).c_str(), "%d,%d", &listening, &lock) == 2)
+            instance = platform::InstanceServer::adopt(listening, lock);
+        args.erase(args.begin() + static_cast<std::ptrdiff_t>(i), args.begin() + static_cast<std::ptrdiff_t>(i) + 2);
+        break;
+    }
+    cli::Request request;
+    try {
+        request = cli::parseArguments(args);
+        if (cli::usesToday(request)) cli::applyTodayOverride();
+    } catch (const cli::UsageError& e) {
+        std::fprintf(stderr, "tagweiser: %s\n", e.what());
+        return cli::kExitUsage;
+    } catch (const std::exception& e) {
+        std::fprintf(stderr, "tagweiser: %s\n", e.what());
+        return cli::kExitFailed;
+    }
+    if (request.task != cli::Task::Window)
+        return cli::runCommandLine(request, {TAGWEISER_VERSION, [] { return systemLocaleData(); }});
+    return runWindow(argc, argv, request.tray, std::move(instance));
+}

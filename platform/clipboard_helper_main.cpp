@@ -1,0 +1,188 @@
+// tagweiser-clipboard: keeps text on the X11 clipboard after the window has ended.
+//
+// Reads the text from standard input to its end, owns the CLIPBOARD selection, writes
+// one byte to standard output once it does, and serves the text (TARGETS, UTF8_STRING,
+// STRING, TEXT, text/plain;charset=utf-8; large texts in INCR steps) until another
+// client takes the selection or the display goes away.  Plain xcb: no toolkit, a few
+// hundred kilobytes of memory for as long as it runs.
+#include <xcb/xcb.h>
+
+#include <cerrno>
+#include <chrono>
+#include <cstdint>
+#include <cstdlib>
+#include <cstring>
+#include <fcntl.h>
+#include <algorithm>
+#include <map>
+#include <string>
+#include <thread>
+#include <unistd.h>
+#include <vector>
+
+namespace {
+
+constexpr std::size_t kMaxText = 64u << 20;
+
+xcb_atom_t atom(xcb_connection_t* c, const char* name) {
+    xcb_intern_atom_reply_t* r =
+        xcb_intern_atom_reply(c, xcb_intern_atom(c, 0, static_cast<std::uint16_t>(std::strlen(name)), name), nullptr);
+    const xcb_atom_t a = r != nullptr ? r->atom : xcb_atom_t{XCB_ATOM_NONE};
+    std::free(r);
+    return a;
+}
+
+bool readAll(std::string& text) {
+    char buf[65536];
+    for (;;) {
+        const ssize_t n = ::read(0, buf, sizeof buf);
+        if (n < 0 && errno == EINTR) continue;
+        if (n < 0) return false;
+        if (n == 0) return true;
+        text.append(buf, static_cast<std::size_t>(n));
+        if (text.size() > kMaxText) return false;
+    }
+}
+
+// Latin-1 for clients that ask for STRING; characters beyond it become '?'.
+std::string latin1(const std::string& utf8) {
+    std::string out;
+    for (std::size_t i = 0; i < utf8.size();) {
+        const auto c = static_cast<unsigned char>(utf8[i]);
+        if (c < 0x80) {
+            out += static_cast<char>(c);
+            ++i;
+        } else if ((c & 0xe0) == 0xc0 && i + 1 < utf8.size()) {
+            const unsigned cp = ((c & 0x1fu) << 6) | (static_cast<unsigned char>(utf8[i + 1]) & 0x3fu);
+            out += cp < 0x100 ? static_cast<char>(cp) : '?';
+            i += 2;
+        } else {
+            out += '?';
+            i += (c & 0xf0) == 0xe0 ? 3 : (c & 0xf8) == 0xf0 ? 4 : 1;
+        }
+    }
+    return out;
+}
+
+// A transfer in INCR steps: the rest of the data, for one requestor's property.
+struct Incr {
+    xcb_atom_t type;
+    std::string data;
+    std::size_t sent = 0;
+};
+
+}  // namespace
+
+int main() {
+    std::string text;
+    if (!readAll(text) || text.empty()) return 1;
+    ::close(0);
+    // Tests stand in for a loaded machine with a slow start.
+    if (const char* delay = std::getenv("TAGWEISER_TEST_HELPER_DELAY_MS"); delay != nullptr)
+        std::this_thread::sleep_for(std::chrono::milliseconds(std::atoi(delay)));
+
+    int screenNumber = 0;
+    xcb_connection_t* c = xcb_connect(nullptr, &screenNumber);
+    if (xcb_connection_has_error(c) != 0) return 1;
+    xcb_screen_iterator_t it = xcb_setup_roots_iterator(xcb_get_setup(c));
+    for (int i = 0; i < screenNumber && it.rem > 0; ++i) xcb_screen_next(&it);
+    const xcb_window_t window = xcb_generate_id(c);
+    const std::uint32_t mask = XCB_EVENT_MASK_PROPERTY_CHANGE;
+    xcb_create_window(c, XCB_COPY_FROM_PARENT, window, it.data->root, 0, 0, 1, 1, 0,
+                      XCB_WINDOW_CLASS_INPUT_ONLY, XCB_COPY_FROM_PARENT, XCB_CW_EVENT_MASK, &mask);
+
+    const xcb_atom_t clipboard = atom(c, "CLIPBOARD"), targets = atom(c, "TARGETS"),
+                     timestampAtom = atom(c, "TIMESTAMP"), utf8 = atom(c, "UTF8_STRING"),
+                     textAtom = atom(c, "TEXT"), mime = atom(c, "text/plain;charset=utf-8"),
+                     incrAtom = atom(c, "INCR"), stampProperty = atom(c, "TAGWEISER_TIME");
+
+    // A server time stamp for the ownership: a property change reports one.
+    xcb_change_property(c, XCB_PROP_MODE_REPLACE, window, stampProperty, XCB_ATOM_STRING, 8, 0, "");
+    xcb_flush(c);
+    xcb_timestamp_t owned = XCB_CURRENT_TIME;
+    while (xcb_generic_event_t* e = xcb_wait_for_event(c)) {
+        const bool stamp = (e->response_type & 0x7f) == XCB_PROPERTY_NOTIFY;
+        if (stamp) owned = reinterpret_cast<xcb_property_notify_event_t*>(e)->time;
+        std::free(e);
+        if (stamp) break;
+    }
+    xcb_set_selection_owner(c, window, clipboard, owned);
+    xcb_get_selection_owner_reply_t* owner =
+        xcb_get_selection_owner_reply(c, xcb_get_selection_owner(c, clipboard), nullptr);
+    const bool ours = owner != nullptr && owner->owner == window;
+    std::free(owner);
+    if (!ours) return 1;
+    (void)!::write(1, "1", 1);  // the starting program may end now
+    if (const int null = ::open("/dev/null", O_WRONLY); null >= 0) ::dup2(null, 1);
+
+    const std::string latin = latin1(text);
+    // Property data larger than this goes in INCR steps.
+    const std::size_t chunk =
+        std::max<std::size_t>(4096, std::size_t{xcb_get_maximum_request_length(c)} * 4 / 2);
+    std::map<std::pair<xcb_window_t, xcb_atom_t>, Incr> transfers;
+
+    while (xcb_generic_event_t* e = xcb_wait_for_event(c)) {
+        const std::uint8_t type = e->response_type & 0x7f;
+        if (type == XCB_SELECTION_CLEAR) {
+            std::free(e);
+            break;  // another program copied something
+        }
+        if (type == XCB_SELECTION_REQUEST) {
+            const auto* r = reinterpret_cast<xcb_selection_request_event_t*>(e);
+            xcb_selection_notify_event_t reply{};
+            reply.response_type = XCB_SELECTION_NOTIFY;
+            reply.time = r->time;
+            reply.requestor = r->requestor;
+            reply.selection = r->selection;
+            reply.target = r->target;
+            const xcb_atom_t property = r->property != XCB_ATOM_NONE ? r->property : r->target;
+            reply.property = property;
+            auto put = [&](xcb_atom_t typeAtom, const std::string& data) {
+                if (data.size() <= chunk) {
+                    xcb_change_property(c, XCB_PROP_MODE_REPLACE, r->requestor, property, typeAtom, 8,
+                                        static_cast<std::uint32_t>(data.size()), data.data());
+                    return;
+                }
+                const std::uint32_t size = static_cast<std::uint32_t>(data.size());
+                const std::uint32_t events = XCB_EVENT_MASK_PROPERTY_CHANGE;
+                xcb_change_window_attributes(c, r->requestor, XCB_CW_EVENT_MASK, &events);
+                xcb_change_property(c, XCB_PROP_MODE_REPLACE, r->requestor, property, incrAtom, 32, 1, &size);
+                transfers[{r->requestor, property}] = Incr{typeAtom, data, 0};
+            };
+            if (r->selection != clipboard || (r->time != XCB_CURRENT_TIME && r->time < owned)) {
+                reply.property = XCB_ATOM_NONE;
+            } else if (r->target == targets) {
+                const xcb_atom_t list[] = {targets, timestampAtom, utf8, XCB_ATOM_STRING, textAtom, mime};
+                xcb_change_property(c, XCB_PROP_MODE_REPLACE, r->requestor, property, XCB_ATOM_ATOM, 32,
+                                    sizeof list / sizeof list[0], list);
+            } else if (r->target == timestampAtom) {
+                xcb_change_property(c, XCB_PROP_MODE_REPLACE, r->requestor, property, XCB_ATOM_INTEGER, 32,
+                                    1, &owned);
+            } else if (r->target == utf8 || r->target == textAtom || r->target == mime) {
+                put(r->target == mime ? mime : utf8, text);
+            } else if (r->target == XCB_ATOM_STRING) {
+                put(XCB_ATOM_STRING, latin);
+            } else {
+                reply.property = XCB_ATOM_NONE;
+            }
+            xcb_send_event(c, 0, r->requestor, XCB_EVENT_MASK_NO_EVENT, reinterpret_cast<const char*>(&reply));
+            xcb_flush(c);
+        } else if (type == XCB_PROPERTY_NOTIFY) {
+            const auto* p = reinterpret_cast<xcb_property_notify_event_t*>(e);
+            const auto found = transfers.find({p->window, p->atom});
+            if (p->state == XCB_PROPERTY_DELETE && found != transfers.end()) {
+                // The requestor took the last step: the next one, and an empty one at the end.
+                Incr& t = found->second;
+                const std::size_t n = std::min(chunk, t.data.size() - t.sent);
+                xcb_change_property(c, XCB_PROP_MODE_REPLACE, p->window, p->atom, t.type, 8,
+                                    static_cast<std::uint32_t>(n), t.data.data() + t.sent);
+                if (n == 0) transfers.erase(found);
+                else t.sent += n;
+                xcb_flush(c);
+            }
+        }
+        std::free(e);
+    }
+    xcb_disconnect(c);
+    return 0;
+}
