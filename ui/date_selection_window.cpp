@@ -63,13 +63,10 @@ DateSelectionWindow::DateSelectionWindow(LocaleData locale, DateSerial initialDa
     for (const auto& n : locale_.shortDayNames) names << toQString(n);
     grid_->setWeekdayNames(names);
 
-    // The platform's OK icon comes from the icon theme, whose lookup is the most
-    // expensive step of opening the window.  A blank of the same size holds its place
-    // until the window has been painted once; the icon follows a moment later.
-    QPixmap blank(16, 16);
-    blank.fill(Qt::transparent);
-    okBtn_ = new QPushButton(QIcon(blank), QStringLiteral("OK"), this);
-    okBtn_->setIconSize(blank.size());
+    // The OK glyph is drawn by the program: no icon theme, image plugin or SVG
+    // library is loaded for it.
+    okBtn_ = new QPushButton(QIcon(okGlyph()), QStringLiteral("OK"), this);
+    okBtn_->setIconSize(QSize(16, 16));
     okBtn_->setGeometry(136, 200, 89, 33);
     okBtn_->setFont(classicFont(12, false));
     okBtn_->setDefault(true);
@@ -153,9 +150,7 @@ bool DateSelectionWindow::handleWindowKey(QKeyEvent* e) {
     return false;
 }
 
-void DateSelectionWindow::afterFirstPaint() {
-    okBtn_->setIcon(style()->standardIcon(QStyle::SP_DialogOkButton, nullptr, okBtn_));
-}
+void DateSelectionWindow::afterFirstPaint() {}
 
 bool DateSelectionWindow::eventFilter(QObject* watched, QEvent* event) {
     if (event->type() == QEvent::Paint && watched == okBtn_ && firstPaintPending_) {

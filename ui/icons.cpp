@@ -88,4 +88,20 @@ QPixmap arrowGlyph(bool pointsLeft) {
     return pm;
 }
 
+QPixmap okGlyph() {
+    QPixmap pm(16, 16);
+    pm.fill(Qt::transparent);
+    QPainter p(&pm);
+    p.setRenderHint(QPainter::Antialiasing);
+    QPainterPath tick;
+    tick.moveTo(2.5, 8.5);
+    tick.lineTo(6.0, 12.5);
+    tick.lineTo(13.5, 3.5);
+    p.setPen(QPen(QColor(0x00, 0x40, 0x00), 4.2, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    p.drawPath(tick);
+    p.setPen(QPen(QColor(0x20, 0xb0, 0x20), 2.2, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    p.drawPath(tick);
+    return pm;
+}
+
 }  // namespace tagweiser

@@ -12,5 +12,7 @@ QPixmap calendarPagePixmap(int size);
 QIcon programIcon();
 // 13 x 13 cyan arrow with a black outline, pointing left or right.
 QPixmap arrowGlyph(bool pointsLeft);
+// 16 x 16 green check mark with a dark outline, the OK button's glyph.
+QPixmap okGlyph();
 
 }  // namespace tagweiser

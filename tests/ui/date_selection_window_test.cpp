@@ -11,6 +11,7 @@
 
 #include "tests/support/error_box_catcher.hpp"
 #include "ui/date_selection_window.hpp"
+#include "ui/icons.hpp"
 #include "ui/month_grid.hpp"
 
 using namespace tagweiser;
@@ -278,10 +279,10 @@ class DateSelectionWindowTest : public QObject {
         QCOMPARE(w.okButton()->font().pixelSize(), 12);
         QCOMPARE(w.font().pixelSize(), 11);
         QVERIFY(w.okButton()->isDefault());
-        // The platform's OK icon arrives once the window has been painted.
-        const qint64 blank = w.okButton()->icon().cacheKey();
-        QTRY_VERIFY(w.okButton()->icon().cacheKey() != blank);
+        // The OK glyph is the program's own, there from the start.
         QVERIFY(!w.okButton()->icon().isNull());
+        QCOMPARE(w.okButton()->iconSize(), QSize(16, 16));
+        QCOMPARE(w.okButton()->icon().pixmap(16, 16).toImage(), okGlyph().toImage());
         QCOMPARE(w.previousMonthButton()->iconSize(), QSize(13, 13));
         QCOMPARE(w.focusWidget(), static_cast<QWidget*>(w.grid()));
         QCOMPARE(w.grid()->nextInFocusChain(), static_cast<QWidget*>(w.okButton()));
