@@ -4,7 +4,6 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QKeyEvent>
-#include <QLabel>
 #include <QMessageBox>
 #include <QPainter>
 #include <QPushButton>
@@ -19,13 +18,14 @@
 #include "ui/icons.hpp"
 #include "ui/keys.hpp"
 #include "ui/month_grid.hpp"
+#include "ui/text_label.hpp"
 
 namespace tagweiser {
 
 namespace {
 
-QLabel* makeLabel(QWidget* parent, QRect geometry, const QFont& font, const QString& text) {
-    auto* l = new QLabel(text, parent);
+TextLabel* makeLabel(QWidget* parent, QRect geometry, const QFont& font, const QString& text) {
+    auto* l = new TextLabel(text, parent);
     l->setGeometry(geometry);
     l->setFont(font);
     useBlackText(l);
@@ -177,9 +177,13 @@ void DateSelectionWindow::keyPressEvent(QKeyEvent* e) {
 
 void DateSelectionWindow::paintEvent(QPaintEvent* e) {
     QDialog::paintEvent(e);
+    // A raised bevel: light on the top and left, shadow on the bottom and right.  A
+    // label that changed inside it does not touch its lines.
+    const QRect bevel = bevelRect();
+    if (!e->region().intersects(QRegion(bevel).subtracted(QRegion(bevel.adjusted(2, 2, -2, -2)))))
+        return;
     QPainter p(this);
-    // A raised bevel: light on the top and left, shadow on the bottom and right.
-    qDrawShadeRect(&p, bevelRect(), palette(), false, 1, 0);
+    qDrawShadeRect(&p, bevel, palette(), false, 1, 0);
 }
 
 void DateSelectionWindow::guarded(const std::function<void()>& handler) {

@@ -9,11 +9,12 @@
 #include "date/clock.hpp"
 #include "date/date_format.hpp"
 
-class QLabel;
 class QPushButton;
 class QToolButton;
 
 namespace tagweiser {
+
+class TextLabel;
 
 class MonthGrid;
 
@@ -36,9 +37,9 @@ class DateSelectionWindow : public QDialog {
     QString format(std::string_view pattern) const;
 
     MonthGrid* grid() const { return grid_; }
-    QLabel* titleLabel() const { return titleLabel_; }
-    QLabel* weekLabel() const { return kwLabel_; }
-    QLabel* weekNumberLabel() const { return kwNumLabel_; }
+    TextLabel* titleLabel() const { return titleLabel_; }
+    TextLabel* weekLabel() const { return kwLabel_; }
+    TextLabel* weekNumberLabel() const { return kwNumLabel_; }
     QToolButton* previousMonthButton() const { return prevMonthBtn_; }
     QToolButton* nextMonthButton() const { return nextMonthBtn_; }
     QPushButton* okButton() const { return okBtn_; }
@@ -78,9 +79,9 @@ class DateSelectionWindow : public QDialog {
 
     LocaleData locale_;
     MonthGrid* grid_;
-    QLabel* titleLabel_;
-    QLabel* kwLabel_;
-    QLabel* kwNumLabel_;
+    TextLabel* titleLabel_;
+    TextLabel* kwLabel_;
+    TextLabel* kwNumLabel_;
     QToolButton* prevMonthBtn_;
     QToolButton* nextMonthBtn_;
     QPushButton* okBtn_;

@@ -2,7 +2,6 @@
 
 #include <QCoreApplication>
 #include <QKeyEvent>
-#include <QLabel>
 #include <QMenu>
 #include <QPushButton>
 #include <QTimer>
@@ -16,6 +15,7 @@
 #include "ui/classic_style.hpp"
 #include "ui/icons.hpp"
 #include "ui/keys.hpp"
+#include "ui/text_label.hpp"
 
 namespace tagweiser {
 namespace {
@@ -35,12 +35,14 @@ MainWindow::MainWindow(LocaleData locale, std::unique_ptr<TrayBackend> trayBacke
                    Qt::WindowCloseButtonHint);
     setFont(classicFont(12, false));
 
-    longDateLabel_ = new QLabel(QStringLiteral("  "), this);
+    longDateLabel_ = new TextLabel(QStringLiteral("  "), this);
     longDateLabel_->move(72, 48);
     longDateLabel_->setFont(classicFont(11, false));
-    feastLabel_ = new QLabel(this);
+    longDateLabel_->setSizeToText(true);
+    feastLabel_ = new TextLabel(QString(), this);
     feastLabel_->move(kFeastLabelLeft, 48);
     feastLabel_->setFont(classicFont(12, false));
+    feastLabel_->setSizeToText(true);
     useBlackText(longDateLabel_);
     useBlackText(feastLabel_);
 
@@ -84,10 +86,8 @@ void MainWindow::dateChanged() {
 
 void MainWindow::showLongDateAndFeast() {
     longDateLabel_->setText(format("dddddd"));
-    longDateLabel_->adjustSize();
     // The calendar follows the shown year, so every day gets its own year's feasts.
     feastLabel_->setText(toQString(days_.at(date()).feastName()));
-    feastLabel_->adjustSize();
     // In a wider font than the layout was made for, a long date reaches into the feast
     // name: the name then moves right instead of overlapping it.
     feastLabel_->move(std::max(kFeastLabelLeft, longDateLabel_->geometry().right() + 6), 48);

@@ -9,10 +9,11 @@
 #include "ui/date_selection_window.hpp"
 #include "ui/month_grid.hpp"
 
-class QLabel;
 class QMenu;
 
 namespace tagweiser {
+
+class TextLabel;
 
 namespace platform {
 class DayChangeWatch;
@@ -27,8 +28,8 @@ class MainWindow : public DateSelectionWindow {
                         DateSerial initialDate = today(), QWidget* parent = nullptr);
     ~MainWindow() override;
 
-    QLabel* longDateLabel() const { return longDateLabel_; }
-    QLabel* feastLabel() const { return feastLabel_; }
+    TextLabel* longDateLabel() const { return longDateLabel_; }
+    TextLabel* feastLabel() const { return feastLabel_; }
     TrayIcon* trayIcon() const { return tray_; }
     const QString& dateFormat() const { return dateFormat_; }
 
@@ -63,8 +64,8 @@ class MainWindow : public DateSelectionWindow {
     void trayVanished();
     MonthGrid::DayLook lookOf(DateSerial day);
 
-    QLabel* longDateLabel_;
-    QLabel* feastLabel_;
+    TextLabel* longDateLabel_;
+    TextLabel* feastLabel_;
     TrayIcon* tray_;
     platform::TrayHostWatch* trayWatch_;
     platform::DayChangeWatch* dayWatch_;

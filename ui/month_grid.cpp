@@ -7,6 +7,7 @@
 #include <QPaintEvent>
 #include <QPainter>
 #include <QToolTip>
+#include <cmath>
 
 #include "ui/keys.hpp"
 
@@ -69,8 +70,9 @@ const QStaticText& MonthGrid::headerText(int column) {
 
 void MonthGrid::drawCentred(QPainter& p, const QRect& cell, const QStaticText& text) {
     const QSizeF size = text.size();
-    p.drawStaticText(QPointF(cell.x() + (cell.width() - size.width()) / 2.0,
-                             cell.y() + (cell.height() - size.height()) / 2.0),
+    // Whole pixels, so the glyphs come from the glyph cache (see TextLabel).
+    p.drawStaticText(QPointF(std::round(cell.x() + (cell.width() - size.width()) / 2.0),
+                             std::round(cell.y() + (cell.height() - size.height()) / 2.0)),
                      text);
 }
 

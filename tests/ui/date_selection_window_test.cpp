@@ -1,7 +1,6 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QKeyEvent>
-#include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QSignalSpy>
@@ -13,6 +12,7 @@
 #include "ui/date_selection_window.hpp"
 #include "ui/icons.hpp"
 #include "ui/month_grid.hpp"
+#include "ui/text_label.hpp"
 
 using namespace tagweiser;
 using tagweiser::testing::ErrorBoxCatcher;

@@ -4,7 +4,6 @@
 #include <QClipboard>
 #include <QDir>
 #include <QFile>
-#include <QLabel>
 #include <QMenu>
 #include <QPushButton>
 #include <QTemporaryDir>
@@ -15,6 +14,7 @@
 #include "settings/date_format_setting.hpp"
 #include "ui/main_window.hpp"
 #include "ui/month_grid.hpp"
+#include "ui/text_label.hpp"
 
 using namespace tagweiser;
 using tagweiser::testing::ErrorBoxCatcher;

@@ -1,0 +1,127 @@
+#include "ui/text_label.hpp"
+
+#include <QAccessible>
+#include <QAccessibleWidget>
+#include <QEvent>
+#include <QPainter>
+#include <cmath>
+
+namespace tagweiser {
+namespace {
+
+// Screen readers read it as static text, like a label.
+class TextLabelAccessible : public QAccessibleWidget {
+  public:
+    explicit TextLabelAccessible(QWidget* w) : QAccessibleWidget(w, QAccessible::StaticText) {}
+    QString text(QAccessible::Text t) const override {
+        if (t == QAccessible::Name) {
+            const QString name = widget()->accessibleName();
+            return name.isEmpty() ? static_cast<TextLabel*>(widget())->text() : name;
+        }
+        return QAccessibleWidget::text(t);
+    }
+};
+
+QAccessibleInterface* accessibleFactory(const QString& className, QObject* object) {
+    if (className == QLatin1String("tagweiser::TextLabel") && object->isWidgetType())
+        return new TextLabelAccessible(static_cast<QWidget*>(object));
+    return nullptr;
+}
+
+}  // namespace
+
+TextLabel::TextLabel(const QString& text, QWidget* parent) : QWidget(parent), text_(text) {
+    static const bool installed = [] {
+        QAccessible::installFactory(accessibleFactory);
+        return true;
+    }();
+    (void)installed;
+    relayout();
+}
+
+void TextLabel::setText(const QString& text) {
+    if (text == text_) return;
+    text_ = text;
+    relayout();
+    if (QAccessible::isActive()) {
+        QAccessibleEvent event(this, QAccessible::NameChanged);
+        QAccessible::updateAccessibility(&event);
+    }
+}
+
+void TextLabel::setAlignment(Qt::Alignment alignment) {
+    alignment_ = alignment;
+    update();
+}
+
+void TextLabel::setSizeToText(bool on) {
+    sizeToText_ = on;
+    if (on) resize(sizeHint());
+}
+
+QSize TextLabel::sizeHint() const {
+    return {static_cast<int>(std::ceil(size_.width())),
+            std::max(static_cast<int>(std::ceil(size_.height())), fontMetrics().height())};
+}
+
+const QStaticText& TextLabel::word(const QString& w) {
+    // A few hundred words at most: weekdays, day numbers, months, years, feast names.
+    if (shapedWords_.size() > 512) shapedWords_.clear();
+    auto it = shapedWords_.find(w);
+    if (it == shapedWords_.end()) {
+        QStaticText t(w);
+        t.setTextFormat(Qt::PlainText);
+        t.prepare(QTransform(), font());
+        it = shapedWords_.insert(w, t);
+    }
+    return *it;
+}
+
+void TextLabel::relayout() {
+    words_.clear();
+    size_ = {};
+    if (text_.isRightToLeft()) {  // shaped as a whole: the words' order is the layout's
+        words_.append({0.0, &word(text_)});
+        size_ = words_.front().second->size();
+    } else {
+        const qreal space = fontMetrics().horizontalAdvance(QLatin1Char(' '));
+        qreal x = 0;
+        for (const QString& w : text_.split(QLatin1Char(' '))) {
+            if (!w.isEmpty()) {
+                const QStaticText& shaped = word(w);
+                words_.append({x, &shaped});
+                x += shaped.size().width();
+                size_.setHeight(std::max(size_.height(), shaped.size().height()));
+            }
+            x += space;
+        }
+        size_.setWidth(std::max<qreal>(0, x - space));
+    }
+    if (sizeToText_) resize(sizeHint());
+    update();
+}
+
+void TextLabel::changeEvent(QEvent* e) {
+    if (e->type() == QEvent::FontChange) {
+        shapedWords_.clear();
+        relayout();
+    }
+    QWidget::changeEvent(e);
+}
+
+void TextLabel::paintEvent(QPaintEvent*) {
+    if (text_.isEmpty()) return;
+    QPainter p(this);
+    p.setPen(palette().color(foregroundRole()));
+    const QSizeF s = size_;
+    qreal x = 0, y = (height() - s.height()) / 2.0;
+    if (alignment_ & Qt::AlignHCenter) x = (width() - s.width()) / 2.0;
+    if (alignment_ & Qt::AlignRight) x = width() - s.width();
+    if (alignment_ & Qt::AlignTop) y = 0;
+    // Whole pixels: glyphs drawn at a fraction of a pixel are rendered anew for every
+    // fraction instead of coming from the glyph cache.
+    for (const auto& [offset, shaped] : words_)
+        p.drawStaticText(QPointF(std::round(x + offset), std::round(y)), *shaped);
+}
+
+}  // namespace tagweiser
