@@ -4,6 +4,7 @@
 #include <QPixmapCache>
 #include <QSocketNotifier>
 #include <cstdio>
+#include <cstdlib>
 #include <memory>
 
 #include "platform/clipboard_keeper.hpp"
@@ -52,7 +53,13 @@ int runWindow(int argc, char** argv, bool startInTray,
     }
     // The next start must not find this ending program while it hands the clipboard on.
     instance.reset();
-    platform::keepClipboardAfterExit();
+    if (platform::keepClipboardAfterExit()) {
+        // Nothing of the program is left: the window, the tray icon and the instance
+        // socket are gone, the setting was written when it was read.  Taking Qt apart
+        // would only cost time (about 8 ms) before the same end.
+        std::fflush(nullptr);
+        std::_Exit(status);
+    }
     return status;
 }
 

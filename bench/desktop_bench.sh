@@ -1,6 +1,8 @@
 #!/usr/bin/env bash
 # Start time, memory and idle cost of Tagweiser beside a minimal Qt window, a raw Xlib
-# window and GTK calendars, in one run under Xvfb with openbox (and trayer for the tray).
+# window and GTK calendars, in one run under Xvfb with openbox (and trayer for the tray);
+# the second start, key latency, Enter to exit, the clipboard helper, the command line
+# against ncal and the instructions per key.
 #   desktop_bench.sh BUILD_DIR      (RUNS=9 IDLE_SECONDS=60 to change the defaults)
 set -u
 build=$1
@@ -67,6 +69,8 @@ ratio() { awk -v a="$1" -v b="$2" 'BEGIN { if (a == "" || b == "" || b == 0) pri
 mb() { awk -v k="$1" 'BEGIN { if (k == "") print "–"; else printf "%.1f", k / 1024 }'; }
 
 echo
+echo "Machine: $(nproc) cores; $(date -u +%Y-%m-%d)"
+echo
 echo "Start to window mapped and painted ($runs runs each), memory 1 s after start"
 echo
 echo "| program | mapped median ms | painted median ms | painted min–max ms | × minimal Qt | RSS MiB | PSS MiB | RSS × minimal Qt |"
@@ -101,6 +105,107 @@ echo
 echo "| measure | median ms | min–max ms | × Tagweiser cold start | × minimal Qt cold start |"
 echo "|---|---|---|---|---|"
 echo "| second start | $second_med | $(minmax <"$XSESSION_DIR/second.times") | $(ratio "$second_med" "${start_med[tagweiser]}") | $(ratio "$second_med" "$floor_start") |"
+
+# Key to first damage, and Enter to exit (with the copied text handed to the helper),
+# against the minimal Qt window with a moving cell and the Xlib window.
+key_programs=(
+    "tagweiser|Tagweiser von|$build/app/tagweiser"
+    "minimal-qt-cell|minimal-qt-cell|$build/bench/minimal_qt_cell"
+    "minimal-xlib|minimal-xlib|$build/bench/minimal_xlib"
+)
+declare -A key_med key_spread exit_med exit_spread ready_med
+helper_rss="" helper_pss=""
+for entry in "${key_programs[@]}"; do
+    IFS='|' read -r name match cmd <<<"$entry"
+    : >"$XSESSION_DIR/$name.keys"
+    : >"$XSESSION_DIR/$name.exit"
+    : >"$XSESSION_DIR/$name.ready"
+done
+for ((i = 0; i < runs; i++)); do
+    for entry in "${key_programs[@]}"; do
+        IFS='|' read -r name match cmd <<<"$entry"
+        $cmd >/dev/null 2>&1 &
+        pid=$!
+        "$wait_window" "$match" "$(date +%s%N)" 30 >/dev/null || { stop $pid; continue; }
+        w=$(xdotool search --onlyvisible --name "$match" | head -n 1)
+        xdotool windowactivate --sync "$w" >/dev/null 2>&1 || xdotool windowfocus --sync "$w"
+        sleep 0.5
+        "$build/bench/key_damage" "$match" Right 20 >>"$XSESSION_DIR/$name.keys"
+        [[ $name == tagweiser ]] && xdotool key ctrl+c && sleep 0.2  # something to hand over
+        read -r ex rd < <("$build/bench/key_damage" "$match" Return --exit "$pid")
+        echo "$ex" >>"$XSESSION_DIR/$name.exit"
+        [[ $rd != 0.00 ]] && echo "$rd" >>"$XSESSION_DIR/$name.ready"
+        if [[ $name == tagweiser ]]; then
+            sleep 0.5
+            hp=$(pgrep -f -- "$build/app/tagweiser-[c]lipboard" | head -n 1)
+            if [[ -n $hp ]]; then
+                helper_rss=$(kb "$hp" Rss)
+                helper_pss=$(kb "$hp" Pss)
+            fi
+            echo -n x | xclip -selection clipboard -i -quiet >/dev/null 2>&1 &  # the helper ends
+            sleep 0.3
+            kill $! 2>/dev/null
+        fi
+        stop $pid
+    done
+done
+for entry in "${key_programs[@]}"; do
+    name=${entry%%|*}
+    key_med[$name]=$(median <"$XSESSION_DIR/$name.keys")
+    key_spread[$name]=$(minmax <"$XSESSION_DIR/$name.keys")
+    exit_med[$name]=$(median <"$XSESSION_DIR/$name.exit")
+    exit_spread[$name]=$(minmax <"$XSESSION_DIR/$name.exit")
+    ready_med[$name]=$(median <"$XSESSION_DIR/$name.ready")
+done
+echo
+echo "Arrow key to first damage event, Enter to the end of the program ($runs runs; $((runs * 20)) keys)"
+echo
+echo "| program | key → damage median ms | min–max ms | × minimal Qt | Enter → exit median ms | min–max ms | × minimal Qt | Enter → clipboard with the helper ms |"
+echo "|---|---|---|---|---|---|---|---|"
+for entry in "${key_programs[@]}"; do
+    name=${entry%%|*}
+    echo "| $name | ${key_med[$name]} | ${key_spread[$name]} | $(ratio "${key_med[$name]}" "${key_med[minimal-qt-cell]}") | ${exit_med[$name]} | ${exit_spread[$name]} | $(ratio "${exit_med[$name]}" "${exit_med[minimal-qt-cell]}") | ${ready_med[$name]:-–} |"
+done
+echo
+echo "The clipboard helper left after Enter: RSS $(mb "$helper_rss") MiB, PSS $(mb "$helper_pss") MiB"
+
+# The command line against ncal -e, one call and the 618 years 1582..2199 in a loop.
+if command -v ncal >/dev/null; then
+    loop() {  # loop COMMAND...: ms for one process per year
+        local t0 t1
+        t0=$(date +%s%N)
+        for y in $(seq 1582 2199); do "$@" "$y" >/dev/null; done
+        t1=$(date +%s%N)
+        echo $(((t1 - t0) / 1000000))
+    }
+    one() {  # one COMMAND...: ms for 50 calls of 2024, per call
+        local t0 t1
+        t0=$(date +%s%N)
+        for _ in $(seq 50); do "$@" 2024 >/dev/null; done
+        t1=$(date +%s%N)
+        awk -v ns=$((t1 - t0)) 'BEGIN { printf "%.2f", ns / 50 / 1e6 }'
+    }
+    : >"$XSESSION_DIR/cli.tw" ; : >"$XSESSION_DIR/cli.ncal"; : >"$XSESSION_DIR/one.tw"; : >"$XSESSION_DIR/one.ncal"
+    for _ in 1 2 3; do
+        loop "$build/app/tagweiser" --feasts >>"$XSESSION_DIR/cli.tw"
+        loop ncal -e >>"$XSESSION_DIR/cli.ncal"
+        one "$build/app/tagweiser" --feasts >>"$XSESSION_DIR/one.tw"
+        one ncal -e >>"$XSESSION_DIR/one.ncal"
+    done
+    tw_loop=$(median <"$XSESSION_DIR/cli.tw") nc_loop=$(median <"$XSESSION_DIR/cli.ncal")
+    tw_one=$(median <"$XSESSION_DIR/one.tw") nc_one=$(median <"$XSESSION_DIR/one.ncal")
+    peak() { /usr/bin/time -f %M "$@" 2>&1 >/dev/null | tail -n 1; }
+    ics_one=$(peak "$build/app/tagweiser" --ics 2024)
+    ics_all=$(peak "$build/app/tagweiser" --ics --from 1 --to 9999)
+    echo
+    echo "Command line (medians of 3 interleaved runs)"
+    echo
+    echo "| measure | tagweiser | ncal -e | × ncal |"
+    echo "|---|---|---|---|"
+    echo "| one --feasts 2024 | $tw_one ms | $nc_one ms | $(ratio "$tw_one" "$nc_one") |"
+    echo "| 618 processes, 1582..2199 | $tw_loop ms | $nc_loop ms | $(ratio "$tw_loop" "$nc_loop") |"
+    echo "| peak RSS --ics 2024 / --from 1 --to 9999 | $(mb "$ics_one") / $(mb "$ics_all") MiB (× $(ratio "$ics_all" "$ics_one")) | | |"
+fi
 
 # Idle: every program at once, and a second Tagweiser hidden in the tray.
 declare -A pids
@@ -168,3 +273,7 @@ echo "| RSS after 2,000 arrow keys | $(mb "$rss_after2") MiB |"
 echo "| CPU for 1,000 arrow keys | $(((t_after - t_before) * 1000 / ticks_per_s)) ms |"
 echo "| selected after 2,000 keys (2,000 days after today) | $selected |"
 echo "| RSS / PSS hidden in the tray | $(mb "$tray_rss") / $(mb "$tray_pss") MiB |"
+
+# Instructions per key, counted by callgrind.
+echo
+KEYS=200 bash "$here/key_cost.sh" "$build" | tail -n +2

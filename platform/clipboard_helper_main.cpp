@@ -14,6 +14,7 @@
 #include <cstring>
 #include <fcntl.h>
 #include <algorithm>
+#include <array>
 #include <map>
 #include <string>
 #include <thread>
@@ -24,12 +25,19 @@ namespace {
 
 constexpr std::size_t kMaxText = 64u << 20;
 
-xcb_atom_t atom(xcb_connection_t* c, const char* name) {
-    xcb_intern_atom_reply_t* r =
-        xcb_intern_atom_reply(c, xcb_intern_atom(c, 0, static_cast<std::uint16_t>(std::strlen(name)), name), nullptr);
-    const xcb_atom_t a = r != nullptr ? r->atom : xcb_atom_t{XCB_ATOM_NONE};
-    std::free(r);
-    return a;
+// The atoms of the names, asked for at once: one round trip to the server.
+template <std::size_t N>
+std::array<xcb_atom_t, N> atoms(xcb_connection_t* c, const std::array<const char*, N>& names) {
+    std::array<xcb_intern_atom_cookie_t, N> cookies{};
+    for (std::size_t i = 0; i < N; ++i)
+        cookies[i] = xcb_intern_atom(c, 0, static_cast<std::uint16_t>(std::strlen(names[i])), names[i]);
+    std::array<xcb_atom_t, N> result{};
+    for (std::size_t i = 0; i < N; ++i) {
+        xcb_intern_atom_reply_t* r = xcb_intern_atom_reply(c, cookies[i], nullptr);
+        result[i] = r != nullptr ? r->atom : xcb_atom_t{XCB_ATOM_NONE};
+        std::free(r);
+    }
+    return result;
 }
 
 bool readAll(std::string& text) {
@@ -91,10 +99,11 @@ int main() {
     xcb_create_window(c, XCB_COPY_FROM_PARENT, window, it.data->root, 0, 0, 1, 1, 0,
                       XCB_WINDOW_CLASS_INPUT_ONLY, XCB_COPY_FROM_PARENT, XCB_CW_EVENT_MASK, &mask);
 
-    const xcb_atom_t clipboard = atom(c, "CLIPBOARD"), targets = atom(c, "TARGETS"),
-                     timestampAtom = atom(c, "TIMESTAMP"), utf8 = atom(c, "UTF8_STRING"),
-                     textAtom = atom(c, "TEXT"), mime = atom(c, "text/plain;charset=utf-8"),
-                     incrAtom = atom(c, "INCR"), stampProperty = atom(c, "TAGWEISER_TIME");
+    const auto names = atoms<8>(c, {"CLIPBOARD", "TARGETS", "TIMESTAMP", "UTF8_STRING", "TEXT",
+                                    "text/plain;charset=utf-8", "INCR", "TAGWEISER_TIME"});
+    const xcb_atom_t clipboard = names[0], targets = names[1], timestampAtom = names[2],
+                     utf8 = names[3], textAtom = names[4], mime = names[5], incrAtom = names[6],
+                     stampProperty = names[7];
 
     // A server time stamp for the ownership: a property change reports one.
     xcb_change_property(c, XCB_PROP_MODE_REPLACE, window, stampProperty, XCB_ATOM_STRING, 8, 0, "");
@@ -143,28 +152,39 @@ int main() {
                                         static_cast<std::uint32_t>(data.size()), data.data());
                     return;
                 }
-                const std::uint32_t size = static_cast<std::uint32_t>(data.size());
+                const auto size = static_cast<std::uint32_t>(data.size());
                 const std::uint32_t events = XCB_EVENT_MASK_PROPERTY_CHANGE;
                 xcb_change_window_attributes(c, r->requestor, XCB_CW_EVENT_MASK, &events);
                 xcb_change_property(c, XCB_PROP_MODE_REPLACE, r->requestor, property, incrAtom, 32, 1, &size);
                 transfers[{r->requestor, property}] = Incr{typeAtom, data, 0};
             };
-            if (r->selection != clipboard || (r->time != XCB_CURRENT_TIME && r->time < owned)) {
-                reply.property = XCB_ATOM_NONE;
-            } else if (r->target == targets) {
-                const xcb_atom_t list[] = {targets, timestampAtom, utf8, XCB_ATOM_STRING, textAtom, mime};
-                xcb_change_property(c, XCB_PROP_MODE_REPLACE, r->requestor, property, XCB_ATOM_ATOM, 32,
-                                    sizeof list / sizeof list[0], list);
-            } else if (r->target == timestampAtom) {
-                xcb_change_property(c, XCB_PROP_MODE_REPLACE, r->requestor, property, XCB_ATOM_INTEGER, 32,
-                                    1, &owned);
-            } else if (r->target == utf8 || r->target == textAtom || r->target == mime) {
-                put(r->target == mime ? mime : utf8, text);
-            } else if (r->target == XCB_ATOM_STRING) {
-                put(XCB_ATOM_STRING, latin);
-            } else {
-                reply.property = XCB_ATOM_NONE;
-            }
+            // Requests for another selection, or from before this program owned it, are refused.
+            const xcb_atom_t target = r->selection == clipboard &&
+                                              (r->time == XCB_CURRENT_TIME || r->time >= owned)
+                                          ? r->target
+                                          : xcb_atom_t{XCB_ATOM_NONE};
+            const bool served = [&] {
+                if (target == XCB_ATOM_NONE) return false;
+                if (target == targets) {
+                    const std::array<xcb_atom_t, 6> list = {targets, timestampAtom,   utf8,
+                                                            XCB_ATOM_STRING, textAtom, mime};
+                    xcb_change_property(c, XCB_PROP_MODE_REPLACE, r->requestor, property, XCB_ATOM_ATOM,
+                                        32, list.size(), list.data());
+                } else if (target == timestampAtom) {
+                    xcb_change_property(c, XCB_PROP_MODE_REPLACE, r->requestor, property,
+                                        XCB_ATOM_INTEGER, 32, 1, &owned);
+                } else if (target == utf8 || target == textAtom) {
+                    put(utf8, text);
+                } else if (target == mime) {
+                    put(mime, text);
+                } else if (target == XCB_ATOM_STRING) {
+                    put(XCB_ATOM_STRING, latin);
+                } else {
+                    return false;  // a target it does not have
+                }
+                return true;
+            }();
+            if (!served) reply.property = XCB_ATOM_NONE;
             xcb_send_event(c, 0, r->requestor, XCB_EVENT_MASK_NO_EVENT, reinterpret_cast<const char*>(&reply));
             xcb_flush(c);
         } else if (type == XCB_PROPERTY_NOTIFY) {

@@ -14,7 +14,7 @@
 #include <csignal>
 #include <fcntl.h>
 #include <poll.h>
-#include <sys/wait.h>
+#include <spawn.h>
 #include <unistd.h>
 #endif
 
@@ -65,47 +65,46 @@ bool writeAll(int fd, const QByteArray& bytes) {
     return true;
 }
 
-// Starts the helper detached (a grandchild in a session of its own) with data on its
-// standard input and ready on its standard output.  False when it could not start.
+// Starts the helper in a session of its own with data on its standard input and ready
+// on its standard output (posix_spawn: no copy of this process's memory is made).
+// False when it could not start.
 bool startHelper(int data, int ready) {
     const std::string program = siblingProgram("tagweiser-clipboard");
     if (program.empty()) return false;
-    const char* const argv[] = {program.c_str(), nullptr};
-    const pid_t child = ::fork();
-    if (child < 0) return false;
-    if (child == 0) {  // only async-signal-safe calls from here to exec
-        ::setsid();
-        if (::fork() != 0) ::_exit(0);
-        ::dup2(data, 0);
-        ::dup2(ready, 1);
-        ::execv(argv[0], const_cast<char* const*>(argv));
-        ::_exit(127);
-    }
-    int status = 0;
-    while (::waitpid(child, &status, 0) < 0 && errno == EINTR) {
-    }
-    return WIFEXITED(status) && WEXITSTATUS(status) == 0;
+    posix_spawn_file_actions_t actions;
+    posix_spawnattr_t attributes;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_adddup2(&actions, data, 0);
+    posix_spawn_file_actions_adddup2(&actions, ready, 1);
+    posix_spawnattr_init(&attributes);
+    posix_spawnattr_setflags(&attributes, POSIX_SPAWN_SETSID);
+    char* const argv[] = {const_cast<char*>(program.c_str()), nullptr};
+    pid_t pid = 0;
+    const int error = posix_spawn(&pid, program.c_str(), &actions, &attributes, argv, environ);
+    posix_spawn_file_actions_destroy(&actions);
+    posix_spawnattr_destroy(&attributes);
+    return error == 0;  // it outlives this program, which ends right after the hand-over
 }
 
 }  // namespace
 #endif
 
-void keepClipboardAfterExit() {
+bool keepClipboardAfterExit() {
 #ifndef _WIN32
     if (QGuiApplication::platformName() != QLatin1String("xcb"))
-        return;  // others keep it themselves
+        return false;  // others keep it themselves
     QClipboard* clipboard = QGuiApplication::clipboard();
-    if (!clipboard->ownsClipboard()) return;
-    if (clipboardManagerRunning()) return;  // Qt hands the text to the manager on exit
+    if (!clipboard->ownsClipboard()) return true;
+    if (clipboardManagerRunning()) return false;  // Qt hands the text to the manager on exit
     const QByteArray text = clipboard->text().toUtf8();
-    if (text.isEmpty()) return;
+    if (text.isEmpty()) return false;
 
     int data[2], ready[2];
-    if (::pipe2(data, O_CLOEXEC) != 0) return;
+    if (::pipe2(data, O_CLOEXEC) != 0) return false;
     if (::pipe2(ready, O_CLOEXEC) != 0) {
         ::close(data[0]);
         ::close(data[1]);
-        return;
+        return false;
     }
     const bool started = startHelper(data[0], ready[1]);
     ::close(data[0]);
@@ -124,7 +123,12 @@ void keepClipboardAfterExit() {
         while (::poll(&p, 1, kHandOverMilliseconds) < 0 && errno == EINTR) {
         }
     }
+    char owned = 0;
+    const bool helperOwns = handed && ::read(ready[0], &owned, 1) == 1 && owned == '1';
     ::close(ready[0]);
+    return helperOwns;
+#else
+    return false;
 #endif
 }
 

@@ -11,8 +11,10 @@ namespace tagweiser::platform {
 
 // Call once the event loop has ended, while the application object still exists.
 // Returns once the helper owns the clipboard (or has failed, or after a generous
-// bound for a loaded machine).
-void keepClipboardAfterExit();
+// bound for a loaded machine): true when the clipboard holds nothing of this program
+// any more, so that ending it loses nothing; false when Qt still has to hand the text
+// to a clipboard manager as the application object goes.
+bool keepClipboardAfterExit();
 
 // Whether a clipboard manager holds the CLIPBOARD_MANAGER selection (X11 only).
 bool clipboardManagerRunning();

@@ -53,7 +53,8 @@ DayChangeWatch::~DayChangeWatch() {
 #endif
 }
 
-void DayChangeWatch::watchTimeZone() {
+// Not const: it adds a watch to the inotify descriptor, though no member changes.
+void DayChangeWatch::watchTimeZone() {  // NOLINT(readability-make-member-function-const)
 #ifdef __linux__
     ::inotify_add_watch(zoneWatch_, "/etc/localtime",
                         IN_DONT_FOLLOW | IN_ATTRIB | IN_MODIFY | IN_CLOSE_WRITE | IN_DELETE_SELF |

@@ -27,7 +27,7 @@ constexpr int kAnswerMilliseconds = 5000;
 std::string runtimeFolder() {
     if (const char* xdg = std::getenv("XDG_RUNTIME_DIR"); xdg != nullptr && xdg[0] == '/')
         return xdg;
-    const std::string dir = "/tmp/tagweiser-" + std::to_string(::getuid());
+    std::string dir = "/tmp/tagweiser-" + std::to_string(::getuid());
     ::mkdir(dir.c_str(), 0700);
     struct stat st {};
     if (::lstat(dir.c_str(), &st) != 0 || !S_ISDIR(st.st_mode) || st.st_uid != ::getuid() ||
@@ -166,7 +166,8 @@ std::optional<InstanceServer> InstanceServer::adopt(int listening, int runLock) 
     return std::optional<InstanceServer>(std::in_place, listening, runLock);
 }
 
-std::optional<InstanceRequest> InstanceServer::take() {
+// Not const: it takes a connection off the socket, though no member changes.
+std::optional<InstanceRequest> InstanceServer::take() {  // NOLINT(readability-make-member-function-const)
     const int fd = ::accept4(listening_, nullptr, nullptr, SOCK_CLOEXEC);
     if (fd < 0) return std::nullopt;
     pollfd p{fd, POLLIN, 0};

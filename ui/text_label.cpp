@@ -30,7 +30,7 @@ QAccessibleInterface* accessibleFactory(const QString& className, QObject* objec
 
 }  // namespace
 
-TextLabel::TextLabel(const QString& text, QWidget* parent) : QWidget(parent), text_(text) {
+TextLabel::TextLabel(QString text, QWidget* parent) : QWidget(parent), text_(std::move(text)) {
     static const bool installed = [] {
         QAccessible::installFactory(accessibleFactory);
         return true;
@@ -64,7 +64,7 @@ QSize TextLabel::sizeHint() const {
             std::max(static_cast<int>(std::ceil(size_.height())), fontMetrics().height())};
 }
 
-const QStaticText& TextLabel::word(const QString& w) {
+QStaticText TextLabel::word(const QString& w) {
     // A few hundred words at most: weekdays, day numbers, months, years, feast names.
     if (shapedWords_.size() > 512) shapedWords_.clear();
     auto it = shapedWords_.find(w);
@@ -81,15 +81,15 @@ void TextLabel::relayout() {
     words_.clear();
     size_ = {};
     if (text_.isRightToLeft()) {  // shaped as a whole: the words' order is the layout's
-        words_.append({0.0, &word(text_)});
-        size_ = words_.front().second->size();
+        words_.append({0.0, word(text_)});
+        size_ = words_.front().second.size();
     } else {
         const qreal space = fontMetrics().horizontalAdvance(QLatin1Char(' '));
         qreal x = 0;
         for (const QString& w : text_.split(QLatin1Char(' '))) {
             if (!w.isEmpty()) {
-                const QStaticText& shaped = word(w);
-                words_.append({x, &shaped});
+                const QStaticText shaped = word(w);
+                words_.append({x, shaped});
                 x += shaped.size().width();
                 size_.setHeight(std::max(size_.height(), shaped.size().height()));
             }
@@ -121,7 +121,7 @@ void TextLabel::paintEvent(QPaintEvent*) {
     // Whole pixels: glyphs drawn at a fraction of a pixel are rendered anew for every
     // fraction instead of coming from the glyph cache.
     for (const auto& [offset, shaped] : words_)
-        p.drawStaticText(QPointF(std::round(x + offset), std::round(y)), *shaped);
+        p.drawStaticText(QPointF(std::round(x + offset), std::round(y)), shaped);
 }
 
 }  // namespace tagweiser

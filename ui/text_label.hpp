@@ -16,7 +16,7 @@ namespace tagweiser {
 class TextLabel : public QWidget {
     Q_OBJECT
   public:
-    explicit TextLabel(const QString& text = {}, QWidget* parent = nullptr);
+    explicit TextLabel(QString text = {}, QWidget* parent = nullptr);
 
     QString text() const { return text_; }
     // Does nothing when the text is the same.
@@ -36,10 +36,12 @@ class TextLabel : public QWidget {
 
   private:
     void relayout();
-    const QStaticText& word(const QString& w);
+    QStaticText word(const QString& w);
 
     QString text_;
-    QList<std::pair<qreal, const QStaticText*>> words_;  // x offset, shaped word
+    // x offset and shaped word; copies share the cache's layout (a hash's values move
+    // when it grows, so no pointers into it).
+    QList<std::pair<qreal, QStaticText>> words_;
     QSizeF size_;
     QHash<QString, QStaticText> shapedWords_;
     Qt::Alignment alignment_ = Qt::AlignLeft | Qt::AlignVCenter;

@@ -29,7 +29,8 @@ if [[ -z $deb ]]; then
 fi
 check "dependencies computed" sh -c "dpkg-deb -f '$deb' Depends | grep -q libqt6widgets6"
 check "lintian without errors" lintian --fail-on error "$deb"
-for f in usr/bin/tagweiser usr/share/applications/tagweiser.desktop usr/share/metainfo/de.brennholt.Tagweiser.metainfo.xml \
+for f in usr/bin/tagweiser usr/libexec/tagweiser/tagweiser-window usr/libexec/tagweiser/tagweiser-clipboard \
+         usr/share/applications/tagweiser.desktop usr/share/metainfo/de.brennholt.Tagweiser.metainfo.xml \
          usr/share/icons/hicolor/scalable/apps/tagweiser.svg usr/share/icons/hicolor/16x16/apps/tagweiser.png \
          usr/share/icons/hicolor/32x32/apps/tagweiser.png usr/share/icons/hicolor/48x48/apps/tagweiser.png \
          usr/share/icons/hicolor/256x256/apps/tagweiser.png usr/share/man/man1/tagweiser.1.gz; do
@@ -46,6 +47,7 @@ else
         ok
         check "installed program runs" sh -c "/usr/bin/tagweiser --version | grep -q '^tagweiser '"
         check "installed program answers" sh -c "[ \"\$(/usr/bin/tagweiser --week 2021-01-03)\" = 53 ]"
+        check "installed front finds the window part" sh -c "[ \"\$(LC_ALL=C.UTF-8 /usr/bin/tagweiser --format yyyy-mm-dd --date 2021-01-03)\" = 2021-01-03 ]"
         check "installed desktop entry" desktop-file-validate /usr/share/applications/tagweiser.desktop
         if apt-get remove --purge -y -qq -o DPkg::Lock::Timeout=120 tagweiser >"$work/apt.log" 2>&1; then
             installed=0

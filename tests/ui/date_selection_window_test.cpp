@@ -9,6 +9,7 @@
 #include <QtTest>
 
 #include "tests/support/error_box_catcher.hpp"
+#include "ui/classic_style.hpp"
 #include "ui/date_selection_window.hpp"
 #include "ui/icons.hpp"
 #include "ui/month_grid.hpp"
@@ -254,6 +255,24 @@ class DateSelectionWindowTest : public QObject {
         QTest::keyClick(w.grid(), Qt::Key_Return);  // presses OK
         QVERIFY(!w.isVisible());
         QCOMPARE(w.result(), int(QDialog::Accepted));
+    }
+
+    void aTextLineKeepsItsWordsAcrossManyTexts() {
+        // Thousands of different words make the word cache grow and clear; every text
+        // painted on the way must still be whole (under the sanitizers: no stale words).
+        TextLabel line;
+        line.setFont(classicFont(11, false));
+        line.setSizeToText(true);
+        line.setText(QStringLiteral("Freitag, 15. März 2024"));
+        const QSize first = line.size();
+        for (int i = 0; i < 3000; ++i) {
+            line.setText(QStringLiteral("Tag %1, %2. März").arg(i).arg(i % 31));
+            if (i % 97 == 0) QVERIFY(!line.grab().isNull());
+        }
+        line.setText(QStringLiteral("Freitag, 15. März 2024"));
+        QCOMPARE(line.size(), first);
+        QCOMPARE(line.text(), QStringLiteral("Freitag, 15. März 2024"));
+        QVERIFY(!line.grab().isNull());
     }
 
     void layoutMatchesTheTable() {
