@@ -20,7 +20,7 @@ TEST_PACKAGES  = xvfb xauth openbox trayer xdotool xclip x11-utils imagemagick \
                  xfce4-clipman procps util-linux python3 python3-icalendar \
                  dpkg-dev lintian desktop-file-utils appstream man-db groff-base
 LINT_PACKAGES  = clang-tidy clazy cppcheck
-BENCH_PACKAGES = libbenchmark-dev hyperfine zenity yad gsimplecal libx11-dev libxdamage-dev libxtst-dev \
+BENCH_PACKAGES = libbenchmark-dev hyperfine zenity yad gsimplecal libx11-dev libxdamage-dev libxtst-dev libxfixes-dev \
                  valgrind ncal time
 FUZZ_PACKAGES  = clang-14 libfuzzer-14-dev libclang-rt-14-dev
 

@@ -183,14 +183,14 @@ if command -v ncal >/dev/null; then
         t0=$(date +%s%N)
         for _ in $(seq 50); do "$@" 2024 >/dev/null; done
         t1=$(date +%s%N)
-        awk -v ns=$((t1 - t0)) 'BEGIN { printf "%.2f", ns / 50 / 1e6 }'
+        awk -v ns=$((t1 - t0)) 'BEGIN { printf "%.2f\n", ns / 50 / 1e6 }'
     }
     : >"$XSESSION_DIR/cli.tw" ; : >"$XSESSION_DIR/cli.ncal"; : >"$XSESSION_DIR/one.tw"; : >"$XSESSION_DIR/one.ncal"
     for _ in 1 2 3; do
         loop "$build/app/tagweiser" --feasts >>"$XSESSION_DIR/cli.tw"
-        loop ncal -e >>"$XSESSION_DIR/cli.ncal"
+        LC_ALL=C.UTF-8 loop ncal -e >>"$XSESSION_DIR/cli.ncal"
         one "$build/app/tagweiser" --feasts >>"$XSESSION_DIR/one.tw"
-        one ncal -e >>"$XSESSION_DIR/one.ncal"
+        LC_ALL=C.UTF-8 one ncal -e >>"$XSESSION_DIR/one.ncal"
     done
     tw_loop=$(median <"$XSESSION_DIR/cli.tw") nc_loop=$(median <"$XSESSION_DIR/cli.ncal")
     tw_one=$(median <"$XSESSION_DIR/one.tw") nc_one=$(median <"$XSESSION_DIR/one.ncal")

@@ -8,6 +8,7 @@
 #include <X11/Xlib.h>
 #include <X11/extensions/Xdamage.h>
 #include <X11/extensions/XTest.h>
+#include <X11/extensions/Xfixes.h>
 
 #include <signal.h>
 #include <sys/select.h>
@@ -80,14 +81,25 @@ int main(int argc, char** argv) {
     if (std::strcmp(argv[3], "--exit") == 0 && argc > 4) {
         const pid_t pid = std::atoi(argv[4]);
         const Atom clipboard = XInternAtom(d, "CLIPBOARD", False);
+        // The owner's change is reported by XFixes: asking the server in a loop would
+        // keep it busy with this client and hold the others back.
+        int fixesEvent = 0, fixesError = 0;
+        if (!XFixesQueryExtension(d, &fixesEvent, &fixesError)) return 1;
+        XFixesSelectSelectionInput(d, DefaultRootWindow(d), clipboard, XFixesSetSelectionOwnerNotifyMask);
+        const Window before = XGetSelectionOwner(d, clipboard);
         const double t0 = nowMs();
         press();
-        const Window before = XGetSelectionOwner(d, clipboard);
         double exited = 0, ready = 0;
         while ((exited == 0 || ready == 0) && nowMs() - t0 < 10000) {
             if (exited == 0 && kill(pid, 0) != 0) exited = nowMs() - t0;
-            const Window owner = XGetSelectionOwner(d, clipboard);
-            if (ready == 0 && owner != None && owner != before) ready = nowMs() - t0;
+            while (ready == 0 && XPending(d) > 0) {
+                XEvent e;
+                XNextEvent(d, &e);
+                if (e.type == fixesEvent + XFixesSelectionNotify) {
+                    const auto* n = reinterpret_cast<XFixesSelectionNotifyEvent*>(&e);
+                    if (n->owner != None && n->owner != before) ready = nowMs() - t0;
+                }
+            }
             if (exited != 0 && ready == 0 && nowMs() - t0 - exited > 2000) break;
             timespec pause{0, 200000};
             nanosleep(&pause, nullptr);
