@@ -9,7 +9,6 @@
 #include <vector>
 
 #include "cli/commands.hpp"
-#include "cli/today_override.hpp"
 #include "platform/error_text.hpp"
 #include "platform/programs.hpp"
 #include "platform/single_instance.hpp"
@@ -37,17 +36,10 @@ int runWindowProgram(char** argv, int argc, std::vector<std::string> more) {
 
 int main(int argc, char** argv) {
     const std::vector<std::string_view> args(argv + 1, argv + argc);
-    cli::Request request;
-    try {
-        request = cli::parseArguments(args);
-        if (cli::usesToday(request)) cli::applyTodayOverride();
-    } catch (const cli::UsageError& e) {
-        std::fprintf(stderr, "tagweiser: %s\n", e.what());
-        return cli::kExitUsage;
-    } catch (const std::exception& e) {  // a date that does not exist
-        std::fprintf(stderr, "tagweiser: %s\n", e.what());
-        return cli::kExitFailed;
-    }
+    int status = cli::kExitOk;
+    const std::optional<cli::Request> call = cli::prepareCall(args, status);
+    if (!call) return status;
+    const cli::Request& request = *call;
     if (request.task == cli::Task::Format) return runWindowProgram(argv, argc, {});
     if (request.task != cli::Task::Window)
         return cli::runCommandLine(request, {TAGWEISER_VERSION, nullptr});

@@ -9,7 +9,6 @@
 
 #include "app/window_start.hpp"
 #include "cli/commands.hpp"
-#include "cli/today_override.hpp"
 #include "platform/qt_locale.hpp"
 
 #ifndef TAGWEISER_VERSION
@@ -29,18 +28,10 @@ int main(int argc, char** argv) {
         args.erase(args.begin() + static_cast<std::ptrdiff_t>(i), args.begin() + static_cast<std::ptrdiff_t>(i) + 2);
         break;
     }
-    cli::Request request;
-    try {
-        request = cli::parseArguments(args);
-        if (cli::usesToday(request)) cli::applyTodayOverride();
-    } catch (const cli::UsageError& e) {
-        std::fprintf(stderr, "tagweiser: %s\n", e.what());
-        return cli::kExitUsage;
-    } catch (const std::exception& e) {
-        std::fprintf(stderr, "tagweiser: %s\n", e.what());
-        return cli::kExitFailed;
-    }
-    if (request.task != cli::Task::Window)
-        return cli::runCommandLine(request, {TAGWEISER_VERSION, [] { return systemLocaleData(); }});
-    return runWindow(argc, argv, request.tray, std::move(instance));
+    int status = cli::kExitOk;
+    const std::optional<cli::Request> call = cli::prepareCall(args, status);
+    if (!call) return status;
+    if (call->task != cli::Task::Window)
+        return cli::runCommandLine(*call, {TAGWEISER_VERSION, [] { return systemLocaleData(); }});
+    return runWindow(argc, argv, call->tray, std::move(instance));
 }

@@ -4,6 +4,7 @@
 #include "calendar/easter.hpp"
 #include "calendar/ics_export.hpp"
 #include "cli/autostart.hpp"
+#include "cli/today_override.hpp"
 #include "date/clock.hpp"
 #include "date/date_format.hpp"
 #include "date/iso8601.hpp"
@@ -118,6 +119,21 @@ int runTask(const Request& r, const Environment& env, Output& out) {
     }
     out.finish();
     return status;
+}
+
+std::optional<Request> prepareCall(std::span<const std::string_view> args, int& status) {
+    try {
+        Request request = parseArguments(args);
+        if (usesToday(request)) applyTodayOverride();
+        return request;
+    } catch (const UsageError& e) {
+        std::fprintf(stderr, "tagweiser: %s\n", e.what());
+        status = kExitUsage;
+    } catch (const std::exception& e) {  // a date that does not exist
+        std::fprintf(stderr, "tagweiser: %s\n", e.what());
+        status = kExitFailed;
+    }
+    return std::nullopt;
 }
 
 int runCommandLine(const Request& request, const Environment& env) {

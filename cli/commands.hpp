@@ -2,7 +2,10 @@
 #pragma once
 
 #include <functional>
+#include <optional>
+#include <span>
 #include <string>
+#include <string_view>
 
 #include "cli/output.hpp"
 #include "cli/request.hpp"
@@ -19,6 +22,11 @@ struct Environment {
     // The user's locale for --format; asked only by that task.
     std::function<LocaleData()> systemLocale;
 };
+
+// Parses the call and applies the test clock from the environment when the task reads
+// the clock.  On a malformed call (exit 2) or a day that does not exist (exit 1) the
+// message is printed and nullopt returned, with the exit status in status.
+std::optional<Request> prepareCall(std::span<const std::string_view> args, int& status);
 
 // Runs a task other than Window.  Errors raise exceptions (DateError, FileError,
 // OutputError); runCommandLine turns them into messages and exit codes.

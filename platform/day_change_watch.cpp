@@ -71,10 +71,10 @@ void DayChangeWatch::arm() {
         timespec now{};
         ::clock_gettime(CLOCK_REALTIME, &now);
         const std::int64_t at = std::int64_t{now.tv_sec} * 1000 + now.tv_nsec / 1'000'000 + ms;
-        itimerspec spec{};
-        spec.it_value.tv_sec = static_cast<time_t>(at / 1000);
-        spec.it_value.tv_nsec = static_cast<long>(at % 1000) * 1'000'000;
-        ::timerfd_settime(timer_, TFD_TIMER_ABSTIME | TFD_TIMER_CANCEL_ON_SET, &spec, nullptr);
+        itimerspec when{};
+        when.it_value.tv_sec = static_cast<time_t>(at / 1000);
+        when.it_value.tv_nsec = static_cast<long>(at % 1000) * 1'000'000;
+        ::timerfd_settime(timer_, TFD_TIMER_ABSTIME | TFD_TIMER_CANCEL_ON_SET, &when, nullptr);
         return;
     }
 #endif

@@ -134,17 +134,6 @@ InstanceStart joinOrStartInstance(InstanceRequest request) {
     return result;
 }
 
-InstanceServer::InstanceServer(InstanceServer&& other) noexcept
-    : listening_(other.listening_), runLock_(other.runLock_) {
-    other.listening_ = other.runLock_ = -1;
-}
-
-InstanceServer& InstanceServer::operator=(InstanceServer&& other) noexcept {
-    std::swap(listening_, other.listening_);
-    std::swap(runLock_, other.runLock_);
-    return *this;
-}
-
 InstanceServer::~InstanceServer() {
     if (listening_ >= 0) ::close(listening_);
     if (runLock_ >= 0) ::close(runLock_);
@@ -191,15 +180,6 @@ std::string instanceSocketPath() {
 InstanceStart joinOrStartInstance(InstanceRequest) {
     return {};
 }
-InstanceServer::InstanceServer(InstanceServer&& other) noexcept
-    : listening_(other.listening_), runLock_(other.runLock_) {
-    other.listening_ = other.runLock_ = -1;
-}
-InstanceServer& InstanceServer::operator=(InstanceServer&& other) noexcept {
-    std::swap(listening_, other.listening_);
-    std::swap(runLock_, other.runLock_);
-    return *this;
-}
 InstanceServer::~InstanceServer() = default;
 std::pair<int, int> InstanceServer::release() {
     return {-1, -1};
@@ -212,5 +192,16 @@ std::optional<InstanceRequest> InstanceServer::take() {
 }
 
 #endif
+
+InstanceServer::InstanceServer(InstanceServer&& other) noexcept
+    : listening_(other.listening_), runLock_(other.runLock_) {
+    other.listening_ = other.runLock_ = -1;
+}
+
+InstanceServer& InstanceServer::operator=(InstanceServer&& other) noexcept {
+    std::swap(listening_, other.listening_);
+    std::swap(runLock_, other.runLock_);
+    return *this;
+}
 
 }  // namespace tagweiser::platform

@@ -22,15 +22,7 @@ export XDG_CONFIG_HOME=$XSESSION_DIR/config
 title="Tagweiser von K.Brennholt"
 app_pid=""
 
-start_app() {
-    "$bin" "$@" >>"$XSESSION_DIR/app.log" 2>&1 &
-    app_pid=$!
-    xsession_track $app_pid
-    xsession_wait 15 xdotool search --onlyvisible --name "$title" || { fail "window did not appear"; return 1; }
-    win=$(xdotool search --onlyvisible --name "$title" | head -n 1)
-    xdotool windowactivate --sync "$win" 2>/dev/null || xdotool windowfocus --sync "$win"
-    sleep 0.3
-}
+start_app() { xsession_start_app "$title" "$bin" "$@" || { fail "window did not appear"; return 1; }; }
 
 app_ended() { ! kill -0 "$app_pid" 2>/dev/null; }
 helpers() { pgrep -f -- "$(dirname "$bin")/tagweiser-[c]lipboard" || true; }

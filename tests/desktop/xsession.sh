@@ -144,3 +144,18 @@ xsession_stop_sni_panel() {
     wait "$XSESSION_PANEL_PID" 2>/dev/null
     XSESSION_PANEL_PID=""
 }
+
+# Starts the program (output to the session's app.log), waits for its window titled
+# TITLE and activates it; sets app_pid and win.
+#   xsession_start_app TITLE PROGRAM [ARGUMENTS...]
+xsession_start_app() {
+    local title=$1
+    shift
+    "$@" >>"$XSESSION_DIR/app.log" 2>&1 &
+    app_pid=$!
+    xsession_track $app_pid
+    xsession_wait 15 xdotool search --onlyvisible --name "$title" || return 1
+    win=$(xdotool search --onlyvisible --name "$title" | head -n 1)
+    xdotool windowactivate --sync "$win" 2>/dev/null || xdotool windowfocus --sync "$win" 2>/dev/null
+    sleep 0.3
+}

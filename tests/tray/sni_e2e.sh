@@ -17,14 +17,7 @@ export LC_ALL=de_DE.UTF-8 TAGWEISER_TODAY=2024-03-15
 export XDG_CONFIG_HOME=$XSESSION_DIR/config
 title="Tagweiser von K.Brennholt"
 app_pid=""
-start_app() {
-    "$bin" "$@" >>"$XSESSION_DIR/app.log" 2>&1 &
-    app_pid=$!
-    xsession_track $app_pid
-    xsession_wait 15 xdotool search --onlyvisible --name "$title" || { fail "window did not appear"; return 1; }
-    win=$(xdotool search --onlyvisible --name "$title" | head -n 1)
-    xdotool windowactivate --sync "$win" 2>/dev/null || true
-}
+start_app() { xsession_start_app "$title" "$bin" "$@" || { fail "window did not appear"; return 1; }; }
 shown() { xdotool search --onlyvisible --name "$title" >/dev/null 2>&1; }
 items() { "${probe[@]}" count 2>/dev/null; }
 app_ended() { ! kill -0 "$app_pid" 2>/dev/null; }
