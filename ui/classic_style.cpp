@@ -1,7 +1,7 @@
 #include "ui/classic_style.hpp"
 
 #include <QFontDatabase>
-#include <QWidget>
+#include <QStringList>
 
 namespace tagweiser {
 
@@ -25,12 +25,6 @@ QFont classicFont(int pixelHeight, bool bold, bool italic) {
     f.setBold(bold);
     f.setItalic(italic);
     return f;
-}
-
-void useBlackText(QWidget* widget) {
-    QPalette pal = widget->palette();
-    pal.setColor(QPalette::WindowText, Qt::black);
-    widget->setPalette(pal);
 }
 
 }  // namespace tagweiser

@@ -28,7 +28,6 @@ TextLabel* makeLabel(QWidget* parent, QRect geometry, const QFont& font, const Q
     auto* l = new TextLabel(text, parent);
     l->setGeometry(geometry);
     l->setFont(font);
-    useBlackText(l);
     return l;
 }
 
@@ -51,11 +50,6 @@ DateSelectionWindow::DateSelectionWindow(LocaleData locale, DateSerial initialDa
                    Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
     setFixedSize(kClientWidth, kClientHeight);
     setFont(classicFont(11, true));
-    QPalette pal = palette();
-    pal.setColor(QPalette::Window, pal.color(QPalette::Button));
-    setPalette(pal);
-    useBlackText(this);
-
     grid_ = new MonthGrid(initialDate, today(), this);
     grid_->setGeometry(22, 65, 318, 120);
     grid_->setFont(classicFont(12, false));
@@ -93,7 +87,33 @@ DateSelectionWindow::DateSelectionWindow(LocaleData locale, DateSerial initialDa
         w->installEventFilter(this);
 
     grid_->setFocus();
+    applyColours();
     showTitleAndWeek();
+}
+
+void DateSelectionWindow::applyColours() {
+    colours_ = ColourScheme::from(QApplication::palette());
+    // The face of the window, and the text of every label on it (they inherit it).
+    QPalette pal = QApplication::palette();
+    pal.setColor(QPalette::Window, colours_.window);
+    pal.setColor(QPalette::WindowText, colours_.windowText);
+    pal.setColor(QPalette::ButtonText, colours_.headerText);  // the OK button's caption
+    setPalette(pal);
+    grid_->setColours(colours_);
+}
+
+void DateSelectionWindow::coloursChanged() {}
+
+bool DateSelectionWindow::event(QEvent* e) {
+    if (e->type() == QEvent::ApplicationPaletteChange) {
+        const bool handled = QDialog::event(e);
+        guarded([this] {
+            applyColours();
+            coloursChanged();
+        });
+        return handled;
+    }
+    return QDialog::event(e);
 }
 
 DateSerial DateSelectionWindow::date() const {

@@ -8,6 +8,7 @@
 
 #include "date/clock.hpp"
 #include "date/date_format.hpp"
+#include "ui/colour_scheme.hpp"
 
 class QPushButton;
 class QToolButton;
@@ -48,6 +49,9 @@ class DateSelectionWindow : public QDialog {
     // Places the window in the middle of its screen.
     void centreOnScreen();
 
+    // The colours in use, from the application's palette; they follow its changes.
+    const ColourScheme& colours() const { return colours_; }
+
   protected:
     // The window's keys, seen before the focused control.  Returns true when consumed.
     virtual bool handleWindowKey(QKeyEvent* e);
@@ -70,12 +74,17 @@ class DateSelectionWindow : public QDialog {
 
     void copyToClipboard(const QString& text);
 
+    // A change of the desktop's palette: the colours are chosen anew.
+    virtual void coloursChanged();
+
+    bool event(QEvent* e) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
     void keyPressEvent(QKeyEvent* e) override;
     void paintEvent(QPaintEvent* e) override;
 
   private:
     void showTitleAndWeek();
+    void applyColours();
 
     LocaleData locale_;
     MonthGrid* grid_;
@@ -85,6 +94,7 @@ class DateSelectionWindow : public QDialog {
     QToolButton* prevMonthBtn_;
     QToolButton* nextMonthBtn_;
     QPushButton* okBtn_;
+    ColourScheme colours_;
     bool firstPaintPending_ = true;
 };
 

@@ -21,8 +21,6 @@ namespace tagweiser {
 namespace {
 
 constexpr int kFeastLabelLeft = 232;
-const QColor kFeastColour(0xc0, 0x00, 0x00);
-const QColor kRegionalColour(0xb0, 0x60, 0x00);
 
 }  // namespace
 
@@ -43,8 +41,6 @@ MainWindow::MainWindow(LocaleData locale, std::unique_ptr<TrayBackend> trayBacke
     feastLabel_->move(kFeastLabelLeft, 48);
     feastLabel_->setFont(classicFont(12, false));
     feastLabel_->setSizeToText(true);
-    useBlackText(longDateLabel_);
-    useBlackText(feastLabel_);
 
     tray_ = new TrayIcon(std::move(trayBackend), this);
     connect(tray_, &TrayIcon::clicked, this, &MainWindow::restoreFromTray);
@@ -101,14 +97,14 @@ MonthGrid::DayLook MainWindow::lookOf(DateSerial day) {
     } catch (const DateError&) {
         return look;  // asked while painting, where nothing may throw; the grid shows no such day
     }
-    if (info.isSunday()) look.text = kFeastColour;
+    if (info.isSunday()) look.text = colours().feast;
     if (!info.isFeast()) return look;
     look.toolTip = toQString(info.name());
     if (info.isRegional()) {
-        look.text = kRegionalColour;
+        look.text = colours().regional;
         look.toolTip += QStringLiteral(" (regional)");
     } else {
-        look.text = kFeastColour;
+        look.text = colours().feast;
     }
     return look;
 }

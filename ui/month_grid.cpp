@@ -130,6 +130,11 @@ void MonthGrid::setDayLookProvider(DayLookProvider provider) {
     update();
 }
 
+void MonthGrid::setColours(const ColourScheme& colours) {
+    colours_ = colours;
+    update();
+}
+
 void MonthGrid::setToday(DateSerial t) {
     if (t == today_) return;
     today_ = t;
@@ -175,42 +180,41 @@ void MonthGrid::paintEvent(QPaintEvent* e) {
     const QPalette& pal = palette();
     const QRect area = contentsArea();
     const QRegion& dirty = e->region();
-    // Sunken frame, white cells on light grid lines, the header on button face.  Only
-    // what the event asks for is drawn: a move of the selection repaints two cells.
+    // Sunken frame, cells on grid lines, the header on button face.  Only what the
+    // event asks for is drawn: a move of the selection repaints two cells.
     if (!area.contains(dirty.boundingRect())) qDrawShadePanel(&p, rect(), pal, true, kFrameWidth);
     const QRect cells(area.topLeft(),
                       QSize(kColumns * (columnWidth() + kGridLineWidth) - kGridLineWidth,
                             kRows * (rowHeight() + kGridLineWidth) - kGridLineWidth));
     for (const QRect& r : dirty) {
-        p.fillRect(r.intersected(area), Qt::white);
-        p.fillRect(r.intersected(cells), QColor(0xc0, 0xc0, 0xc0));
+        p.fillRect(r.intersected(area), colours_.gridBase);
+        p.fillRect(r.intersected(cells), colours_.gridLines);
     }
 
-    const QColor textColour = Qt::black;
+    const QColor textColour = colours_.dayText;
     for (int row = 0; row < kRows; ++row) {
         for (int column = 0; column < kColumns; ++column) {
             const QRect cell = cellRect(column, row);
             if (!dirty.intersects(cell)) continue;
             if (row == 0) {
-                p.fillRect(cell, pal.color(QPalette::Button));
-                p.setPen(textColour);
+                p.fillRect(cell, colours_.header);
+                p.setPen(colours_.headerText);
                 drawCentred(p, cell, headerText(column));
                 continue;
             }
             const int day = dayOfCell(column, row);
             const bool valid = day >= 1 && day <= monthLength_;
             const bool selected = valid && day == day_;
-            p.fillRect(cell, selected ? pal.color(QPalette::Active, QPalette::Highlight)
-                                      : QColor(Qt::white));
+            p.fillRect(cell, selected ? colours_.selection : colours_.gridBase);
             if (!valid) continue;
             const DateSerial serial = serialOfDay(day);
             const QColor look = lookOf(serial).text;
             QColor colour = look.isValid() ? look : textColour;
-            if (selected) colour = pal.color(QPalette::Active, QPalette::HighlightedText);
+            if (selected) colour = colours_.selectedText;
             p.setPen(colour);
             drawCentred(p, cell, dayText(day));
             if (serial == today_) {
-                p.setPen(QPen(selected ? colour : QColor(0x00, 0x00, 0x80), 1));
+                p.setPen(QPen(selected ? colour : colours_.today, 1));
                 p.drawRect(cell.adjusted(0, 0, -1, -1));
             }
         }

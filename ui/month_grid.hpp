@@ -14,6 +14,7 @@
 #include <functional>
 
 #include "date/civil_date.hpp"
+#include "ui/colour_scheme.hpp"
 
 namespace tagweiser {
 
@@ -46,6 +47,10 @@ class MonthGrid : public QWidget {
     void setWeekdayNames(const QStringList& sundayFirst);
     void setDayLookProvider(DayLookProvider provider);
     DayLook lookOf(DateSerial day) const { return lookProvider_ ? lookProvider_(day) : DayLook{}; }
+    // The colours to paint with (from the window's palette).
+    void setColours(const ColourScheme& colours);
+    const ColourScheme& colours() const { return colours_; }
+
     DateSerial today() const { return today_; }
     void setToday(DateSerial today);
 
@@ -103,6 +108,7 @@ class MonthGrid : public QWidget {
     std::array<QStaticText, 32> dayTexts_;
     std::array<QStaticText, kColumns> headerTexts_;
     DayLookProvider lookProvider_;
+    ColourScheme colours_ = ColourScheme::from(QPalette());
 };
 
 }  // namespace tagweiser

@@ -78,6 +78,7 @@ xsession_start_clipboard_manager() {
     # It claims the CLIPBOARD_MANAGER selection once it has set up.
     if [[ -n ${XSESSION_CLIPBOARD_PROBE:-} ]]; then
         xsession_wait 15 "$XSESSION_CLIPBOARD_PROBE" || { echo "no clipboard manager"; return 1; }
+        sleep 1  # it claims the selection before its handlers run
     else
         sleep 2
     fi

@@ -1,4 +1,5 @@
 #include <QApplication>
+#include <QDir>
 #include <QClipboard>
 #include <QKeyEvent>
 #include <QMessageBox>
@@ -10,6 +11,7 @@
 
 #include "tests/support/error_box_catcher.hpp"
 #include "ui/classic_style.hpp"
+#include "ui/colour_scheme.hpp"
 #include "ui/date_selection_window.hpp"
 #include "ui/icons.hpp"
 #include "ui/month_grid.hpp"
@@ -255,6 +257,105 @@ class DateSelectionWindowTest : public QObject {
         QTest::keyClick(w.grid(), Qt::Key_Return);  // presses OK
         QVERIFY(!w.isVisible());
         QCOMPARE(w.result(), int(QDialog::Accepted));
+    }
+
+    void everyTextIsReadableOnLightAndDarkPalettes_data() {
+        QTest::addColumn<QPalette>("palette");
+        QTest::addColumn<bool>("dark");
+        QTest::newRow("light (Qt's own)") << QPalette() << false;
+        // A dark scheme as KDE's Breeze Dark and Adwaita dark give it.
+        QPalette dark;
+        dark.setColor(QPalette::Window, QColor(0x31, 0x36, 0x3b));
+        dark.setColor(QPalette::Button, QColor(0x31, 0x36, 0x3b));
+        dark.setColor(QPalette::Base, QColor(0x1b, 0x1e, 0x20));
+        dark.setColor(QPalette::WindowText, QColor(0xfc, 0xfc, 0xfc));
+        dark.setColor(QPalette::ButtonText, QColor(0xfc, 0xfc, 0xfc));
+        dark.setColor(QPalette::Text, QColor(0xfc, 0xfc, 0xfc));
+        dark.setColor(QPalette::Highlight, QColor(0x3d, 0xae, 0xe9));
+        dark.setColor(QPalette::HighlightedText, QColor(0xfc, 0xfc, 0xfc));
+        QTest::newRow("dark") << dark << true;
+        QPalette grey;  // a dim palette whose own text colours are too weak
+        grey.setColor(QPalette::Window, QColor(0x40, 0x40, 0x40));
+        grey.setColor(QPalette::Button, QColor(0x40, 0x40, 0x40));
+        grey.setColor(QPalette::Base, QColor(0x30, 0x30, 0x30));
+        grey.setColor(QPalette::WindowText, QColor(0x70, 0x70, 0x70));
+        grey.setColor(QPalette::ButtonText, QColor(0x70, 0x70, 0x70));
+        grey.setColor(QPalette::Text, QColor(0x68, 0x68, 0x68));
+        grey.setColor(QPalette::Highlight, QColor(0x90, 0x90, 0xff));
+        grey.setColor(QPalette::HighlightedText, Qt::white);
+        QTest::newRow("dim, weak text") << grey << true;
+    }
+
+    void everyTextIsReadableOnLightAndDarkPalettes() {
+        QFETCH(QPalette, palette);
+        QFETCH(bool, dark);
+        const QPalette before = QApplication::palette();
+        QApplication::setPalette(palette);
+        DateSelectionWindow w(LocaleData::german(), day(2024, 3, 15));
+        w.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        const ColourScheme& c = w.colours();
+        QCOMPARE(c.dark, dark);
+        const struct {
+            const char* what;
+            QColor text, background;
+        } pairs[] = {{"labels", c.windowText, c.window},       {"header", c.headerText, c.header},
+                     {"days", c.dayText, c.gridBase},          {"Sundays, feasts", c.feast, c.gridBase},
+                     {"regional", c.regional, c.gridBase},     {"selected", c.selectedText, c.selection}};
+        for (const auto& p : pairs)
+            QVERIFY2(contrastRatio(p.text, p.background) >= 4.5,
+                     qPrintable(QStringLiteral("%1: %2").arg(p.what).arg(contrastRatio(p.text, p.background))));
+        QVERIFY(contrastRatio(c.today, c.gridBase) >= 3.0);  // a frame, not text
+        QVERIFY(contrastRatio(w.okButton()->palette().color(QPalette::ButtonText), c.window) >= 4.5);
+        if (!dark) {  // the classic look, exactly
+            QCOMPARE(c.dayText, QColor(Qt::black));
+            QCOMPARE(c.gridBase, QColor(Qt::white));
+            QCOMPARE(c.windowText, QColor(Qt::black));
+            QCOMPARE(c.feast, QColor(0xc0, 0x00, 0x00));
+        }
+        // What is painted: the darkest or lightest pixel of a day's digits against the
+        // cell's own colour (its corner), for a plain day, a Sunday and the selection.
+        const QImage shot = w.grid()->grab().toImage();
+        MonthGrid* g = w.grid();
+        for (int d : {14, 17, 15}) {
+            const QPoint cell = g->cellOfDay(d);
+            const QRect r = g->cellRect(cell.x(), cell.y());
+            const QColor background = shot.pixelColor(r.topLeft() + QPoint(1, 1));
+            double best = 1;
+            for (int y = r.top(); y <= r.bottom(); ++y)
+                for (int x = r.left(); x <= r.right(); ++x)
+                    best = std::max(best, contrastRatio(shot.pixelColor(x, y), background));
+            QVERIFY2(best >= 4.5, qPrintable(QStringLiteral("day %1: %2").arg(d).arg(best)));
+        }
+        QDir().mkpath(QStringLiteral(TAGWEISER_SCREENSHOTS));
+        w.grab().save(QStringLiteral(TAGWEISER_SCREENSHOTS "/palette-%1.png").arg(QTest::currentDataTag()).replace(' ', '-').remove('(').remove(')').remove(',').remove('\''));
+        QApplication::setPalette(before);
+    }
+
+    void coloursFollowAPaletteChangeWhileRunning() {
+        const QPalette before = QApplication::palette();
+        DateSelectionWindow w(LocaleData::german(), day(2024, 3, 15));
+        QVERIFY(!w.colours().dark);
+        QPalette dark;
+        dark.setColor(QPalette::Button, QColor(0x20, 0x20, 0x20));
+        dark.setColor(QPalette::Window, QColor(0x20, 0x20, 0x20));
+        dark.setColor(QPalette::Base, QColor(0x10, 0x10, 0x10));
+        QApplication::setPalette(dark);
+        QTRY_VERIFY(w.colours().dark);
+        QCOMPARE(w.grid()->colours().gridBase, w.colours().gridBase);
+        QCOMPARE(w.palette().color(QPalette::WindowText), w.colours().windowText);
+        QApplication::setPalette(before);
+        QTRY_VERIFY(!w.colours().dark);
+    }
+
+    void contrastRatios() {
+        QCOMPARE(contrastRatio(Qt::black, Qt::white), 21.0);
+        QCOMPARE(contrastRatio(Qt::white, Qt::white), 1.0);
+        QVERIFY(qAbs(contrastRatio(QColor(0xc0, 0, 0), Qt::white) - 6.48) < 0.01);
+        const QColor weak(0x77, 0x77, 0x77);
+        QVERIFY(contrastRatio(readableOn(weak, Qt::white), Qt::white) >= 4.5);
+        QVERIFY(contrastRatio(readableOn(weak, Qt::black), Qt::black) >= 4.5);
+        QCOMPARE(readableOn(Qt::black, Qt::white), QColor(Qt::black));
     }
 
     void aTextLineKeepsItsWordsAcrossManyTexts() {

@@ -1,0 +1,38 @@
+// The window's colours, chosen from the desktop's palette so that every text can be
+// read: on a light palette the classic look (black text, a white grid, red Sundays),
+// on a dark one the palette's own colours, with the marks made light enough.  Every
+// text colour reaches a contrast of at least 4.5 : 1 (WCAG AA) against what it is
+// drawn on.
+#pragma once
+
+#include <QColor>
+#include <QPalette>
+
+namespace tagweiser {
+
+// The contrast ratio of two colours, 1 .. 21 (WCAG's relative luminance).
+double contrastRatio(const QColor& a, const QColor& b);
+
+// wanted, or the nearest colour of its hue (mixed towards black or white, away from
+// background) that reaches ratio against background.
+QColor readableOn(const QColor& wanted, const QColor& background, double ratio = 4.5);
+
+struct ColourScheme {
+    bool dark = false;
+    QColor window;        // the window's face
+    QColor windowText;    // labels on it
+    QColor gridBase;      // day cells
+    QColor gridLines;
+    QColor header;        // the weekday row
+    QColor headerText;
+    QColor dayText;
+    QColor feast;         // Sundays and feasts
+    QColor regional;      // regional feasts
+    QColor today;         // today's frame
+    QColor selection;     // the selected cell
+    QColor selectedText;
+
+    static ColourScheme from(const QPalette& palette);
+};
+
+}  // namespace tagweiser
