@@ -63,9 +63,8 @@ WorkingCalendar::WorkingCalendar(int year) : FeastCalendar(year) {
 }
 
 DayInfo WorkingCalendar::dayInfo(DateSerial date) const {
-    const YearMonthDay d = decodeDate(date);
-    if (d.year != year()) throw DateError();
-    return DayInfo{date, kindAt(dayOfYear(date))};
+    if (decodeDate(date).year != year()) throw DateError();
+    return DayInfo{date, kindAt(static_cast<int>(date - encodeDate(year(), 1, 1)) + 1)};
 }
 
 }  // namespace tagweiser

@@ -5,8 +5,6 @@
 #include "platform/programs.hpp"
 
 #include <QClipboard>
-#include <QCoreApplication>
-#include <QFile>
 #include <QGuiApplication>
 
 #ifndef _WIN32

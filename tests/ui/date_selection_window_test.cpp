@@ -49,6 +49,22 @@ class KeyRecorder : public QObject {
     QObject* window_;
 };
 
+// A palette from a scheme's colours: face (window and buttons), base, the text on the
+// face (window and button text), the text on the base, highlight and its text.
+QPalette schemePalette(QRgb face, QRgb base, QRgb faceText, QRgb baseText, QRgb highlight,
+                       QRgb highlightedText) {
+    QPalette p;
+    p.setColor(QPalette::Window, QColor(face));
+    p.setColor(QPalette::Button, QColor(face));
+    p.setColor(QPalette::Base, QColor(base));
+    p.setColor(QPalette::WindowText, QColor(faceText));
+    p.setColor(QPalette::ButtonText, QColor(faceText));
+    p.setColor(QPalette::Text, QColor(baseText));
+    p.setColor(QPalette::Highlight, QColor(highlight));
+    p.setColor(QPalette::HighlightedText, QColor(highlightedText));
+    return p;
+}
+
 }  // namespace
 
 class DateSelectionWindowTest : public QObject {
@@ -264,26 +280,12 @@ class DateSelectionWindowTest : public QObject {
         QTest::addColumn<bool>("dark");
         QTest::newRow("light (Qt's own)") << QPalette() << false;
         // A dark scheme as KDE's Breeze Dark and Adwaita dark give it.
-        QPalette dark;
-        dark.setColor(QPalette::Window, QColor(0x31, 0x36, 0x3b));
-        dark.setColor(QPalette::Button, QColor(0x31, 0x36, 0x3b));
-        dark.setColor(QPalette::Base, QColor(0x1b, 0x1e, 0x20));
-        dark.setColor(QPalette::WindowText, QColor(0xfc, 0xfc, 0xfc));
-        dark.setColor(QPalette::ButtonText, QColor(0xfc, 0xfc, 0xfc));
-        dark.setColor(QPalette::Text, QColor(0xfc, 0xfc, 0xfc));
-        dark.setColor(QPalette::Highlight, QColor(0x3d, 0xae, 0xe9));
-        dark.setColor(QPalette::HighlightedText, QColor(0xfc, 0xfc, 0xfc));
-        QTest::newRow("dark") << dark << true;
-        QPalette grey;  // a dim palette whose own text colours are too weak
-        grey.setColor(QPalette::Window, QColor(0x40, 0x40, 0x40));
-        grey.setColor(QPalette::Button, QColor(0x40, 0x40, 0x40));
-        grey.setColor(QPalette::Base, QColor(0x30, 0x30, 0x30));
-        grey.setColor(QPalette::WindowText, QColor(0x70, 0x70, 0x70));
-        grey.setColor(QPalette::ButtonText, QColor(0x70, 0x70, 0x70));
-        grey.setColor(QPalette::Text, QColor(0x68, 0x68, 0x68));
-        grey.setColor(QPalette::Highlight, QColor(0x90, 0x90, 0xff));
-        grey.setColor(QPalette::HighlightedText, Qt::white);
-        QTest::newRow("dim, weak text") << grey << true;
+        QTest::newRow("dark") << schemePalette(0x31363b, 0x1b1e20, 0xfcfcfc, 0xfcfcfc, 0x3daee9,
+                                               0xfcfcfc)
+                              << true;
+        // A dim palette whose own text colours are too weak.
+        QTest::newRow("dim, weak text")
+            << schemePalette(0x404040, 0x303030, 0x707070, 0x686868, 0x9090ff, 0xffffff) << true;
     }
 
     void everyTextIsReadableOnLightAndDarkPalettes() {
@@ -336,11 +338,8 @@ class DateSelectionWindowTest : public QObject {
         const QPalette before = QApplication::palette();
         DateSelectionWindow w(LocaleData::german(), day(2024, 3, 15));
         QVERIFY(!w.colours().dark);
-        QPalette dark;
-        dark.setColor(QPalette::Button, QColor(0x20, 0x20, 0x20));
-        dark.setColor(QPalette::Window, QColor(0x20, 0x20, 0x20));
-        dark.setColor(QPalette::Base, QColor(0x10, 0x10, 0x10));
-        QApplication::setPalette(dark);
+        QApplication::setPalette(
+            schemePalette(0x202020, 0x101010, 0xfcfcfc, 0xfcfcfc, 0x3daee9, 0xfcfcfc));
         QTRY_VERIFY(w.colours().dark);
         QCOMPARE(w.grid()->colours().gridBase, w.colours().gridBase);
         QCOMPARE(w.palette().color(QPalette::WindowText), w.colours().windowText);
