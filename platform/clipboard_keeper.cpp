@@ -16,35 +16,7 @@
 #include <unistd.h>
 #endif
 
-#ifdef TAGWEISER_HAVE_XCB
-#include <xcb/xcb.h>
-#endif
-
 namespace tagweiser::platform {
-
-bool clipboardManagerRunning() {
-#ifdef TAGWEISER_HAVE_XCB
-    if (QGuiApplication::platformName() != QLatin1String("xcb")) return false;
-    auto* x11 = qGuiApp ? qGuiApp->nativeInterface<QNativeInterface::QX11Application>() : nullptr;
-    xcb_connection_t* c = x11 != nullptr ? x11->connection() : nullptr;
-    if (c == nullptr) return false;
-    static const char kName[] = "CLIPBOARD_MANAGER";
-    xcb_intern_atom_reply_t* atom =
-        xcb_intern_atom_reply(c, xcb_intern_atom(c, 1, sizeof kName - 1, kName), nullptr);
-    if (atom == nullptr) return false;
-    bool owned = false;
-    if (atom->atom != XCB_ATOM_NONE) {
-        xcb_get_selection_owner_reply_t* owner =
-            xcb_get_selection_owner_reply(c, xcb_get_selection_owner(c, atom->atom), nullptr);
-        owned = owner != nullptr && owner->owner != XCB_WINDOW_NONE;
-        free(owner);
-    }
-    free(atom);
-    return owned;
-#else
-    return false;
-#endif
-}
 
 #ifndef _WIN32
 namespace {
@@ -93,7 +65,6 @@ bool keepClipboardAfterExit() {
         return false;  // others keep it themselves
     QClipboard* clipboard = QGuiApplication::clipboard();
     if (!clipboard->ownsClipboard()) return true;
-    if (clipboardManagerRunning()) return false;  // Qt hands the text to the manager on exit
     const QByteArray text = clipboard->text().toUtf8();
     if (text.isEmpty()) return false;
 

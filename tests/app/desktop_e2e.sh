@@ -143,13 +143,17 @@ xdotool key Escape
 xsession_wait 10 app_ended && ok || fail "Escape did not end the program (tray vanished)"
 xsession_start_tray || exit 1
 
-# 5. With a clipboard manager: it takes the text over, no helper is started.
+# 5. With a clipboard manager (xfce4-clipman does not answer Qt's SAVE_TARGETS): the
+# helper keeps the text all the same, the program does not wait for the manager (Qt
+# would, 5 s, and say so), and the helper goes when another program copies.
 xsession_start_clipboard_manager || exit 1
 start_app || exit 1
 xdotool key Left Return
 xsession_wait 10 app_ended && ok || fail "Enter did not end the program (manager)"
+check "no wait for the manager" '! grep -q "clipboard manager" "$XSESSION_DIR/app.log"'
 eventually "clipboard after exit with manager" '[[ $(xclip -o -selection clipboard 2>/dev/null) == "Donnerstag, 14.03.2024" ]]'
-check "no helper with a manager" no_helpers
+copy_elsewhere
+eventually "helper gone after another copy (manager)" no_helpers
 
 # 6. No tray host: minimising leaves an ordinary minimised window, and --tray opens
 # the window.

@@ -1,6 +1,6 @@
 # A throw-away X desktop for tests: Xvfb, openbox and, on request, a tray host
-# (trayer) and a clipboard manager (xfce4-clipman, which takes over the clipboard of a
-# program that ends).  Source it, then call
+# (trayer) and a clipboard manager (xfce4-clipman, which keeps a history of what was
+# copied).  Source it, then call
 # xsession_start.  Everything started here is stopped by PID when the shell exits,
 # also when a step fails.
 #   xsession_start [tray] [clipboard]
