@@ -31,8 +31,10 @@ TextLabel* makeLabel(QWidget* parent, QRect geometry, const QFont& font, const Q
     return l;
 }
 
-QToolButton* makeArrowButton(QWidget* parent, QRect geometry, bool left) {
+QToolButton* makeArrowButton(QWidget* parent, QRect geometry, const QString& name, bool left) {
     auto* b = new QToolButton(parent);
+    b->setAccessibleName(name);
+    b->setToolTip(name);
     b->setGeometry(geometry);
     b->setIcon(QIcon(arrowGlyph(left)));
     b->setIconSize(QSize(13, 13));
@@ -53,9 +55,11 @@ DateSelectionWindow::DateSelectionWindow(LocaleData locale, DateSerial initialDa
     grid_ = new MonthGrid(initialDate, today(), this);
     grid_->setGeometry(22, 65, 318, 120);
     grid_->setFont(classicFont(12, false));
-    QStringList names;
+    QStringList names, fullNames;
     for (const auto& n : locale_.shortDayNames) names << toQString(n);
-    grid_->setWeekdayNames(names);
+    for (const auto& n : locale_.longDayNames) fullNames << toQString(n);
+    grid_->setWeekdayNames(names, fullNames);
+    grid_->setDayNameProvider([this](DateSerial d) { return spokenDayName(d); });
 
     // The OK glyph is drawn by the program: no icon theme, image plugin or SVG
     // library is loaded for it.
@@ -64,6 +68,7 @@ DateSelectionWindow::DateSelectionWindow(LocaleData locale, DateSerial initialDa
     okBtn_->setGeometry(136, 200, 89, 33);
     okBtn_->setFont(classicFont(12, false));
     okBtn_->setDefault(true);
+    okBtn_->setAccessibleName(QStringLiteral("OK, Datum übernehmen"));
     setTabOrder(grid_, okBtn_);
 
     titleLabel_ =
@@ -73,8 +78,11 @@ DateSelectionWindow::DateSelectionWindow(LocaleData locale, DateSerial initialDa
         makeLabel(this, {264, 16, 42, 20}, classicFont(16, true, true), QStringLiteral("KW:"));
     kwNumLabel_ =
         makeLabel(this, {304, 16, 30, 20}, classicFont(16, true, true), QStringLiteral("12"));
-    prevMonthBtn_ = makeArrowButton(this, {22, 16, 20, 20}, true);
-    nextMonthBtn_ = makeArrowButton(this, {232, 16, 20, 20}, false);
+    // «KW:» and the number are read as one: «Kalenderwoche 13».
+    kwLabel_->setAccessibleHidden(true);
+    kwNumLabel_->setAccessiblePrefix(QStringLiteral("Kalenderwoche "));
+    prevMonthBtn_ = makeArrowButton(this, {22, 16, 20, 20}, QStringLiteral("Vorheriger Monat"), true);
+    nextMonthBtn_ = makeArrowButton(this, {232, 16, 20, 20}, QStringLiteral("Nächster Monat"), false);
 
     connect(grid_, &MonthGrid::changed, this, guard([this] { dateChanged(); }));
     connect(grid_, &MonthGrid::stepFailed, this, &DateSelectionWindow::showError);
@@ -133,8 +141,14 @@ void DateSelectionWindow::centreOnScreen() {
         move(s->availableGeometry().center() - QPoint(width() / 2, height() / 2));
 }
 
+QString DateSelectionWindow::spokenDayName(DateSerial day) const {
+    return toQString(formatDate("dddddd", day, locale_));
+}
+
 void DateSelectionWindow::showTitleAndWeek() {
-    titleLabel_->setText(format("MMMM YYYY"));
+    const QString title = format("MMMM YYYY");
+    titleLabel_->setText(title);
+    if (grid_->accessibleName() != title) grid_->setAccessibleName(title);
     kwNumLabel_->setText(QString::number(weekOfYear(date())));
 }
 

@@ -57,6 +57,8 @@ class DateSelectionWindow : public QDialog {
     virtual bool handleWindowKey(QKeyEvent* e);
     // Runs on every change of the selected date (not for the one it opens on).
     virtual void dateChanged();
+    // How a screen reader names a day of the grid: its long date.
+    virtual QString spokenDayName(DateSerial day) const;
     // OK pressed (or Enter): closes the dialog as accepted.
     virtual void okPressed();
     // Runs once, right after the window has been painted for the first time: work that

@@ -42,6 +42,8 @@ MainWindow::MainWindow(LocaleData locale, std::unique_ptr<TrayBackend> trayBacke
     feastLabel_->setFont(classicFont(12, false));
     feastLabel_->setSizeToText(true);
 
+    okButton()->setAccessibleName(QStringLiteral("OK, Datum kopieren und beenden"));
+
     tray_ = new TrayIcon(std::move(trayBackend), this);
     connect(tray_, &TrayIcon::clicked, this, &MainWindow::restoreFromTray);
     // The program runs for days: today's frame follows midnight and clock changes.
@@ -89,7 +91,7 @@ void MainWindow::showLongDateAndFeast() {
     feastLabel_->move(std::max(kFeastLabelLeft, longDateLabel_->geometry().right() + 6), 48);
 }
 
-MonthGrid::DayLook MainWindow::lookOf(DateSerial day) {
+MonthGrid::DayLook MainWindow::lookOf(DateSerial day) const {
     MonthGrid::DayLook look;
     DayInfo info;
     try {
@@ -107,6 +109,13 @@ MonthGrid::DayLook MainWindow::lookOf(DateSerial day) {
         look.text = colours().feast;
     }
     return look;
+}
+
+QString MainWindow::spokenDayName(DateSerial day) const {
+    QString name = DateSelectionWindow::spokenDayName(day);
+    const QString feast = lookOf(day).toolTip;
+    if (!feast.isEmpty()) name += QStringLiteral(", ") + feast;
+    return name;
 }
 
 void MainWindow::okPressed() {

@@ -54,6 +54,7 @@ class MainWindow : public DateSelectionWindow {
     bool handleWindowKey(QKeyEvent* e) override;
     void dateChanged() override;
     void okPressed() override;
+    QString spokenDayName(DateSerial day) const override;
     void changeEvent(QEvent* e) override;
     void afterFirstPaint() override;
 
@@ -62,14 +63,14 @@ class MainWindow : public DateSelectionWindow {
     void minimised();
     // The tray went away while the window was hidden in it.
     void trayVanished();
-    MonthGrid::DayLook lookOf(DateSerial day);
+    MonthGrid::DayLook lookOf(DateSerial day) const;
 
     TextLabel* longDateLabel_;
     TextLabel* feastLabel_;
     TrayIcon* tray_;
     platform::TrayHostWatch* trayWatch_;
     platform::DayChangeWatch* dayWatch_;
-    DayLookup days_;
+    mutable DayLookup days_;  // a cache of the shown year's calendar
     QMenu* trayMenu_ = nullptr;
     QString dateFormat_;
     bool inTray_ = false;

@@ -10,11 +10,13 @@
 #include <cmath>
 
 #include "ui/keys.hpp"
+#include "ui/month_grid_accessible.hpp"
 
 namespace tagweiser {
 
 MonthGrid::MonthGrid(DateSerial date, DateSerial today, QWidget* parent)
     : QWidget(parent), today_(today) {
+    installMonthGridAccessibility();
     setFocusPolicy(Qt::StrongFocus);
     setAttribute(Qt::WA_OpaquePaintEvent);
     weekdayNames_ = {"So", "Mo", "Di", "Mi", "Do", "Fr", "Sa"};
@@ -25,6 +27,7 @@ void MonthGrid::setDate(DateSerial date) {
     const YearMonthDay r = decodeDate(date);  // raises DateError outside the range
     const bool sameMonth = r.year == year_ && r.month == month_;
     const int oldDay = day_;
+    const int oldIndex = monthLength_ > 0 ? selectedChildIndex() : 0;
     date_ = date;
     year_ = r.year;
     month_ = r.month;
@@ -37,7 +40,27 @@ void MonthGrid::setDate(DateSerial date) {
     } else {
         update();
     }
+    announceSelection(this, oldIndex, selectedChildIndex(), !sameMonth);
     emit changed();
+}
+
+int MonthGrid::selectedChildIndex() const {
+    const QPoint c = cellOfDay(day_);
+    return accessibleChildIndex(c.x(), c.y());
+}
+
+void MonthGrid::focusInEvent(QFocusEvent* e) {
+    QWidget::focusInEvent(e);
+    announceFocus(this, selectedChildIndex());
+}
+
+QString MonthGrid::headerName(int column) const {
+    const QString full = fullWeekdayNames_.value(column);
+    return full.isEmpty() ? weekdayNames_.value(column) : full;
+}
+
+QString MonthGrid::spokenName(DateSerial day) const {
+    return nameProvider_ ? nameProvider_(day) : QString::number(day - date_ + day_);
 }
 
 void MonthGrid::updateCellOfDay(int day) {
@@ -119,8 +142,9 @@ void MonthGrid::stepDays(int days) {
     setDate(static_cast<DateSerial>(target));
 }
 
-void MonthGrid::setWeekdayNames(const QStringList& sundayFirst) {
-    if (sundayFirst.size() == kColumns) weekdayNames_ = sundayFirst;
+void MonthGrid::setWeekdayNames(const QStringList& shortNames, const QStringList& fullNames) {
+    if (shortNames.size() == kColumns) weekdayNames_ = shortNames;
+    if (fullNames.size() == kColumns) fullWeekdayNames_ = fullNames;
     headerTexts_ = {};
     update();
 }

@@ -32,6 +32,8 @@ class MonthGrid : public QWidget {
         QString toolTip;  // empty: none
     };
     using DayLookProvider = std::function<DayLook(DateSerial)>;
+    // How a day is named for a listener (a screen reader), e.g. its long date.
+    using DayNameProvider = std::function<QString(DateSerial)>;
 
     // Starts on the given date, with today framed.
     MonthGrid(DateSerial date, DateSerial today, QWidget* parent = nullptr);
@@ -44,7 +46,11 @@ class MonthGrid : public QWidget {
     void previousMonth();
     void nextMonth();
 
-    void setWeekdayNames(const QStringList& sundayFirst);
+    // The header's short names and, for screen readers, the full ones (Sunday first).
+    void setWeekdayNames(const QStringList& shortNames, const QStringList& fullNames = {});
+    QString headerName(int column) const;
+    void setDayNameProvider(DayNameProvider provider) { nameProvider_ = std::move(provider); }
+    QString spokenName(DateSerial day) const;
     void setDayLookProvider(DayLookProvider provider);
     DayLook lookOf(DateSerial day) const { return lookProvider_ ? lookProvider_(day) : DayLook{}; }
     // The colours to paint with (from the window's palette).
@@ -62,6 +68,15 @@ class MonthGrid : public QWidget {
     QPoint cellOfDay(int day) const;
     // Day number at a widget position, 0 for the header, empty cells and lines.
     int dayAt(QPoint pos) const;
+    // Day number a cell of the body would hold; outside 1..monthLength() for empty cells.
+    int dayOfCell(int column, int row) const {
+        return (row - 1) * kColumns + column - firstColumn_ + 1;
+    }
+    DateSerial serialOfDay(int day) const { return date_ + (day - day_); }
+    int selectedDay() const { return day_; }
+    int monthLength() const { return monthLength_; }
+    // The selected cell as a child of the grid's accessible table.
+    int selectedChildIndex() const;
 
     QSize sizeHint() const override { return {318, 120}; }
 
@@ -81,6 +96,7 @@ class MonthGrid : public QWidget {
     void keyPressEvent(QKeyEvent*) override;
     bool event(QEvent*) override;
     void changeEvent(QEvent*) override;
+    void focusInEvent(QFocusEvent*) override;
 
   private:
     // Day numbers and weekday names laid out once per font: painting a cell then only
@@ -88,11 +104,6 @@ class MonthGrid : public QWidget {
     const QStaticText& dayText(int day);
     const QStaticText& headerText(int column);
     void drawCentred(QPainter& p, const QRect& cell, const QStaticText& text);
-    // Day number a cell of the body would hold; outside 1..monthLength_ for empty cells.
-    int dayOfCell(int column, int row) const {
-        return (row - 1) * kColumns + column - firstColumn_ + 1;
-    }
-    DateSerial serialOfDay(int day) const { return date_ + (day - day_); }
     void updateCellOfDay(int day);
     void selectDay(int day);  // from the mouse or a key with a modifier
     void stepDays(int days);  // an arrow key without a modifier
@@ -105,9 +116,11 @@ class MonthGrid : public QWidget {
     int firstColumn_ = 0;  // column of the 1st
     int monthLength_ = 0;
     QStringList weekdayNames_;
+    QStringList fullWeekdayNames_;
     std::array<QStaticText, 32> dayTexts_;
     std::array<QStaticText, kColumns> headerTexts_;
     DayLookProvider lookProvider_;
+    DayNameProvider nameProvider_;
     ColourScheme colours_ = ColourScheme::from(QPalette());
 };
 

@@ -16,10 +16,18 @@ class TextLabelAccessible : public QAccessibleWidget {
     QString text(QAccessible::Text t) const override {
         if (t == QAccessible::Name) {
             const QString name = widget()->accessibleName();
-            return name.isEmpty() ? static_cast<TextLabel*>(widget())->text() : name;
+            return name.isEmpty() ? label()->spokenText() : name;
         }
         return QAccessibleWidget::text(t);
     }
+    QAccessible::State state() const override {
+        QAccessible::State s = QAccessibleWidget::state();
+        if (label()->isAccessibleHidden()) s.invisible = true;
+        return s;
+    }
+
+  private:
+    const TextLabel* label() const { return static_cast<const TextLabel*>(widget()); }
 };
 
 QAccessibleInterface* accessibleFactory(const QString& className, QObject* object) {

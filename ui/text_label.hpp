@@ -28,6 +28,13 @@ class TextLabel : public QWidget {
     // Sizes itself to its text on every change (as a QLabel with adjustSize would).
     void setSizeToText(bool on);
 
+    // What a screen reader reads: the prefix and the text (unless an accessible name is
+    // set), or nothing for a label whose text another one reads out.
+    QString spokenText() const { return prefix_ + text_; }
+    void setAccessiblePrefix(const QString& prefix) { prefix_ = prefix; }
+    bool isAccessibleHidden() const { return accessibleHidden_; }
+    void setAccessibleHidden(bool hidden) { accessibleHidden_ = hidden; }
+
     QSize sizeHint() const override;
 
   protected:
@@ -46,6 +53,8 @@ class TextLabel : public QWidget {
     QHash<QString, QStaticText> shapedWords_;
     Qt::Alignment alignment_ = Qt::AlignLeft | Qt::AlignVCenter;
     bool sizeToText_ = false;
+    QString prefix_;
+    bool accessibleHidden_ = false;
 };
 
 }  // namespace tagweiser

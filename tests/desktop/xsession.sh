@@ -106,6 +106,20 @@ xsession_start_dbus() {
     xsession_wait 10 test -S "$XSESSION_DIR/session-bus" || { echo "dbus-daemon did not start"; return 1; }
 }
 
+# The accessibility bus of the session (at-spi2-core), as a desktop starts it for a
+# screen reader: the launcher, activated on the session bus, starts the bus and the
+# registry.  The launcher is stopped with the session; its bus and registry go with it.
+xsession_start_atspi() {
+    gdbus call --session -d org.a11y.Bus -o /org/a11y/bus -m org.a11y.Bus.GetAddress >/dev/null ||
+        { echo "no accessibility bus"; return 1; }
+    local pid
+    pid=$(gdbus call --session -d org.freedesktop.DBus -o /org/freedesktop/DBus \
+        -m org.freedesktop.DBus.GetConnectionUnixProcessID org.a11y.Bus | sed -n 's/.*uint32 \([0-9]*\).*/\1/p')
+    [[ -n $pid ]] && xsession_track "$pid"
+    xsession_wait 10 /usr/bin/python3 -c 'import pyatspi; pyatspi.Registry.getDesktop(0).name' ||
+        { echo "no accessibility registry"; return 1; }
+}
+
 # xfce4-panel with its status tray: a StatusNotifierItem host (and watcher) on the
 # session bus.  Its configuration lives in the session's folder.
 XSESSION_PANEL_PID=""

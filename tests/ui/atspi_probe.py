@@ -1,0 +1,170 @@
+"""What a screen reader finds of the running program over AT-SPI.
+
+Reads the window's accessible tree (the month grid as a table of named cells, the
+names of the controls) and then moves the selection with keys and the mouse, sent with
+xdotool, while listening for the events a screen reader speaks from.  Prints one line
+per failed check and exits 1 if there was any.
+
+    atspi_probe.py APPLICATION-NAME
+The program was started with today 31 March 2024 (Easter Sunday).
+"""
+import subprocess
+import sys
+
+import pyatspi
+from gi.repository import GLib
+
+failures = []
+
+
+def check(what, condition):
+    if not condition:
+        failures.append(what)
+        print("FAIL", what)
+
+
+def find(root, predicate, depth=0):
+    if predicate(root):
+        return root
+    if depth > 6:
+        return None
+    for child in root:
+        if child is not None:
+            found = find(child, predicate, depth + 1)
+            if found is not None:
+                return found
+    return None
+
+
+def states(obj):
+    return {pyatspi.stateToString(s) for s in obj.getState().getStates()}
+
+
+def application(name):
+    desktop = pyatspi.Registry.getDesktop(0)
+    for app in desktop:
+        if app is not None and app.name == name:
+            return app
+    return None
+
+
+def centre(obj):
+    e = obj.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
+    return e.x + e.width // 2, e.y + e.height // 2
+
+
+def check_tree(app):
+    table = find(app, lambda o: o.getRole() == pyatspi.ROLE_TABLE)
+    check("the grid is a table", table is not None)
+    if table is None:
+        return None
+    check(f"the table is named after the month: «{table.name}»", table.name == "März 2024")
+    t = table.queryTable()
+    check(f"6 rows, 7 columns: {t.nRows}×{t.nColumns}", (t.nRows, t.nColumns) == (6, 7))
+    headers = [t.getColumnHeader(c).name if t.getColumnHeader(c) else None for c in range(7)]
+    check(f"column headers: {headers}", headers ==
+          ["Sonntag", "Montag", "Dienstag", "Mittwoch", "Donnerstag", "Freitag", "Samstag"])
+    easter = t.getAccessibleAt(5, 0)
+    check(f"31 March: «{easter.name}»", easter.name == "Sonntag, 31. März 2024, Ostersonntag")
+    check(f"31 March is selected and focused: {sorted(states(easter))}",
+          {"selected", "focused", "selectable"} <= states(easter))
+    check("31 March is the selected cell", t.nSelectedRows == 0 and easter.getRole() == pyatspi.ROLE_TABLE_CELL)
+    good_friday = t.getAccessibleAt(4, 5)
+    check(f"29 March: «{good_friday.name}»", good_friday.name == "Freitag, 29. März 2024, Karfreitag")
+    check("29 March is not selected", "selected" not in states(good_friday))
+    empty = t.getAccessibleAt(0, 0)
+    check(f"an empty cell has no name and cannot be selected: «{empty.name}» {sorted(states(empty))}",
+          empty.name == "" and "selectable" not in states(empty))
+
+    def named(name, role):
+        return find(app, lambda o: o.getRole() == role and o.name == name)
+    for name in ("Vorheriger Monat", "Nächster Monat", "OK, Datum kopieren und beenden"):
+        check(f"button «{name}»", named(name, pyatspi.ROLE_PUSH_BUTTON) is not None)
+    week = named("Kalenderwoche 13", pyatspi.ROLE_LABEL)
+    check("«Kalenderwoche 13» is one label", week is not None)
+    kw = named("KW:", pyatspi.ROLE_LABEL)
+    check("«KW:» is not read on its own", kw is None or "showing" not in states(kw))
+    return table
+
+
+class Listener:
+    """Records the focus events and name changes while steps run one after another."""
+
+    def __init__(self, steps):
+        self.steps = list(steps)
+        self.focus = []
+        self.names = []
+        for kind in ("focus:", "object:property-change:accessible-name"):
+            pyatspi.Registry.registerEventListener(self.on_event, kind)
+
+    def on_event(self, event):
+        try:
+            name, role = event.source.name, event.source.getRole()
+        except Exception:  # the object went while the event travelled
+            return
+        if event.type.startswith("focus"):
+            self.focus.append((name, role))
+        else:
+            self.names.append(name)
+
+    def run(self):
+        GLib.timeout_add(700, self.next)
+        pyatspi.Registry.start()
+
+    # Checks what the last step raised, then takes the next one.
+    def next(self):
+        if self.pending is not None:
+            self.pending()
+        if not self.steps:
+            pyatspi.Registry.stop()
+            return False
+        what, action, expected, renamed = self.steps.pop(0)
+        self.focus, self.names = [], []
+        action()
+
+        def check_step():
+            cells = [n for n, r in self.focus if r == pyatspi.ROLE_TABLE_CELL]
+            check(f"{what}: one focus event on «{expected}», got {self.focus}", cells == [expected])
+            for name in renamed:
+                check(f"{what}: «{name}» is announced as changed, got {self.names}", name in self.names)
+        self.pending = check_step
+        GLib.timeout_add(700, self.next)
+        return False
+
+    pending = None
+
+
+def main():
+    app = application(sys.argv[1])
+    check(f"the application «{sys.argv[1]}» is on the accessibility bus", app is not None)
+    if app is None:
+        return 1
+    table = check_tree(app)
+    if table is None:
+        return 1
+    t = table.queryTable()
+
+    def key(k):
+        return lambda: subprocess.run(["xdotool", "key", k], check=False)
+
+    def click(obj):
+        def do():
+            x, y = centre(obj)
+            subprocess.run(["xdotool", "mousemove", str(x), str(y), "click", "1"], check=False)
+        return do
+
+    button = find(app, lambda o: o.getRole() == pyatspi.ROLE_PUSH_BUTTON and o.name == "Nächster Monat")
+    listener = Listener([
+        ("Left", key("Left"), "Samstag, 30. März 2024", []),
+        ("Page Down", key("Page_Down"), "Dienstag, 30. April 2024", ["April 2024", "Kalenderwoche 18"]),
+        ("keypad 5", key("KP_5"), "Sonntag, 31. März 2024, Ostersonntag", ["März 2024", "Kalenderwoche 13"]),
+        ("Right into April", key("Right"), "Montag, 1. April 2024, Ostermontag", ["April 2024"]),
+        ("a click on 5 April", click(t.getAccessibleAt(0, 5)), "Freitag, 5. April 2024", []),
+        ("«Nächster Monat»", click(button), "Sonntag, 5. Mai 2024", ["Mai 2024"]),
+    ])
+    listener.run()
+    return 1 if failures else 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
