@@ -25,7 +25,8 @@ int main(int argc, char** argv) {
         int listening = -1, lock = -1;
         if (std::sscanf(std::string(args[i + 1]).c_str(), "%d,%d", &listening, &lock) == 2)
             instance = platform::InstanceServer::adopt(listening, lock);
-        args.erase(args.begin() + static_cast<std::ptrdiff_t>(i), args.begin() + static_cast<std::ptrdiff_t>(i) + 2);
+        args.erase(args.begin() + static_cast<std::ptrdiff_t>(i),
+                   args.begin() + static_cast<std::ptrdiff_t>(i) + 2);
         break;
     }
     int status = cli::kExitOk;

@@ -3,8 +3,8 @@
 #include <benchmark/benchmark.h>
 
 #include "calendar/feast_calendar.hpp"
-#include "date/date_format.hpp"
 #include "date/civil_date.hpp"
+#include "date/date_format.hpp"
 #include "date/iso8601.hpp"
 
 using namespace tagweiser;

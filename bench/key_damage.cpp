@@ -6,8 +6,8 @@
 //   key_damage TEXT KEY N            (TEXT: part of the window's name)
 //   key_damage TEXT KEY --exit PID
 #include <X11/Xlib.h>
-#include <X11/extensions/Xdamage.h>
 #include <X11/extensions/XTest.h>
+#include <X11/extensions/Xdamage.h>
 #include <X11/extensions/Xfixes.h>
 
 #include <signal.h>
@@ -85,7 +85,8 @@ int main(int argc, char** argv) {
         // keep it busy with this client and hold the others back.
         int fixesEvent = 0, fixesError = 0;
         if (!XFixesQueryExtension(d, &fixesEvent, &fixesError)) return 1;
-        XFixesSelectSelectionInput(d, DefaultRootWindow(d), clipboard, XFixesSetSelectionOwnerNotifyMask);
+        XFixesSelectSelectionInput(d, DefaultRootWindow(d), clipboard,
+                                   XFixesSetSelectionOwnerNotifyMask);
         const Window before = XGetSelectionOwner(d, clipboard);
         const double t0 = nowMs();
         press();

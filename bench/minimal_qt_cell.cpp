@@ -2,8 +2,8 @@
 // arrow keys move one highlighted cell, repainting the two cells that change.
 #include <QApplication>
 #include <QKeyEvent>
-#include <QPainter>
 #include <QPaintEvent>
+#include <QPainter>
 #include <QWidget>
 
 namespace {

@@ -41,8 +41,9 @@ std::optional<std::string> execArgument(std::string_view argument) {
 std::string autostartEntry(std::string_view programPath) {
     const auto program = execArgument(programPath);
     if (!program)
-        throw std::runtime_error("der Pfad des Programms enthält Steuerzeichen und kann nicht "
-                                 "in einem Starter stehen");
+        throw std::runtime_error(
+            "der Pfad des Programms enthält Steuerzeichen und kann nicht "
+            "in einem Starter stehen");
     return "[Desktop Entry]\n"
            "Type=Application\n"
            "Name=Tagweiser\n"

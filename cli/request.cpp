@@ -14,8 +14,9 @@ std::string quoted(std::string_view text) {
 
 int parseYear(std::string_view text) {
     int year = 0;
-    const bool digits = !text.empty() && text.size() <= 4 &&
-                        std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; });
+    const bool digits =
+        !text.empty() && text.size() <= 4 &&
+        std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; });
     if (digits)
         for (char c : text) year = year * 10 + (c - '0');
     if (!digits || year < kMinYear)

@@ -26,13 +26,13 @@ enum class Task {
 
 struct Request {
     Task task = Task::Window;
-    bool tray = false;              // Window: start hidden in the tray
-    int year = 0;                   // Feasts, Easter
-    int fromYear = 0, toYear = 0;   // Ics, inclusive
-    bool regional = false;          // Ics
-    std::optional<DateSerial> date; // Week; Format (none: today)
-    std::string pattern;            // Format
-    bool autostartOn = false;       // Autostart
+    bool tray = false;               // Window: start hidden in the tray
+    int year = 0;                    // Feasts, Easter
+    int fromYear = 0, toYear = 0;    // Ics, inclusive
+    bool regional = false;           // Ics
+    std::optional<DateSerial> date;  // Week; Format (none: today)
+    std::string pattern;             // Format
+    bool autostartOn = false;        // Autostart
 };
 
 // A malformed call (exit status 2).

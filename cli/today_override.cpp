@@ -16,8 +16,8 @@ bool usesToday(const Request& r) {
 void applyTodayOverride() {
     if (const char* now = std::getenv("TAGWEISER_NOW"); now != nullptr && *now != '\0') {
         const std::string_view text(now);
-        const auto day = text.size() == 19 && text[10] == 'T' ? parseIsoDate(text.substr(0, 10))
-                                                                : std::nullopt;
+        const auto day =
+            text.size() == 19 && text[10] == 'T' ? parseIsoDate(text.substr(0, 10)) : std::nullopt;
         int h = 0, m = 0, s = 0;
         if (!day || std::sscanf(now + 11, "%2d:%2d:%2d", &h, &m, &s) != 3 || h > 23 || m > 59 ||
             s > 59)

@@ -17,9 +17,9 @@ constexpr std::int32_t kUnixEpochSerial = 25569;
 constexpr std::int32_t daysFromCivil(int y, int m, int d) noexcept {
     y -= m <= 2 ? 1 : 0;
     const int era = (y >= 0 ? y : y - 399) / 400;
-    const int yoe = y - era * 400;                                   // 0..399
+    const int yoe = y - era * 400;                                    // 0..399
     const int doy = (153 * (m > 2 ? m - 3 : m + 9) + 2) / 5 + d - 1;  // 0..365
-    const int doe = yoe * 365 + yoe / 4 - yoe / 100 + doy;           // 0..146096
+    const int doe = yoe * 365 + yoe / 4 - yoe / 100 + doy;            // 0..146096
     return era * 146097 + doe - 719468;
 }
 
@@ -27,7 +27,7 @@ constexpr std::int32_t daysFromCivil(int y, int m, int d) noexcept {
 constexpr YearMonthDay civilFromDays(std::int32_t z) noexcept {
     z += 719468;
     const int era = (z >= 0 ? z : z - 146096) / 146097;
-    const int doe = z - era * 146097;                                      // 0..146096
+    const int doe = z - era * 146097;                                       // 0..146096
     const int yoe = (doe - doe / 1460 + doe / 36524 - doe / 146096) / 365;  // 0..399
     const int doy = doe - (365 * yoe + yoe / 4 - yoe / 100);                // 0..365
     const int mp = (5 * doy + 2) / 153;                                     // 0..11

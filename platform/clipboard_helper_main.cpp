@@ -7,18 +7,18 @@
 // hundred kilobytes of memory for as long as it runs.
 #include <xcb/xcb.h>
 
+#include <fcntl.h>
+#include <unistd.h>
+#include <algorithm>
+#include <array>
 #include <cerrno>
 #include <chrono>
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
-#include <fcntl.h>
-#include <algorithm>
-#include <array>
 #include <map>
 #include <string>
 #include <thread>
-#include <unistd.h>
 #include <vector>
 
 namespace {
@@ -30,7 +30,8 @@ template <std::size_t N>
 std::array<xcb_atom_t, N> atoms(xcb_connection_t* c, const std::array<const char*, N>& names) {
     std::array<xcb_intern_atom_cookie_t, N> cookies{};
     for (std::size_t i = 0; i < N; ++i)
-        cookies[i] = xcb_intern_atom(c, 0, static_cast<std::uint16_t>(std::strlen(names[i])), names[i]);
+        cookies[i] =
+            xcb_intern_atom(c, 0, static_cast<std::uint16_t>(std::strlen(names[i])), names[i]);
     std::array<xcb_atom_t, N> result{};
     for (std::size_t i = 0; i < N; ++i) {
         xcb_intern_atom_reply_t* r = xcb_intern_atom_reply(c, cookies[i], nullptr);
@@ -61,7 +62,8 @@ std::string latin1(const std::string& utf8) {
             out += static_cast<char>(c);
             ++i;
         } else if ((c & 0xe0) == 0xc0 && i + 1 < utf8.size()) {
-            const unsigned cp = ((c & 0x1fu) << 6) | (static_cast<unsigned char>(utf8[i + 1]) & 0x3fu);
+            const unsigned cp =
+                ((c & 0x1fu) << 6) | (static_cast<unsigned char>(utf8[i + 1]) & 0x3fu);
             out += cp < 0x100 ? static_cast<char>(cp) : '?';
             i += 2;
         } else {
@@ -148,28 +150,29 @@ int main() {
             reply.property = property;
             auto put = [&](xcb_atom_t typeAtom, const std::string& data) {
                 if (data.size() <= chunk) {
-                    xcb_change_property(c, XCB_PROP_MODE_REPLACE, r->requestor, property, typeAtom, 8,
-                                        static_cast<std::uint32_t>(data.size()), data.data());
+                    xcb_change_property(c, XCB_PROP_MODE_REPLACE, r->requestor, property, typeAtom,
+                                        8, static_cast<std::uint32_t>(data.size()), data.data());
                     return;
                 }
                 const auto size = static_cast<std::uint32_t>(data.size());
                 const std::uint32_t events = XCB_EVENT_MASK_PROPERTY_CHANGE;
                 xcb_change_window_attributes(c, r->requestor, XCB_CW_EVENT_MASK, &events);
-                xcb_change_property(c, XCB_PROP_MODE_REPLACE, r->requestor, property, incrAtom, 32, 1, &size);
+                xcb_change_property(c, XCB_PROP_MODE_REPLACE, r->requestor, property, incrAtom, 32,
+                                    1, &size);
                 transfers[{r->requestor, property}] = Incr{typeAtom, data, 0};
             };
             // Requests for another selection, or from before this program owned it, are refused.
-            const xcb_atom_t target = r->selection == clipboard &&
-                                              (r->time == XCB_CURRENT_TIME || r->time >= owned)
-                                          ? r->target
-                                          : xcb_atom_t{XCB_ATOM_NONE};
+            const xcb_atom_t target =
+                r->selection == clipboard && (r->time == XCB_CURRENT_TIME || r->time >= owned)
+                    ? r->target
+                    : xcb_atom_t{XCB_ATOM_NONE};
             const bool served = [&] {
                 if (target == XCB_ATOM_NONE) return false;
                 if (target == targets) {
-                    const std::array<xcb_atom_t, 6> list = {targets, timestampAtom,   utf8,
-                                                            XCB_ATOM_STRING, textAtom, mime};
-                    xcb_change_property(c, XCB_PROP_MODE_REPLACE, r->requestor, property, XCB_ATOM_ATOM,
-                                        32, list.size(), list.data());
+                    const std::array<xcb_atom_t, 6> list = {targets,         timestampAtom, utf8,
+                                                            XCB_ATOM_STRING, textAtom,      mime};
+                    xcb_change_property(c, XCB_PROP_MODE_REPLACE, r->requestor, property,
+                                        XCB_ATOM_ATOM, 32, list.size(), list.data());
                 } else if (target == timestampAtom) {
                     xcb_change_property(c, XCB_PROP_MODE_REPLACE, r->requestor, property,
                                         XCB_ATOM_INTEGER, 32, 1, &owned);
@@ -185,7 +188,8 @@ int main() {
                 return true;
             }();
             if (!served) reply.property = XCB_ATOM_NONE;
-            xcb_send_event(c, 0, r->requestor, XCB_EVENT_MASK_NO_EVENT, reinterpret_cast<const char*>(&reply));
+            xcb_send_event(c, 0, r->requestor, XCB_EVENT_MASK_NO_EVENT,
+                           reinterpret_cast<const char*>(&reply));
             xcb_flush(c);
         } else if (type == XCB_PROPERTY_NOTIFY) {
             const auto* p = reinterpret_cast<xcb_property_notify_event_t*>(e);
@@ -196,8 +200,10 @@ int main() {
                 const std::size_t n = std::min(chunk, t.data.size() - t.sent);
                 xcb_change_property(c, XCB_PROP_MODE_REPLACE, p->window, p->atom, t.type, 8,
                                     static_cast<std::uint32_t>(n), t.data.data() + t.sent);
-                if (n == 0) transfers.erase(found);
-                else t.sent += n;
+                if (n == 0)
+                    transfers.erase(found);
+                else
+                    t.sent += n;
                 xcb_flush(c);
             }
         }

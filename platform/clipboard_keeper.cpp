@@ -8,12 +8,12 @@
 #include <QGuiApplication>
 
 #ifndef _WIN32
-#include <cerrno>
-#include <csignal>
 #include <fcntl.h>
 #include <poll.h>
 #include <spawn.h>
 #include <unistd.h>
+#include <cerrno>
+#include <csignal>
 #endif
 
 namespace tagweiser::platform {
@@ -27,7 +27,8 @@ constexpr int kHandOverMilliseconds = 30000;
 bool writeAll(int fd, const QByteArray& bytes) {
     qsizetype done = 0;
     while (done < bytes.size()) {
-        const ssize_t n = ::write(fd, bytes.constData() + done, static_cast<std::size_t>(bytes.size() - done));
+        const ssize_t n =
+            ::write(fd, bytes.constData() + done, static_cast<std::size_t>(bytes.size() - done));
         if (n < 0 && errno == EINTR) continue;
         if (n <= 0) return false;
         done += n;
@@ -79,7 +80,8 @@ bool keepClipboardAfterExit() {
     ::close(data[0]);
     ::close(ready[1]);
     // A helper that dies early must not end this program with SIGPIPE.
-    struct sigaction ignore {}, previous {};
+    struct sigaction ignore {
+    }, previous{};
     ignore.sa_handler = SIG_IGN;
     ::sigaction(SIGPIPE, &ignore, &previous);
     const bool handed = started && writeAll(data[1], text);

@@ -56,9 +56,9 @@ DayChangeWatch::~DayChangeWatch() {
 // Not const: it adds a watch to the inotify descriptor, though no member changes.
 void DayChangeWatch::watchTimeZone() {  // NOLINT(readability-make-member-function-const)
 #ifdef __linux__
-    ::inotify_add_watch(zoneWatch_, "/etc/localtime",
-                        IN_DONT_FOLLOW | IN_ATTRIB | IN_MODIFY | IN_CLOSE_WRITE | IN_DELETE_SELF |
-                            IN_MOVE_SELF);
+    ::inotify_add_watch(
+        zoneWatch_, "/etc/localtime",
+        IN_DONT_FOLLOW | IN_ATTRIB | IN_MODIFY | IN_CLOSE_WRITE | IN_DELETE_SELF | IN_MOVE_SELF);
 #endif
 }
 

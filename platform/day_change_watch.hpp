@@ -24,7 +24,7 @@ class DayChangeWatch : public QObject {
     void fired();
     void watchTimeZone();
 
-    int timer_ = -1;     // timerfd on the real-time clock (Linux)
+    int timer_ = -1;      // timerfd on the real-time clock (Linux)
     int zoneWatch_ = -1;  // inotify on /etc/localtime (Linux)
     QSocketNotifier* timerNotifier_ = nullptr;
     QSocketNotifier* zoneNotifier_ = nullptr;

@@ -1,8 +1,6 @@
 #include "platform/single_instance.hpp"
 
 #ifndef _WIN32
-#include <cerrno>
-#include <cstdlib>
 #include <fcntl.h>
 #include <poll.h>
 #include <sys/file.h>
@@ -10,6 +8,8 @@
 #include <sys/stat.h>
 #include <sys/un.h>
 #include <unistd.h>
+#include <cerrno>
+#include <cstdlib>
 
 #include <cstring>
 #endif
@@ -146,9 +146,11 @@ std::pair<int, int> InstanceServer::release() {
 }
 
 std::optional<InstanceServer> InstanceServer::adopt(int listening, int runLock) {
-    struct stat socketInfo {}, lockInfo {};
+    struct stat socketInfo {
+    }, lockInfo{};
     if (listening < 0 || runLock < 0 || ::fstat(listening, &socketInfo) != 0 ||
-        !S_ISSOCK(socketInfo.st_mode) || ::fstat(runLock, &lockInfo) != 0 || !S_ISREG(lockInfo.st_mode))
+        !S_ISSOCK(socketInfo.st_mode) || ::fstat(runLock, &lockInfo) != 0 ||
+        !S_ISREG(lockInfo.st_mode))
         return std::nullopt;
     ::fcntl(listening, F_SETFD, FD_CLOEXEC);
     ::fcntl(runLock, F_SETFD, FD_CLOEXEC);
@@ -156,7 +158,8 @@ std::optional<InstanceServer> InstanceServer::adopt(int listening, int runLock) 
 }
 
 // Not const: it takes a connection off the socket, though no member changes.
-std::optional<InstanceRequest> InstanceServer::take() {  // NOLINT(readability-make-member-function-const)
+std::optional<InstanceRequest>
+InstanceServer::take() {  // NOLINT(readability-make-member-function-const)
     const int fd = ::accept4(listening_, nullptr, nullptr, SOCK_CLOEXEC);
     if (fd < 0) return std::nullopt;
     pollfd p{fd, POLLIN, 0};

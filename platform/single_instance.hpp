@@ -45,7 +45,7 @@ class InstanceServer {
 };
 
 struct InstanceStart {
-    bool passed = false;                  // a running instance took the request
+    bool passed = false;                   // a running instance took the request
     std::optional<InstanceServer> server;  // otherwise: this process is the instance
 };
 

@@ -41,7 +41,8 @@ class TrayHostWatch::Filter : public QAbstractNativeEventFilter {
     TrayHostWatch* owner_;
 };
 
-TrayHostWatch::TrayHostWatch(QObject* parent) : QObject(parent), filter_(std::make_unique<Filter>(this)) {}
+TrayHostWatch::TrayHostWatch(QObject* parent)
+    : QObject(parent), filter_(std::make_unique<Filter>(this)) {}
 
 TrayHostWatch::~TrayHostWatch() {
     stop();

@@ -116,7 +116,8 @@ FileContents readUserFile(const std::filesystem::path& file, std::size_t maxSize
     contents.bytes.resize(maxSize + 1);
     std::size_t used = 0;
     while (used < contents.bytes.size()) {
-        const ssize_t n = ::read(fd.get(), contents.bytes.data() + used, contents.bytes.size() - used);
+        const ssize_t n =
+            ::read(fd.get(), contents.bytes.data() + used, contents.bytes.size() - used);
         if (n < 0 && errno == EINTR) continue;
         if (n < 0) fail("lesen", file, errno);
         if (n == 0) break;

@@ -3,8 +3,8 @@
 #ifdef _WIN32
 #include <QSettings>
 #else
-#include <cerrno>
 #include <sys/stat.h>
+#include <cerrno>
 
 #include "platform/user_file.hpp"
 #include "settings/setting_text.hpp"
@@ -89,7 +89,8 @@ DateFormatSetting loadDateFormat() {
         // A file with lines that are not settings is left alone: its author may mean
         // something the reader does not know.
         if (!isWellFormed(contents.bytes)) throw platform::FileError("not rewritten");
-        platform::writeUserFile(file, withSetting(contents.bytes, kDateFormatKey, kDefaultDateFormat));
+        platform::writeUserFile(file,
+                                withSetting(contents.bytes, kDateFormatKey, kDefaultDateFormat));
     } catch (const platform::FileError&) {
         result.error = message("Konnte Daten für '%1' nicht setzen");
     }

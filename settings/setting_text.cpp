@@ -7,9 +7,9 @@ namespace tagweiser {
 namespace {
 
 struct Line {
-    std::size_t begin = 0;    // first byte
-    std::size_t end = 0;      // one past the last byte, before "\r\n" or "\n"
-    std::size_t next = 0;     // start of the next line
+    std::size_t begin = 0;  // first byte
+    std::size_t end = 0;    // one past the last byte, before "\r\n" or "\n"
+    std::size_t next = 0;   // start of the next line
 };
 
 // Calls f(Line) for every line of the file.
@@ -87,8 +87,8 @@ enum class Kind { Blank, Comment, Section, KeyValue, Other };
 
 struct Parsed {
     Kind kind = Kind::Other;
-    std::string_view section;  // Section
-    std::string_view key;      // KeyValue
+    std::string_view section;                  // Section
+    std::string_view key;                      // KeyValue
     std::size_t valueBegin = 0, valueEnd = 0;  // KeyValue: the raw value in the file
 };
 
@@ -143,7 +143,7 @@ Place find(std::string_view file, std::string_view key) {
 }
 
 constexpr std::array<std::string_view, 10> kTypedValues = {
-    "@Variant(", "@ByteArray(", "@Rect(", "@RectF(", "@Size(",
+    "@Variant(", "@ByteArray(", "@Rect(",   "@RectF(",    "@Size(",
     "@SizeF(",   "@Point(",     "@PointF(", "@DateTime(", "@Invalid("};
 
 std::string unquote(std::string_view v) {

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# Static analysis of the program's own sources: clang-tidy (checks in .clang-tidy),
-# clazy (Qt's pitfalls) and cppcheck.  Each finding fails the run; a suppression in the
+# Static analysis of the program's own sources: clang-format (layout in .clang-format,
+# over every C++ file of the repository), clang-tidy (checks in .clang-tidy), clazy
+# (Qt's pitfalls) and cppcheck.  Each finding fails the run; a suppression in the
 # code says why it is there.  Usage: tools/lint.sh BUILD_DIR (with compile_commands.json).
 set -euo pipefail
 build=${1:-build}
@@ -18,6 +19,9 @@ for f in "${sources[@]}"; do
 done
 
 status=0
+echo "clang-format"
+(cd "$top" && git ls-files '*.cpp' '*.hpp' | xargs clang-format --dry-run -Werror) || status=1
+
 echo "clang-tidy: ${#sources[@]} files"
 printf '%s\n' "${sources[@]}" | xargs -P "$jobs" -n 1 \
     clang-tidy -p "$build" --quiet 2>/dev/null >"$build/lint-tidy.log" || status=1

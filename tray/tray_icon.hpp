@@ -3,8 +3,8 @@
 
 #include <QIcon>
 #include <QObject>
-#include <QPointer>
 #include <QPoint>
+#include <QPointer>
 #include <QString>
 #include <memory>
 
@@ -73,8 +73,8 @@ class TrayIcon : public QObject {
     void notify(TrayNotification n);
 
   signals:
-    void clicked();        // left button released
-    void doubleClicked();  // left button double-clicked
+    void clicked();                       // left button released
+    void doubleClicked();                 // left button double-clicked
     void rightClicked(QPoint screenPos);  // right button released, at the cursor
 
   private:

@@ -19,17 +19,17 @@ QColor readableOn(const QColor& wanted, const QColor& background, double ratio =
 
 struct ColourScheme {
     bool dark = false;
-    QColor window;        // the window's face
-    QColor windowText;    // labels on it
-    QColor gridBase;      // day cells
+    QColor window;      // the window's face
+    QColor windowText;  // labels on it
+    QColor gridBase;    // day cells
     QColor gridLines;
-    QColor header;        // the weekday row
+    QColor header;  // the weekday row
     QColor headerText;
     QColor dayText;
-    QColor feast;         // Sundays and feasts
-    QColor regional;      // regional feasts
-    QColor today;         // today's frame
-    QColor selection;     // the selected cell
+    QColor feast;      // Sundays and feasts
+    QColor regional;   // regional feasts
+    QColor today;      // today's frame
+    QColor selection;  // the selected cell
     QColor selectedText;
 
     static ColourScheme from(const QPalette& palette);

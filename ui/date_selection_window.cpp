@@ -44,8 +44,7 @@ QToolButton* makeArrowButton(QWidget* parent, QRect geometry, const QString& nam
 
 }  // namespace
 
-DateSelectionWindow::DateSelectionWindow(LocaleData locale, DateSerial initialDate,
-                                         QWidget* parent)
+DateSelectionWindow::DateSelectionWindow(LocaleData locale, DateSerial initialDate, QWidget* parent)
     : QDialog(parent), locale_(std::move(locale)) {
     setWindowTitle(QStringLiteral("Datum auswählen"));
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
@@ -81,8 +80,10 @@ DateSelectionWindow::DateSelectionWindow(LocaleData locale, DateSerial initialDa
     // «KW:» and the number are read as one: «Kalenderwoche 13».
     kwLabel_->setAccessibleHidden(true);
     kwNumLabel_->setAccessiblePrefix(QStringLiteral("Kalenderwoche "));
-    prevMonthBtn_ = makeArrowButton(this, {22, 16, 20, 20}, QStringLiteral("Vorheriger Monat"), true);
-    nextMonthBtn_ = makeArrowButton(this, {232, 16, 20, 20}, QStringLiteral("Nächster Monat"), false);
+    prevMonthBtn_ =
+        makeArrowButton(this, {22, 16, 20, 20}, QStringLiteral("Vorheriger Monat"), true);
+    nextMonthBtn_ =
+        makeArrowButton(this, {232, 16, 20, 20}, QStringLiteral("Nächster Monat"), false);
 
     connect(grid_, &MonthGrid::changed, this, guard([this] { dateChanged(); }));
     connect(grid_, &MonthGrid::stepFailed, this, &DateSelectionWindow::showError);

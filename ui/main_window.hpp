@@ -18,7 +18,7 @@ class TextLabel;
 namespace platform {
 class DayChangeWatch;
 class TrayHostWatch;
-}
+}  // namespace platform
 
 class MainWindow : public DateSelectionWindow {
     Q_OBJECT

@@ -21,13 +21,12 @@ QAccessibleInterface* gridInterface(MonthGrid* grid) {
 // One cell: a column header (row 0) or a day position of the body.
 class CellAccessible : public QAccessibleInterface, public QAccessibleTableCellInterface {
   public:
-    CellAccessible(MonthGrid* grid, int column, int row) : grid_(grid), column_(column), row_(row) {}
+    CellAccessible(MonthGrid* grid, int column, int row)
+        : grid_(grid), column_(column), row_(row) {}
 
     bool isValid() const override { return !grid_.isNull(); }
     QObject* object() const override { return nullptr; }
-    QWindow* window() const override {
-        return grid_ ? grid_->window()->windowHandle() : nullptr;
-    }
+    QWindow* window() const override { return grid_ ? grid_->window()->windowHandle() : nullptr; }
     QAccessibleInterface* parent() const override { return grid_ ? gridInterface(grid_) : nullptr; }
     QAccessibleInterface* child(int) const override { return nullptr; }
     QAccessibleInterface* childAt(int, int) const override { return nullptr; }
@@ -112,8 +111,8 @@ class MonthGridAccessible : public QAccessibleWidget, public QAccessibleTableInt
         auto& id = ids_[static_cast<std::size_t>(index)];
         if (id == 0) {
             // Registered with Qt, which then owns it; the same object answers every time.
-            id = QAccessible::registerAccessibleInterface(
-                new CellAccessible(grid(), index % MonthGrid::kColumns, index / MonthGrid::kColumns));
+            id = QAccessible::registerAccessibleInterface(new CellAccessible(
+                grid(), index % MonthGrid::kColumns, index / MonthGrid::kColumns));
         }
         return QAccessible::accessibleInterface(id);
     }
@@ -134,7 +133,8 @@ class MonthGridAccessible : public QAccessibleWidget, public QAccessibleTableInt
         return grid()->hasFocus() ? child(grid()->selectedChildIndex()) : nullptr;
     }
     void* interface_cast(QAccessible::InterfaceType type) override {
-        if (type == QAccessible::TableInterface) return static_cast<QAccessibleTableInterface*>(this);
+        if (type == QAccessible::TableInterface)
+            return static_cast<QAccessibleTableInterface*>(this);
         return QAccessibleWidget::interface_cast(type);
     }
 

@@ -20,7 +20,8 @@ std::string describe(const Request& r) {
     std::string s;
     if (r.tray) s += "tray;";
     if (r.year) s += "year=" + std::to_string(r.year) + ";";
-    if (r.fromYear) s += "from=" + std::to_string(r.fromYear) + ";to=" + std::to_string(r.toYear) + ";";
+    if (r.fromYear)
+        s += "from=" + std::to_string(r.fromYear) + ";to=" + std::to_string(r.toYear) + ";";
     if (r.regional) s += "regional;";
     if (r.date) s += "date=" + std::to_string(*r.date) + ";";
     if (!r.pattern.empty()) s += "pattern=" + r.pattern + ";";
@@ -50,7 +51,8 @@ INSTANTIATE_TEST_SUITE_P(
         Call{{"--week", "2021-01-03"}, Task::Week, "date=44199;"},
         Call{{"--today"}, Task::Today, ""},
         Call{{"--ics", "2025"}, Task::Ics, "from=2025;to=2025;"},
-        Call{{"--ics", "--from", "2020", "--to", "2021", "--regional"}, Task::Ics,
+        Call{{"--ics", "--from", "2020", "--to", "2021", "--regional"},
+             Task::Ics,
              "from=2020;to=2021;regional;"},
         Call{{"--to", "2021", "--ics", "--from", "2021"}, Task::Ics, "from=2021;to=2021;"},
         Call{{"--autostart", "on"}, Task::Autostart, "on;"},
@@ -77,24 +79,26 @@ TEST_P(Refuses, WithAUsageError) {
 }
 INSTANTIATE_TEST_SUITE_P(
     Calls, Refuses,
-    ::testing::Values(
-        BadCall{{"--frobnicate"}, "unbekannte Option «--frobnicate»"},
-        BadCall{{"--feasts"}, "«--feasts» braucht einen Wert"},
-        BadCall{{"--feasts", "10000"}, "ungültiges Jahr «10000»"},
-        BadCall{{"--feasts", "0"}, "ungültiges Jahr"}, BadCall{{"--feasts", "-5"}, "ungültiges Jahr"},
-        BadCall{{"--feasts", " 2024"}, "ungültiges Jahr"},
-        BadCall{{"--week", "2024-1-01"}, "ungültiges Datum «2024-1-01»"},
-        BadCall{{"--easter", "2024", "--week", "2024-01-01"}, "nur eine Aufgabe"},
-        BadCall{{"--format", "a", "--format", "b"}, "--format steht nur einmal"},
-        BadCall{{"--ics", "2024", "--ics", "2025"}, "--ics steht nur einmal"},
-        BadCall{{"--tray", "--tray"}, "--tray steht nur einmal"},
-        BadCall{{"--date", "2024-01-01"}, "gehört zu --format"},
-        BadCall{{"--regional"}, "gehören zu --ics"}, BadCall{{"--ics"}, "braucht ein JAHR"},
-        BadCall{{"--ics", "--from", "2020"}, "braucht ein JAHR"},
-        BadCall{{"--ics", "2024", "--from", "2020", "--to", "2021"}, "ein JAHR oder --from"},
-        BadCall{{"--ics", "--from", "2025", "--to", "2024"}, "liegt nach"},
-        BadCall{{"--autostart", "maybe"}, "on oder off"},
-        BadCall{{"--tray", "--easter", "2024"}, "steht allein"}));
+    ::testing::Values(BadCall{{"--frobnicate"}, "unbekannte Option «--frobnicate»"},
+                      BadCall{{"--feasts"}, "«--feasts» braucht einen Wert"},
+                      BadCall{{"--feasts", "10000"}, "ungültiges Jahr «10000»"},
+                      BadCall{{"--feasts", "0"}, "ungültiges Jahr"},
+                      BadCall{{"--feasts", "-5"}, "ungültiges Jahr"},
+                      BadCall{{"--feasts", " 2024"}, "ungültiges Jahr"},
+                      BadCall{{"--week", "2024-1-01"}, "ungültiges Datum «2024-1-01»"},
+                      BadCall{{"--easter", "2024", "--week", "2024-01-01"}, "nur eine Aufgabe"},
+                      BadCall{{"--format", "a", "--format", "b"}, "--format steht nur einmal"},
+                      BadCall{{"--ics", "2024", "--ics", "2025"}, "--ics steht nur einmal"},
+                      BadCall{{"--tray", "--tray"}, "--tray steht nur einmal"},
+                      BadCall{{"--date", "2024-01-01"}, "gehört zu --format"},
+                      BadCall{{"--regional"}, "gehören zu --ics"},
+                      BadCall{{"--ics"}, "braucht ein JAHR"},
+                      BadCall{{"--ics", "--from", "2020"}, "braucht ein JAHR"},
+                      BadCall{{"--ics", "2024", "--from", "2020", "--to", "2021"},
+                              "ein JAHR oder --from"},
+                      BadCall{{"--ics", "--from", "2025", "--to", "2024"}, "liegt nach"},
+                      BadCall{{"--autostart", "maybe"}, "on oder off"},
+                      BadCall{{"--tray", "--easter", "2024"}, "steht allein"}));
 
 TEST(Parses, ADayThatDoesNotExistIsADateError) {
     EXPECT_THROW(parseArguments(std::vector<std::string_view>{"--week", "2025-02-29"}), DateError);

@@ -125,8 +125,7 @@ TEST(DateUtil, DecodeOutsideTheRangeFailsInsteadOfReturningGarbage) {
 }
 
 TEST(DateUtil, LeapYearsAndMonthLengths) {
-    for (int y = 1; y <= 9999; ++y)
-        ASSERT_EQ(ch::year{y}.is_leap(), isLeap(y)) << y;
+    for (int y = 1; y <= 9999; ++y) ASSERT_EQ(ch::year{y}.is_leap(), isLeap(y)) << y;
     EXPECT_FALSE(isLeap(1900));
     EXPECT_FALSE(isLeap(2100));
     EXPECT_TRUE(isLeap(2000));
@@ -151,8 +150,8 @@ TEST(DateUtil, IsoDateText) {
 TEST(DateUtil, IsoDateIsReadBackOrRefused) {
     EXPECT_EQ(encodeDate(1995, 2, 6), parseIsoDate("1995-02-06"));
     EXPECT_EQ(kMinSerial, parseIsoDate("0001-01-01"));
-    for (const char* bad : {"", "2024-1-01", "2024-01-01x", "0000-01-01", "abcd-ef-gh", "2024/01/01",
-                            "-024-01-01", "2024-+1-01", " 024-01-01"})
+    for (const char* bad : {"", "2024-1-01", "2024-01-01x", "0000-01-01", "abcd-ef-gh",
+                            "2024/01/01", "-024-01-01", "2024-+1-01", " 024-01-01"})
         EXPECT_FALSE(parseIsoDate(bad).has_value()) << bad;
     EXPECT_THROW(parseIsoDate("2025-02-29"), DateError);
     EXPECT_THROW(parseIsoDate("2025-13-01"), DateError);

@@ -13,7 +13,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     // The first bytes up to a NUL are the value to write, the rest is the file.
     const std::string_view input(reinterpret_cast<const char*>(data), size);
     const std::size_t cut = input.find('\0');
-    const std::string_view value = cut == std::string_view::npos ? std::string_view("dd.mm") : input.substr(0, cut);
+    const std::string_view value =
+        cut == std::string_view::npos ? std::string_view("dd.mm") : input.substr(0, cut);
     const std::string_view file = cut == std::string_view::npos ? input : input.substr(cut + 1);
 
     (void)readSetting(file, "DateFormat");

@@ -30,9 +30,8 @@ int main(int argc, char** argv) {
     say(QStringLiteral("add %1").arg(added ? 1 : 0));
     if (!added) return 3;
     QObject::connect(&tray, &TrayIcon::doubleClicked, [] { say("double"); });
-    QObject::connect(&tray, &TrayIcon::rightClicked, [](QPoint p) {
-        say(QStringLiteral("right %1 %2").arg(p.x()).arg(p.y()));
-    });
+    QObject::connect(&tray, &TrayIcon::rightClicked,
+                     [](QPoint p) { say(QStringLiteral("right %1 %2").arg(p.x()).arg(p.y())); });
     QObject::connect(&tray, &TrayIcon::clicked, [&] {
         say("clicked");
         say(QStringLiteral("removed %1").arg(tray.setActive(false) ? 1 : 0));

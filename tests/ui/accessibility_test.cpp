@@ -89,7 +89,7 @@ class AccessibilityTest : public QObject {
         QVERIFY(ti != nullptr);
         QCOMPARE(ti->rowCount(), 6);
         QCOMPARE(ti->columnCount(), 7);
-        const QStringList days = {"Sonntag", "Montag",     "Dienstag", "Mittwoch",
+        const QStringList days = {"Sonntag",    "Montag",  "Dienstag", "Mittwoch",
                                   "Donnerstag", "Freitag", "Samstag"};
         for (int column = 0; column < 7; ++column) {
             QAccessibleTableCellInterface* cell = ti->cellAt(2, column)->tableCellInterface();
@@ -113,15 +113,18 @@ class AccessibilityTest : public QObject {
     void cellNames_data() {
         QTest::addColumn<QDate>("day");
         QTest::addColumn<QString>("name");
-        QTest::newRow("Easter Sunday") << QDate(2024, 3, 31) << "Sonntag, 31. März 2024, Ostersonntag";
+        QTest::newRow("Easter Sunday")
+            << QDate(2024, 3, 31) << "Sonntag, 31. März 2024, Ostersonntag";
         QTest::newRow("Good Friday") << QDate(2024, 3, 29) << "Freitag, 29. März 2024, Karfreitag";
         QTest::newRow("plain day") << QDate(2024, 3, 12) << "Dienstag, 12. März 2024";
         QTest::newRow("regional feast")
             << QDate(2024, 5, 30) << "Donnerstag, 30. Mai 2024, Fronleichnam (regional)";
         QTest::newRow("first of a month on a Sunday")
             << QDate(2024, 9, 1) << "Sonntag, 1. September 2024";
-        QTest::newRow("last of a leap February") << QDate(2024, 2, 29) << "Donnerstag, 29. Februar 2024";
-        QTest::newRow("Christmas 1582") << QDate(1582, 12, 25) << "Samstag, 25. Dezember 1582, 1.Weihnachtstag";
+        QTest::newRow("last of a leap February")
+            << QDate(2024, 2, 29) << "Donnerstag, 29. Februar 2024";
+        QTest::newRow("Christmas 1582")
+            << QDate(1582, 12, 25) << "Samstag, 25. Dezember 1582, 1.Weihnachtstag";
         QTest::newRow("year 1") << QDate(1, 1, 1) << "Montag, 1. Januar 0001, Neujahr";
     }
     void cellNames() {
@@ -143,7 +146,8 @@ class AccessibilityTest : public QObject {
             for (int column = 0; column < 7; ++column) {
                 QAccessibleInterface* other = table()->tableInterface()->cellAt(row, column);
                 if (other == cell) continue;
-                const QDate shown = day.addDays(7 * (row - tableCellOf(day).y()) + column - tableCellOf(day).x());
+                const QDate shown =
+                    day.addDays(7 * (row - tableCellOf(day).y()) + column - tableCellOf(day).x());
                 const bool inMonth = shown.month() == day.month();
                 QCOMPARE(other->state().selectable, inMonth);
                 QVERIFY(!other->state().selected);
@@ -154,10 +158,12 @@ class AccessibilityTest : public QObject {
     }
 
     void controlNames() {
-        QCOMPARE(QAccessible::queryAccessibleInterface(w_->previousMonthButton())->text(QAccessible::Name),
+        QCOMPARE(QAccessible::queryAccessibleInterface(w_->previousMonthButton())
+                     ->text(QAccessible::Name),
                  QStringLiteral("Vorheriger Monat"));
-        QCOMPARE(QAccessible::queryAccessibleInterface(w_->nextMonthButton())->text(QAccessible::Name),
-                 QStringLiteral("Nächster Monat"));
+        QCOMPARE(
+            QAccessible::queryAccessibleInterface(w_->nextMonthButton())->text(QAccessible::Name),
+            QStringLiteral("Nächster Monat"));
         QCOMPARE(QAccessible::queryAccessibleInterface(w_->okButton())->text(QAccessible::Name),
                  QStringLiteral("OK, Datum kopieren und beenden"));
         // «KW:» and the number are one text, «Kalenderwoche 13»; it follows the date.
@@ -178,12 +184,15 @@ class AccessibilityTest : public QObject {
         QTest::newRow("Left") << "Left" << QDate(2024, 3, 31) << QDate(2024, 3, 30);
         QTest::newRow("Right into April") << "Right" << QDate(2024, 3, 31) << QDate(2024, 4, 1);
         QTest::newRow("Up") << "Up" << QDate(2024, 3, 31) << QDate(2024, 3, 24);
-        QTest::newRow("Ctrl+Down in the month") << "Ctrl+Down" << QDate(2024, 3, 12) << QDate(2024, 3, 19);
+        QTest::newRow("Ctrl+Down in the month")
+            << "Ctrl+Down" << QDate(2024, 3, 12) << QDate(2024, 3, 19);
         QTest::newRow("Page Down") << "PageDown" << QDate(2024, 3, 31) << QDate(2024, 4, 30);
         QTest::newRow("Page Up") << "PageUp" << QDate(2024, 3, 31) << QDate(2024, 2, 29);
         QTest::newRow("keypad 5") << "Keypad5" << QDate(2023, 7, 4) << QDate(2024, 3, 31);
-        QTest::newRow("previous month button") << "PreviousButton" << QDate(2024, 1, 15) << QDate(2023, 12, 15);
-        QTest::newRow("next month button") << "NextButton" << QDate(2024, 3, 31) << QDate(2024, 4, 30);
+        QTest::newRow("previous month button")
+            << "PreviousButton" << QDate(2024, 1, 15) << QDate(2023, 12, 15);
+        QTest::newRow("next month button")
+            << "NextButton" << QDate(2024, 3, 31) << QDate(2024, 4, 30);
         QTest::newRow("mouse") << "Mouse" << QDate(2024, 3, 31) << QDate(2024, 3, 5);
     }
     void eventsPerMove() {
@@ -203,7 +212,8 @@ class AccessibilityTest : public QObject {
         if (how == "NextButton") QTest::mouseClick(w_->nextMonthButton(), Qt::LeftButton);
         if (how == "Mouse") {
             const QPoint c = tableCellOf(to);
-            QTest::mouseClick(grid(), Qt::LeftButton, {}, grid()->cellRect(c.x(), c.y() + 1).center());
+            QTest::mouseClick(grid(), Qt::LeftButton, {},
+                              grid()->cellRect(c.x(), c.y() + 1).center());
         }
         QCOMPARE(grid()->date(), serialOf(to));
 
@@ -226,11 +236,13 @@ class AccessibilityTest : public QObject {
         QCOMPARE(selection, 1);
 
         const bool otherMonth = to.month() != from.month();
-        const auto gridRenamed = std::count_if(recorded.begin(), recorded.end(), [this](const Recorded& r) {
-            return r.object == grid() && r.type == QAccessible::NameChanged && r.child < 0;
-        });
+        const auto gridRenamed =
+            std::count_if(recorded.begin(), recorded.end(), [this](const Recorded& r) {
+                return r.object == grid() && r.type == QAccessible::NameChanged && r.child < 0;
+            });
         QCOMPARE(gridRenamed, otherMonth ? 1 : 0);
-        QCOMPARE(table()->text(QAccessible::Name), QLocale(QLocale::German).toString(to, "MMMM yyyy"));
+        QCOMPARE(table()->text(QAccessible::Name),
+                 QLocale(QLocale::German).toString(to, "MMMM yyyy"));
     }
 
     // With the focus on OK a move still selects the new cell but does not take the
@@ -241,7 +253,8 @@ class AccessibilityTest : public QObject {
         recorded.clear();
         QTest::keyClick(w_->okButton(), Qt::Key_PageDown);
         QCOMPARE(grid()->date(), encodeDate(2024, 4, 30));
-        for (const Recorded& r : recorded) QVERIFY(!(r.type == QAccessible::Focus && r.object == grid()));
+        for (const Recorded& r : recorded)
+            QVERIFY(!(r.type == QAccessible::Focus && r.object == grid()));
         QVERIFY(cellAt(grid(), QDate(2024, 4, 30))->state().selected);
         QVERIFY(!cellAt(grid(), QDate(2024, 4, 30))->state().focused);
     }

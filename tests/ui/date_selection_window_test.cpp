@@ -1,6 +1,6 @@
 #include <QApplication>
-#include <QDir>
 #include <QClipboard>
+#include <QDir>
 #include <QKeyEvent>
 #include <QMessageBox>
 #include <QPushButton>
@@ -301,14 +301,17 @@ class DateSelectionWindowTest : public QObject {
         const struct {
             const char* what;
             QColor text, background;
-        } pairs[] = {{"labels", c.windowText, c.window},       {"header", c.headerText, c.header},
-                     {"days", c.dayText, c.gridBase},          {"Sundays, feasts", c.feast, c.gridBase},
-                     {"regional", c.regional, c.gridBase},     {"selected", c.selectedText, c.selection}};
+        } pairs[] = {
+            {"labels", c.windowText, c.window},   {"header", c.headerText, c.header},
+            {"days", c.dayText, c.gridBase},      {"Sundays, feasts", c.feast, c.gridBase},
+            {"regional", c.regional, c.gridBase}, {"selected", c.selectedText, c.selection}};
         for (const auto& p : pairs)
             QVERIFY2(contrastRatio(p.text, p.background) >= 4.5,
-                     qPrintable(QStringLiteral("%1: %2").arg(p.what).arg(contrastRatio(p.text, p.background))));
+                     qPrintable(QStringLiteral("%1: %2").arg(p.what).arg(
+                         contrastRatio(p.text, p.background))));
         QVERIFY(contrastRatio(c.today, c.gridBase) >= 3.0);  // a frame, not text
-        QVERIFY(contrastRatio(w.okButton()->palette().color(QPalette::ButtonText), c.window) >= 4.5);
+        QVERIFY(contrastRatio(w.okButton()->palette().color(QPalette::ButtonText), c.window) >=
+                4.5);
         if (!dark) {  // the classic look, exactly
             QCOMPARE(c.dayText, QColor(Qt::black));
             QCOMPARE(c.gridBase, QColor(Qt::white));
@@ -330,7 +333,13 @@ class DateSelectionWindowTest : public QObject {
             QVERIFY2(best >= 4.5, qPrintable(QStringLiteral("day %1: %2").arg(d).arg(best)));
         }
         QDir().mkpath(QStringLiteral(TAGWEISER_SCREENSHOTS));
-        w.grab().save(QStringLiteral(TAGWEISER_SCREENSHOTS "/palette-%1.png").arg(QTest::currentDataTag()).replace(' ', '-').remove('(').remove(')').remove(',').remove('\''));
+        w.grab().save(QStringLiteral(TAGWEISER_SCREENSHOTS "/palette-%1.png")
+                          .arg(QTest::currentDataTag())
+                          .replace(' ', '-')
+                          .remove('(')
+                          .remove(')')
+                          .remove(',')
+                          .remove('\''));
         QApplication::setPalette(before);
     }
 

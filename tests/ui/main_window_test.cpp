@@ -9,9 +9,9 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include "settings/date_format_setting.hpp"
 #include "tests/support/error_box_catcher.hpp"
 #include "tests/support/recording_tray_backend.hpp"
-#include "settings/date_format_setting.hpp"
 #include "ui/main_window.hpp"
 #include "ui/month_grid.hpp"
 #include "ui/text_label.hpp"
@@ -111,7 +111,9 @@ class MainWindowTest : public QObject {
             << "Karfreitag";
         QTest::newRow("first century") << s2024 << day(33, 4, 17) << "Sonntag, 17. April 0033"
                                        << "";
-        QTest::newRow("long date and long name") << s2024 << day(2024, 12, 26) << "Donnerstag, 26. Dezember 2024" << "2.Weihnachtstag";
+        QTest::newRow("long date and long name")
+            << s2024 << day(2024, 12, 26) << "Donnerstag, 26. Dezember 2024"
+            << "2.Weihnachtstag";
         QTest::newRow("first century New Year")
             << s2024 << day(33, 1, 1) << "Samstag, 1. Januar 0033"
             << "Neujahr";
@@ -188,11 +190,13 @@ class MainWindowTest : public QObject {
         QTest::newRow("empty is replaced, every other byte kept")
             << QByteArray(
                    "; mine\nOther=1, 2, "
-                   "3\n  v=  padded  \ns=@\nDateFormat=\n\n[Window]\nx=@Variant(\\0\\0\\0\\x2\\0\\0\\0\\x5)\n")
+                   "3\n  v=  padded  "
+                   "\ns=@\nDateFormat=\n\n[Window]\nx=@Variant(\\0\\0\\0\\x2\\0\\0\\0\\x5)\n")
             << "dddd, dd.mm.yyyy"
             << QByteArray(
                    "; mine\nOther=1, 2, "
-                   "3\n  v=  padded  \ns=@\nDateFormat=dddd, dd.mm.yyyy\n\n[Window]\nx=@Variant(\\0\\0\\0\\x2\\0\\0\\0\\x5)\n");
+                   "3\n  v=  padded  \ns=@\nDateFormat=dddd, "
+                   "dd.mm.yyyy\n\n[Window]\nx=@Variant(\\0\\0\\0\\x2\\0\\0\\0\\x5)\n");
         QTest::newRow("missing value among others")
             << QByteArray("Other=x\n") << "dddd, dd.mm.yyyy"
             << QByteArray("DateFormat=dddd, dd.mm.yyyy\nOther=x\n");
