@@ -67,6 +67,37 @@ check "one helper serves it" '[[ $(helpers | wc -l) == 1 ]]'
 copy_elsewhere
 xsession_wait 5 no_helpers && ok || fail "slow helper lingers after another copy"
 
+# 1b. The colours of a light and a dark desktop (GTK's Adwaita through Qt's GTK theme):
+# every text of the window reaches a contrast of 4.5 : 1 in the painted pixels.
+readable() {  # readable SHOT NAME X Y W H
+    local r
+    r=$(/usr/bin/python3 "$here/../desktop/contrast.py" "$1" "${@:3}")
+    awk -v r="${r% *}" 'BEGIN { exit !(r >= 4.5) }' || { fail "$2: contrast ${r% *} : 1 in $1"; return; }
+    ok
+}
+for theme in light dark; do
+    if [[ $theme == dark ]]; then
+        QT_QPA_PLATFORMTHEME=gtk3 GTK_THEME=Adwaita:dark start_app || exit 1
+    else
+        start_app || exit 1
+    fi
+    shot="$shots/window-$theme.png"
+    import -window "$win" "$shot"
+    face=$(/usr/bin/python3 "$here/../desktop/contrast.py" "$shot" 72 48 150 16)
+    if [[ $theme == dark ]]; then want='l < 0.2'; else want='l > 0.5'; fi
+    awk -v l="${face#* }" "BEGIN { exit !($want) }" && ok || fail "$theme: window face luminance ${face#* }"
+    readable "$shot" "$theme title" 46 18 171 23
+    readable "$shot" "$theme week" 264 16 72 20
+    readable "$shot" "$theme long date" 72 48 150 16
+    readable "$shot" "$theme weekday header" 69 67 44 15
+    readable "$shot" "$theme Sunday" 24 115 44 15
+    readable "$shot" "$theme feast (Good Friday)" 249 147 44 15
+    readable "$shot" "$theme selected day" 249 115 44 15
+    readable "$shot" "$theme plain day" 69 115 44 15
+    xdotool key Escape
+    xsession_wait 10 app_ended && ok || fail "Escape did not end the program ($theme)"
+done
+
 # 2. Escape ends without copying; Page Up first changes nothing about that.
 start_app || exit 1
 xdotool key Prior Escape
