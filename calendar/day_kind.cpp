@@ -40,6 +40,14 @@ constexpr std::array<std::string_view, 7> kWorkNames = {
     "Silvester",       // 56
 };
 
+constexpr std::array<std::string_view, 5> kStateNames = {
+    "Reformationstag",          // 60
+    "Frauentag",                // 61
+    "Weltkindertag",            // 62
+    "Tag der Befreiung",        // 63
+    "Augsburger Friedensfest",  // 64
+};
+
 }  // namespace
 
 std::string_view name(DayKind k) noexcept {
@@ -47,6 +55,8 @@ std::string_view name(DayKind k) noexcept {
     if (n < kFeastNames.size()) return kFeastNames[n];
     const auto first = static_cast<std::size_t>(number(DayKind::NewYear));
     if (n >= first && n - first < kWorkNames.size()) return kWorkNames[n - first];
+    const auto firstState = static_cast<std::size_t>(number(DayKind::ReformationDay));
+    if (n >= firstState && n - firstState < kStateNames.size()) return kStateNames[n - firstState];
     return {};
 }
 

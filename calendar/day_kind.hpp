@@ -38,6 +38,22 @@ enum class DayKind : std::uint8_t {
     MayDay = 54,
     UnityDay = 55,
     NewYearsEve = 56,
+
+    // Public holidays of some states that neither calendar has; only a state's
+    // holidays write them.
+    ReformationDay = 60,
+    WomensDay = 61,
+    ChildrensDay = 62,
+    LiberationDay = 63,
+    AugsburgPeace = 64,
+};
+
+// Whether a day is a public holiday (work-free by law) in the chosen state.
+enum class Holiday : std::uint8_t {
+    Unknown,  // no state chosen, or a day before the state's law is reckoned (3 October 1990)
+    No,
+    Yes,
+    Partly,  // only in parts of the state (DayInfo::where says which)
 };
 
 constexpr int number(DayKind k) noexcept {

@@ -2,13 +2,20 @@
 
 namespace tagweiser {
 
-DayInfo DayLookup::at(DateSerial date) {
-    return calendarOf(decodeDate(date).year).dayInfo(date);
+void DayLookup::setState(std::optional<State> state) {
+    if (state == state_) return;
+    state_ = state;
+    stateCalendar_.reset();
 }
 
-const WorkingCalendar& DayLookup::calendarOf(int year) {
+DayInfo DayLookup::at(DateSerial date) {
+    const int year = decodeDate(date).year;
+    if (state_) {
+        if (!stateCalendar_ || stateCalendar_->year() != year) stateCalendar_.emplace(*state_, year);
+        return stateCalendar_->dayInfo(date);
+    }
     if (!calendar_ || calendar_->year() != year) calendar_.emplace(year);
-    return *calendar_;
+    return calendar_->dayInfo(date);
 }
 
 }  // namespace tagweiser

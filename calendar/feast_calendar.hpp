@@ -6,6 +6,7 @@
 
 #include <array>
 #include <cstdint>
+#include <string_view>
 
 #include "calendar/day_kind.hpp"
 #include "date/civil_date.hpp"
@@ -14,12 +15,18 @@ namespace tagweiser {
 
 // One day of a calendar: its date and what it is.
 struct DayInfo {
+    DayInfo() = default;
+    DayInfo(DateSerial d, DayKind k) : date(d), kind(k) {}
+
     DateSerial date = 0;
     DayKind kind = DayKind::None;
+    Holiday holiday = Holiday::Unknown;  // in the chosen state
+    std::string_view where;              // for Holiday::Partly: where it holds
 
     bool isSunday() const noexcept { return dayOfWeek(date) == 1; }
     bool isFeast() const noexcept { return tagweiser::isFeast(kind); }
     bool isRegional() const noexcept { return tagweiser::isRegional(kind); }
+    bool isPublicHoliday() const noexcept { return holiday == Holiday::Yes; }
     // The kind's name, "Sonntag" for a plain Sunday.
     std::string_view name() const noexcept { return tagweiser::name(kind); }
     // The feast's name; empty for a plain day or a plain Sunday.

@@ -78,38 +78,51 @@ void writeIcs(const IcsOptions& o, const IcsSink& sink) {
     addLine(out, "PRODID:-//Brennholt//Tagweiser " + o.productVersion + "//DE");
     addLine(out, "CALSCALE:GREGORIAN");
     addLine(out, "METHOD:PUBLISH");
-    std::string name = "Feiertage " + std::to_string(o.fromYear);
+    std::string name = "Feiertage ";
+    if (o.state) name += std::string(tagweiser::name(*o.state)) + " ";
+    name += std::to_string(o.fromYear);
     if (o.toYear != o.fromYear) name += "–" + std::to_string(o.toYear);
     addLine(out, "X-WR-CALNAME:" + escapeIcsText(name));
+
+    const auto event = [&](const DayInfo& day, std::string_view description,
+                           std::string_view categories) {
+        const std::string date = isoDate(day.date, true);
+        addLine(out, "BEGIN:VEVENT");
+        std::string uid = date + "-" + std::to_string(number(day.kind));
+        if (o.state) uid += "-" + std::string(code(*o.state));
+        addLine(out, "UID:" + uid + "@tagweiser.brennholt");
+        addLine(out, "DTSTAMP:" + o.timestamp);
+        addLine(out, "DTSTART;VALUE=DATE:" + date);
+        if (day.date < kMaxSerial) {
+            addLine(out, "DTEND;VALUE=DATE:" + isoDate(day.date + 1, true));
+        } else {
+            addLine(out, "DURATION:P1D");  // the day after cannot be written
+        }
+        addLine(out, "SUMMARY:" + escapeIcsText(day.name()));
+        if (!description.empty()) addLine(out, "DESCRIPTION:" + escapeIcsText(description));
+        addLine(out, "CATEGORIES:" + std::string(categories));
+        addLine(out, "TRANSP:TRANSPARENT");
+        addLine(out, "END:VEVENT");
+    };
     for (int year = o.fromYear; year <= o.toYear; ++year) {
-        const WorkingCalendar cal(year);
-        cal.forEachMarkedDay([&](const DayInfo& day) {
-            if (!day.isFeast()) return;
-            const bool regional = day.isRegional();
-            if (regional && !o.regional) return;
-            const std::string date = isoDate(day.date, true);
-            addLine(out, "BEGIN:VEVENT");
-            addLine(out, "UID:" + date + "-" + std::to_string(number(day.kind)) +
-                             "@tagweiser.brennholt");
-            addLine(out, "DTSTAMP:" + o.timestamp);
-            addLine(out, "DTSTART;VALUE=DATE:" + date);
-            if (day.date < kMaxSerial) {
-                addLine(out, "DTEND;VALUE=DATE:" + isoDate(day.date + 1, true));
-            } else {
-                addLine(out, "DURATION:P1D");  // the day after cannot be written
-            }
-            addLine(out, "SUMMARY:" + escapeIcsText(day.name()));
-            if (regional) {
-                addLine(out,
-                        "DESCRIPTION:" +
-                            escapeIcsText("Regionaler Feiertag, nicht in allen Bundesländern"));
-                addLine(out, "CATEGORIES:Feiertag,Regional");
-            } else {
-                addLine(out, "CATEGORIES:Feiertag");
-            }
-            addLine(out, "TRANSP:TRANSPARENT");
-            addLine(out, "END:VEVENT");
-        });
+        if (o.state) {
+            StateCalendar(*o.state, year).forEachMarkedDay([&](const DayInfo& day) {
+                if (day.holiday == Holiday::Yes) event(day, {}, "Feiertag");
+                if (day.holiday == Holiday::Partly)
+                    event(day, "Gesetzlicher Feiertag " + std::string(day.where),
+                          "Feiertag,Teilweise");
+            });
+        } else {
+            WorkingCalendar(year).forEachMarkedDay([&](const DayInfo& day) {
+                if (!day.isFeast()) return;
+                if (!day.isRegional()) {
+                    event(day, {}, "Feiertag");
+                } else if (o.regional) {
+                    event(day, "Regionaler Feiertag, nicht in allen Bundesländern",
+                          "Feiertag,Regional");
+                }
+            });
+        }
         sink(out);
         out.clear();
     }

@@ -2,8 +2,11 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
+
+#include "calendar/state_holidays.hpp"
 
 namespace tagweiser {
 
@@ -11,6 +14,8 @@ struct IcsOptions {
     int fromYear = 0;
     int toYear = 0;         // inclusive
     bool regional = false;  // also the holidays kept only in some regions
+    // Instead: the public holidays of this state (and, described so, those of its parts).
+    std::optional<State> state;
     std::string productVersion = "0";
     std::string timestamp;  // DTSTAMP, UTC, in the form 20240101T120000Z
 };

@@ -18,14 +18,20 @@ const char* const kHelpText =
     "  --tray                 im Infobereich starten (ohne Infobereich als Fenster)\n"
     "  --feasts JAHR          alle Sonn-, Fest- und Feiertage des Jahres:\n"
     "                         JJJJ-MM-TT<Tab>ART<Tab>NAME[<Tab>regional]\n"
+    "  --feasts JAHR --state LAND\n"
+    "                         dazu die Feiertage des Bundeslands (BW, BY, BE, BB, HB,\n"
+    "                         HH, HE, MV, NI, NW, RP, SL, SN, ST, SH, TH) und statt\n"
+    "                         «regional»: Feiertag, teilweise Feiertag (wo),\n"
+    "                         kein Feiertag oder unbekannt (vor dem 3.10.1990)\n"
     "  --easter JAHR          das Datum des Ostersonntags (1582 bis 2199)\n"
     "  --week JJJJ-MM-TT      die Kalenderwoche nach ISO 8601\n"
     "  --format MUSTER [--date JJJJ-MM-TT]\n"
     "                         das Datum (ohne --date: heute) im Datumsmuster\n"
-    "  --today                heute: Datum, Kalenderwoche und Festtag\n"
-    "  --ics JAHR | --ics --from JAHR --to JAHR [--regional]\n"
+    "  --today [--state LAND] heute: Datum, Kalenderwoche und Festtag\n"
+    "  --ics JAHR | --ics --from JAHR --to JAHR [--regional | --state LAND]\n"
     "                         Fest- und Feiertage als iCalendar-Datei (auf die\n"
-    "                         Standardausgabe); --regional auch die regionalen\n"
+    "                         Standardausgabe); --regional auch die regionalen;\n"
+    "                         --state LAND die gesetzlichen Feiertage des Landes\n"
     "  --autostart on|off     beim Anmelden im Infobereich starten, oder nicht mehr\n"
     "  --help                 diese Hilfe\n"
     "  --version              die Version\n"
@@ -36,18 +42,47 @@ const char* const kHelpText =
 
 namespace {
 
-void printFeasts(int year, Output& out) {
-    const WorkingCalendar cal(year);
+// With a state: whether the day is a public holiday there.
+std::string_view holidayField(Holiday h) {
+    switch (h) {
+        case Holiday::Yes:
+            return "Feiertag";
+        case Holiday::Partly:
+            return "teilweise Feiertag";
+        case Holiday::No:
+            return "kein Feiertag";
+        case Holiday::Unknown:
+            break;
+    }
+    return "unbekannt";
+}
+
+void printFeasts(int year, std::optional<State> state, Output& out) {
     std::string line;
-    cal.forEachMarkedDay([&](const DayInfo& day) {
+    const auto print = [&](const DayInfo& day) {
         line = isoDate(day.date);
         line += '\t';
         line += std::to_string(number(day.kind));
         line += '\t';
         line += day.name();
-        if (day.isRegional()) line += "\tregional";
+        if (state) {
+            line += '\t';
+            line += holidayField(day.holiday);
+            if (!day.where.empty()) {
+                line += " (";
+                line += day.where;
+                line += ')';
+            }
+        } else if (day.isRegional()) {
+            line += "\tregional";
+        }
         out.line(line);
-    });
+    };
+    if (state) {
+        StateCalendar(*state, year).forEachMarkedDay(print);
+    } else {
+        WorkingCalendar(year).forEachMarkedDay(print);
+    }
 }
 
 int printEaster(int year, Output& out) {
@@ -60,14 +95,18 @@ int printEaster(int year, Output& out) {
     return kExitOk;
 }
 
-void printToday(Output& out) {
+void printToday(std::optional<State> state, Output& out) {
     const DateSerial t = today();
-    DayLookup days;
+    DayLookup days(state);
     const DayInfo info = days.at(t);
     std::string line = isoDate(t) + "\tKW " + std::to_string(weekOfYear(t));
     if (info.isFeast()) {
         line += '\t';
         line += info.name();
+    }
+    if (state && info.holiday != Holiday::Unknown) {
+        line += '\t';
+        line += holidayField(info.holiday);
     }
     out.line(line);
 }
@@ -77,6 +116,7 @@ void printIcs(const Request& r, const Environment& env, Output& out) {
     o.fromYear = r.fromYear;
     o.toYear = r.toYear;
     o.regional = r.regional;
+    o.state = r.state;
     o.productVersion = env.version;
     o.timestamp = utcTimestamp();
     writeIcs(o, [&out](std::string_view text) { out.write(text); });
@@ -94,7 +134,7 @@ int runTask(const Request& r, const Environment& env, Output& out) {
             out.line("tagweiser " + env.version);
             break;
         case Task::Feasts:
-            printFeasts(r.year, out);
+            printFeasts(r.year, r.state, out);
             break;
         case Task::Easter:
             status = printEaster(r.year, out);
@@ -103,7 +143,7 @@ int runTask(const Request& r, const Environment& env, Output& out) {
             out.line(std::to_string(weekOfYear(*r.date)));
             break;
         case Task::Today:
-            printToday(out);
+            printToday(r.state, out);
             break;
         case Task::Ics:
             printIcs(r, env, out);

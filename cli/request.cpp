@@ -91,6 +91,13 @@ Request parseArguments(std::span<const std::string_view> args) {
             to = true;
         } else if (a == "--regional") {
             r.regional = true;
+        } else if (a == "--state") {
+            const std::string_view v = in.valueOf(a);
+            r.state = stateFromCode(v);
+            if (!r.state)
+                throw UsageError("unbekanntes Bundesland " + quoted(v) +
+                                 " (erwartet: BW, BY, BE, BB, HB, HH, HE, MV, NI, NW, RP, SL, SN, "
+                                 "ST, SH oder TH)");
         } else if (a == "--autostart") {
             const std::string_view v = in.valueOf(a);
             if (v != "on" && v != "off")
@@ -119,6 +126,11 @@ Request parseArguments(std::span<const std::string_view> args) {
         setTask(Task::Ics);
     }
     if (format) setTask(Task::Format);
+    if (r.state && task != Task::Feasts && task != Task::Ics && task != Task::Today)
+        throw UsageError("--state gehört zu --feasts, --ics oder --today");
+    if (r.state && r.regional)
+        throw UsageError("--state und --regional stehen nicht zusammen (mit --state: die "
+                         "Feiertage des Landes)");
     if (r.tray && task) throw UsageError("--tray öffnet das Fenster und steht allein");
     r.task = task.value_or(Task::Window);
     return r;

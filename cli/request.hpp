@@ -7,6 +7,7 @@
 #include <string>
 #include <string_view>
 
+#include "calendar/state_holidays.hpp"
 #include "date/civil_date.hpp"
 
 namespace tagweiser::cli {
@@ -19,7 +20,7 @@ enum class Task {
     Easter,     // --easter YEAR
     Week,       // --week DATE
     Today,      // --today
-    Ics,        // --ics YEAR | --ics --from YEAR --to YEAR [--regional]
+    Ics,        // --ics YEAR | --ics --from YEAR --to YEAR [--regional | --state XX]
     Autostart,  // --autostart on|off
     Format,     // --format PATTERN [--date DATE]
 };
@@ -30,6 +31,7 @@ struct Request {
     int year = 0;                    // Feasts, Easter
     int fromYear = 0, toYear = 0;    // Ics, inclusive
     bool regional = false;           // Ics
+    std::optional<State> state;      // Feasts, Ics, Today: the state's public holidays
     std::optional<DateSerial> date;  // Week; Format (none: today)
     std::string pattern;             // Format
     bool autostartOn = false;        // Autostart
