@@ -26,6 +26,7 @@ std::string describe(const Request& r) {
     if (r.date) s += "date=" + std::to_string(*r.date) + ";";
     if (!r.pattern.empty()) s += "pattern=" + r.pattern + ";";
     if (r.autostartOn) s += "on;";
+    if (r.state) s += "state=" + std::string(code(*r.state)) + ";";
     return s;
 }
 
@@ -55,6 +56,9 @@ INSTANTIATE_TEST_SUITE_P(
              Task::Ics,
              "from=2020;to=2021;regional;"},
         Call{{"--to", "2021", "--ics", "--from", "2021"}, Task::Ics, "from=2021;to=2021;"},
+        Call{{"--feasts", "2024", "--state", "BY"}, Task::Feasts, "year=2024;state=BY;"},
+        Call{{"--state", "TH", "--ics", "2019"}, Task::Ics, "from=2019;to=2019;state=TH;"},
+        Call{{"--today", "--state", "SN"}, Task::Today, "state=SN;"},
         Call{{"--autostart", "on"}, Task::Autostart, "on;"},
         Call{{"--autostart", "off"}, Task::Autostart, ""},
         Call{{"--format", "dddd"}, Task::Format, "pattern=dddd;"},
@@ -92,6 +96,11 @@ INSTANTIATE_TEST_SUITE_P(
                       BadCall{{"--tray", "--tray"}, "--tray steht nur einmal"},
                       BadCall{{"--date", "2024-01-01"}, "gehört zu --format"},
                       BadCall{{"--regional"}, "gehören zu --ics"},
+                      BadCall{{"--feasts", "2024", "--state", "by"}, "unbekanntes Bundesland «by»"},
+                      BadCall{{"--feasts", "2024", "--state"}, "braucht einen Wert"},
+                      BadCall{{"--state", "BY"}, "--state gehört zu"},
+                      BadCall{{"--week", "2024-01-01", "--state", "BY"}, "--state gehört zu"},
+                      BadCall{{"--ics", "2024", "--regional", "--state", "BY"}, "nicht zusammen"},
                       BadCall{{"--ics"}, "braucht ein JAHR"},
                       BadCall{{"--ics", "--from", "2020"}, "braucht ein JAHR"},
                       BadCall{{"--ics", "2024", "--from", "2020", "--to", "2021"},
