@@ -129,17 +129,39 @@ TEST(FeastCalendar, ExactYearsOfTheFirstCenturyKeepTheirOwnWeekdays) {
 }
 
 TEST(DayKind, NamesAndRegionalFlags) {
-    const std::map<int, std::string_view> names = {
-        {1, "Sonntag"},          {2, "Karfreitag"},    {3, "Ostersonntag"},
-        {4, "Ostermontag"},      {5, "Himmelfahrt"},   {6, "Pfingsten"},
-        {7, "Pfingstmontag"},    {8, "Fronleichnam"},  {9, "Buß- und Bettag"},
-        {10, "1.Advent"},        {11, "2.Advent"},     {12, "3.Advent"},
-        {13, "4.Advent"},        {14, "Heiligabend"},  {15, "1.Weihnachtstag"},
-        {16, "2.Weihnachtstag"}, {17, "Hl. 3 Könige"}, {18, "Allerheiligen"},
-        {19, "Volkstrauertag"},  {20, "Totensonntag"}, {21, "Mariä Himmelf."},
-        {50, "Neujahr"},         {51, "Rosenmontag"},  {52, "Fasching"},
-        {53, "Aschermittwoch"},  {54, "1.Mai"},        {55, "Dt.Einheit"},
-        {56, "Silvester"}};
+    const std::map<int, std::string_view> names = {{1, "Sonntag"},
+                                                   {2, "Karfreitag"},
+                                                   {3, "Ostersonntag"},
+                                                   {4, "Ostermontag"},
+                                                   {5, "Himmelfahrt"},
+                                                   {6, "Pfingsten"},
+                                                   {7, "Pfingstmontag"},
+                                                   {8, "Fronleichnam"},
+                                                   {9, "Buß- und Bettag"},
+                                                   {10, "1.Advent"},
+                                                   {11, "2.Advent"},
+                                                   {12, "3.Advent"},
+                                                   {13, "4.Advent"},
+                                                   {14, "Heiligabend"},
+                                                   {15, "1.Weihnachtstag"},
+                                                   {16, "2.Weihnachtstag"},
+                                                   {17, "Hl. 3 Könige"},
+                                                   {18, "Allerheiligen"},
+                                                   {19, "Volkstrauertag"},
+                                                   {20, "Totensonntag"},
+                                                   {21, "Mariä Himmelf."},
+                                                   {50, "Neujahr"},
+                                                   {51, "Rosenmontag"},
+                                                   {52, "Fasching"},
+                                                   {53, "Aschermittwoch"},
+                                                   {54, "1.Mai"},
+                                                   {55, "Dt.Einheit"},
+                                                   {56, "Silvester"},
+                                                   {60, "Reformationstag"},
+                                                   {61, "Frauentag"},
+                                                   {62, "Weltkindertag"},
+                                                   {63, "Tag der Befreiung"},
+                                                   {64, "Augsburger Friedensfest"}};
     for (int n = 0; n <= 255; ++n) {
         const auto k = static_cast<DayKind>(n);
         const auto it = names.find(n);
