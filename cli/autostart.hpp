@@ -1,4 +1,5 @@
-// The desktop's autostart entry that starts the program in the tray at login.
+// The desktop's autostart entry that starts the program at login (in the tray, unless
+// the settings dialog said otherwise).
 #pragma once
 
 #include <filesystem>
@@ -18,10 +19,14 @@ std::filesystem::path autostartEntryPath();
 std::optional<std::string> execArgument(std::string_view argument);
 
 // The whole entry for a program at programPath.
-std::string autostartEntry(std::string_view programPath);
+std::string autostartEntry(std::string_view programPath, bool tray = true);
 
 // Writes or removes the entry; returns the line to print.  Raises std::runtime_error
 // with a German message when that fails.
-std::string setAutostart(bool on);
+std::string setAutostart(bool on, bool tray = true);
+
+// nullopt when there is no entry; otherwise whether it starts the program in the tray.
+// Raises std::runtime_error when the entry cannot be read.
+std::optional<bool> autostartInTray();
 
 }  // namespace tagweiser::cli

@@ -1,15 +1,9 @@
-// The per-user DateFormat setting: organisation "Brennholt", application "Tagweiser".
-//
-// On Windows it is the registry value HKEY_CURRENT_USER\Software\Brennholt\Tagweiser
-// \DateFormat, read and written through QSettings.  Elsewhere it is the file
-// Brennholt/Tagweiser.conf in the user's configuration folder ($XDG_CONFIG_HOME, or
-// ~/.config), which people edit by hand: the value is the text after "=" as written
-// (commas and all), and writing the default changes that one line only (see
-// setting_text.hpp).
+// The per-user DateFormat setting (see setting_store.hpp for where it lives).  In the
+// file the value is the text after "=" as written (commas and all), and writing the
+// default changes that one line only.
 #pragma once
 
 #include <QString>
-#include <filesystem>
 
 namespace tagweiser {
 
@@ -28,10 +22,5 @@ struct DateFormatSetting {
 //   - writing the default fails, or the file holds lines that are not settings and so
 //     is not rewritten: the default, «Konnte Daten für 'DateFormat' nicht setzen».
 DateFormatSetting loadDateFormat();
-
-#ifndef _WIN32
-// The setting file, from the environment.
-std::filesystem::path settingFilePath();
-#endif
 
 }  // namespace tagweiser

@@ -59,6 +59,7 @@ ColourScheme ColourScheme::from(const QPalette& pal) {
         s.feast = QColor(0xc0, 0x00, 0x00);
         s.regional = readableOn(QColor(0xb0, 0x60, 0x00), s.gridBase);
         s.today = QColor(0x00, 0x00, 0x80);
+        s.holiday = QColor(0xff, 0xdc, 0xdc);
     } else {
         s.windowText = readableOn(pal.color(QPalette::Active, QPalette::WindowText), s.window);
         s.gridBase = pal.color(QPalette::Active, QPalette::Base);
@@ -70,7 +71,9 @@ ColourScheme ColourScheme::from(const QPalette& pal) {
         s.feast = readableOn(QColor(0xff, 0x70, 0x70), s.gridBase);
         s.regional = readableOn(QColor(0xff, 0xb0, 0x50), s.gridBase);
         s.today = readableOn(QColor(0x80, 0xb0, 0xff), s.gridBase, 3.0);
+        s.holiday = mix(s.gridBase, QColor(0xc0, 0x30, 0x30), 0.35);
     }
+    s.holidayText = readableOn(s.feast, s.holiday);
     s.selectedText = pal.color(QPalette::Active, QPalette::HighlightedText);
     // The selection follows the palette's highlight, darkened or lightened where the
     // highlighted text would not stand out enough on it.

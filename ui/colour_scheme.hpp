@@ -27,7 +27,9 @@ struct ColourScheme {
     QColor headerText;
     QColor dayText;
     QColor feast;      // Sundays and feasts
-    QColor regional;   // regional feasts
+    QColor regional;   // regional feasts; with a state: feasts that are not work-free there
+    QColor holiday;    // with a state: the cell of a public holiday there
+    QColor holidayText;
     QColor today;      // today's frame
     QColor selection;  // the selected cell
     QColor selectedText;

@@ -1,10 +1,14 @@
 #include "ui/main_window.hpp"
 
+#include <QContextMenuEvent>
 #include <QCoreApplication>
 #include <QKeyEvent>
 #include <QMenu>
 #include <QPushButton>
+#include <QShortcut>
 #include <QTimer>
+
+#include "cli/autostart.hpp"
 
 #include "date/iso8601.hpp"
 #include "platform/day_change_watch.hpp"
@@ -12,6 +16,8 @@
 #include "platform/qt_locale.hpp"
 #include "platform/tray_host_watch.hpp"
 #include "settings/date_format_setting.hpp"
+#include "settings/setting_store.hpp"
+#include "settings/state_setting.hpp"
 #include "ui/classic_style.hpp"
 #include "ui/icons.hpp"
 #include "ui/keys.hpp"
@@ -61,10 +67,79 @@ MainWindow::MainWindow(LocaleData locale, std::unique_ptr<TrayBackend> trayBacke
 
     const DateFormatSetting setting = loadDateFormat();
     dateFormat_ = setting.pattern;
-    if (!setting.error.isEmpty()) {
+    const StateSetting state = loadState();
+    days_.setState(state.state);
+    showLongDateAndFeast();
+    for (const QString& error : {setting.error, state.error}) {
         // Shown once the window is up, over it.
-        QTimer::singleShot(0, this, [this, message = setting.error] { showError(message); });
+        if (!error.isEmpty()) QTimer::singleShot(0, this, [this, error] { showError(error); });
     }
+
+    auto* settingsKey = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_Comma), this);
+    connect(settingsKey, &QShortcut::activated, this, guard([this] { openSettings(); }));
+}
+
+UserSettings MainWindow::currentSettings() {
+    UserSettings s;
+    s.pattern = dateFormat_;
+    s.state = days_.state();
+    try {
+        const std::optional<bool> inTray = cli::autostartInTray();
+        s.autostart = inTray.has_value();
+        s.autostartInTray = inTray.value_or(true);
+    } catch (const std::runtime_error&) {
+        s.autostart = false;  // an entry that cannot be read is one the dialog can replace
+    }
+    return s;
+}
+
+void MainWindow::openSettings() {
+    if (settingsDialog_) {  // already open: bring it up
+        settingsDialog_->raise();
+        settingsDialog_->activateWindow();
+        return;
+    }
+    const UserSettings before = currentSettings();
+    SettingsDialog dialog(before, localeData(), date(), this);
+    settingsDialog_ = &dialog;
+    const int result = dialog.exec();
+    settingsDialog_ = nullptr;
+    if (result == QDialog::Accepted) saveSettings(dialog.settings());
+}
+
+void MainWindow::saveSettings(const UserSettings& s) {
+    const UserSettings before = currentSettings();
+    std::vector<std::pair<const char*, QString>> values = {{kDateFormatKey, s.pattern}};
+    // «keiner» is written only over a state that was there: a file without the line
+    // already means no state.
+    const QString stateCode = s.state ? toQString(code(*s.state)) : QString();
+    if (s.state || readStoredText(kStateKey).state != StoredText::State::Missing)
+        values.emplace_back(kStateKey, stateCode);
+    // The window follows the values also when they cannot be kept for the next start.
+    dateFormat_ = s.pattern;
+    days_.setState(s.state);
+    grid()->update();
+    showLongDateAndFeast();
+    if (!writeStoredTexts(values))
+        showError(settingMessage("Konnte Daten für '%1' nicht setzen", kDateFormatKey));
+    if (s.autostart != before.autostart ||
+        (s.autostart && s.autostartInTray != before.autostartInTray)) {
+        try {
+            cli::setAutostart(s.autostart, s.autostartInTray);
+        } catch (const std::runtime_error& e) {
+            showError(QString::fromUtf8(e.what()));
+        }
+    }
+}
+
+void MainWindow::contextMenuEvent(QContextMenuEvent* e) {
+    // The grid has no menu of its own; the window's is for the space around it.
+    if (grid()->geometry().contains(e->pos())) return;
+    QMenu menu(this);
+    QAction* settings = menu.addAction(QStringLiteral("Einstellungen…"));
+    settings->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Comma));  // shown beside it
+    connect(settings, &QAction::triggered, this, guard([this] { openSettings(); }));
+    menu.exec(e->globalPos());
 }
 
 MainWindow::~MainWindow() = default;
@@ -102,6 +177,25 @@ MonthGrid::DayLook MainWindow::lookOf(DateSerial day) const {
     if (info.isSunday()) look.text = colours().feast;
     if (!info.isFeast()) return look;
     look.toolTip = toQString(info.name());
+    if (info.holiday != Holiday::Unknown) {
+        // With a state: its public holidays stand out, on a cell of their own colour;
+        // other feasts are named but are working days there.
+        switch (info.holiday) {
+            case Holiday::Yes:
+                look.background = colours().holiday;
+                look.text = colours().holidayText;
+                look.toolTip += QStringLiteral(" (Feiertag in %1)").arg(toQString(name(*days_.state())));
+                break;
+            case Holiday::Partly:
+                look.text = colours().regional;
+                look.toolTip += QStringLiteral(" (Feiertag %1)").arg(toQString(info.where));
+                break;
+            default:
+                if (!info.isSunday()) look.text = colours().regional;
+                break;
+        }
+        return look;
+    }
     if (info.isRegional()) {
         look.text = colours().regional;
         look.toolTip += QStringLiteral(" (regional)");
@@ -160,6 +254,8 @@ bool MainWindow::enterTray() {
     if (!trayMenu_) {  // made when first needed: most runs never use the tray
         trayMenu_ = new QMenu(this);
         trayMenu_->addAction(QStringLiteral("Anzeigen"), this, &MainWindow::restoreFromTray);
+        trayMenu_->addAction(QStringLiteral("Einstellungen…"), this,
+                             guard([this] { openSettings(); }));
         trayMenu_->addAction(QStringLiteral("Beenden"), this, [this] {
             close();
             QCoreApplication::quit();  // a hidden window's closing alone does not end it

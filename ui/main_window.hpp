@@ -1,5 +1,6 @@
 // The program's window: the month window plus the long date and feast line, copying in
-// the user's pattern, Escape to close and hiding into the tray while minimised.
+// the user's pattern, Escape to close and hiding into the tray while minimised, the
+// chosen state's public holidays and the settings dialog.
 #pragma once
 
 #include <memory>
@@ -8,6 +9,7 @@
 #include "tray/tray_icon.hpp"
 #include "ui/date_selection_window.hpp"
 #include "ui/month_grid.hpp"
+#include "ui/settings_dialog.hpp"
 
 class QMenu;
 
@@ -50,12 +52,23 @@ class MainWindow : public DateSelectionWindow {
     // Whether the window is hidden in the tray.
     bool isInTray() const { return inTray_; }
 
+    // The settings as they are now (the autostart entry read from its file).
+    UserSettings currentSettings();
+    // «Einstellungen…»: the dialog; OK saves and applies what it holds.
+    void openSettings();
+    // Saves the settings (the setting file or registry, the autostart entry) and
+    // applies them to the window at once; errors are shown in the error box.
+    void saveSettings(const UserSettings& s);
+    std::optional<State> state() const { return days_.state(); }
+    SettingsDialog* settingsDialog() const { return settingsDialog_; }
+
   protected:
     bool handleWindowKey(QKeyEvent* e) override;
     void dateChanged() override;
     void okPressed() override;
     QString spokenDayName(DateSerial day) const override;
     void changeEvent(QEvent* e) override;
+    void contextMenuEvent(QContextMenuEvent* e) override;
     void afterFirstPaint() override;
 
   private:
@@ -72,6 +85,7 @@ class MainWindow : public DateSelectionWindow {
     platform::DayChangeWatch* dayWatch_;
     mutable DayLookup days_;  // a cache of the shown year's calendar
     QMenu* trayMenu_ = nullptr;
+    SettingsDialog* settingsDialog_ = nullptr;
     QString dateFormat_;
     bool inTray_ = false;
 };

@@ -229,11 +229,16 @@ void MonthGrid::paintEvent(QPaintEvent* e) {
             const int day = dayOfCell(column, row);
             const bool valid = day >= 1 && day <= monthLength_;
             const bool selected = valid && day == day_;
-            p.fillRect(cell, selected ? colours_.selection : colours_.gridBase);
-            if (!valid) continue;
+            if (!valid) {
+                p.fillRect(cell, colours_.gridBase);
+                continue;
+            }
             const DateSerial serial = serialOfDay(day);
-            const QColor look = lookOf(serial).text;
-            QColor colour = look.isValid() ? look : textColour;
+            const DayLook look = lookOf(serial);
+            p.fillRect(cell, selected                  ? colours_.selection
+                             : look.background.isValid() ? look.background
+                                                         : colours_.gridBase);
+            QColor colour = look.text.isValid() ? look.text : textColour;
             if (selected) colour = colours_.selectedText;
             p.setPen(colour);
             drawCentred(p, cell, dayText(day));

@@ -28,8 +28,9 @@ class MonthGrid : public QWidget {
 
     // How a day is marked: its text colour, a tooltip, today's frame.
     struct DayLook {
-        QColor text;      // invalid: the normal text colour
-        QString toolTip;  // empty: none
+        QColor text;        // invalid: the normal text colour
+        QColor background;  // invalid: the grid's base
+        QString toolTip;    // empty: none
     };
     using DayLookProvider = std::function<DayLook(DateSerial)>;
     // How a day is named for a listener (a screen reader), e.g. its long date.

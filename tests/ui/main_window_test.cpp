@@ -403,14 +403,14 @@ class MainWindowTest : public QObject {
         QVERIFY(!w->isVisible());
         QVERIFY(w->trayIcon()->isActive());
         QCOMPARE(w->trayIcon()->toolTip(), QStringLiteral("Woche 7"));
-        QCOMPARE(w.trayCalls, (QStringList{"menu(Anzeigen, Beenden)", "add(Woche 7, icon)"}));
+        QCOMPARE(w.trayCalls, (QStringList{"menu(Anzeigen, Einstellungen…, Beenden)", "add(Woche 7, icon)"}));
         w.tray->send(TrayNotification::LeftUp);
         QVERIFY(w->isVisible());
         QVERIFY(!(w->windowState() & Qt::WindowMinimized));
         QVERIFY(!w->trayIcon()->isActive());
         QVERIFY(!w->isInTray());
         QCOMPARE(w.trayCalls,
-                 (QStringList{"menu(Anzeigen, Beenden)", "add(Woche 7, icon)", "remove"}));
+                 (QStringList{"menu(Anzeigen, Einstellungen…, Beenden)", "add(Woche 7, icon)", "remove"}));
     }
 
     void trayMenuShowsTheWindowOrEndsTheProgram() {
@@ -422,18 +422,19 @@ class MainWindowTest : public QObject {
         w->setWindowState(Qt::WindowMinimized);
         QTRY_VERIFY(w->isInTray());
         // The desktop gets the menu before the icon, so it can show it at once.
-        QCOMPARE(w.trayCalls, (QStringList{"menu(Anzeigen, Beenden)", "add(Woche 20, icon)"}));
+        QCOMPARE(w.trayCalls, (QStringList{"menu(Anzeigen, Einstellungen…, Beenden)", "add(Woche 20, icon)"}));
         QCOMPARE(w->trayIcon()->menu(), w->trayMenu());
         w.tray->send(TrayNotification::RightUp);  // the desktop shows the menu, not the program
         QVERIFY(!w->trayMenu()->isVisible());
         const QList<QAction*> actions = w->trayMenu()->actions();
-        QCOMPARE(actions.size(), 2);
+        QCOMPARE(actions.size(), 3);
+        QCOMPARE(actions[1]->text(), QStringLiteral("Einstellungen…"));
         actions[0]->trigger();
         QVERIFY(w->isVisible());
         QVERIFY(!w->trayIcon()->isActive());
         w->setWindowState(Qt::WindowMinimized);
         QTRY_VERIFY(w->isInTray());
-        actions[1]->trigger();
+        actions[2]->trigger();
         QVERIFY(!w->isVisible());
     }
 
@@ -461,7 +462,7 @@ class MainWindowTest : public QObject {
         QVERIFY(!w->isInTray());
         QVERIFY(w->isVisible());
         QVERIFY(!w->trayIcon()->isActive());
-        QCOMPARE(w.trayCalls, (QStringList{"menu(Anzeigen, Beenden)", "add(Woche 20, icon)"}));
+        QCOMPARE(w.trayCalls, (QStringList{"menu(Anzeigen, Einstellungen…, Beenden)", "add(Woche 20, icon)"}));
     }
 };
 

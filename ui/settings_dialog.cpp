@@ -1,0 +1,108 @@
+#include "ui/settings_dialog.hpp"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDialogButtonBox>
+#include <QFormLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include "platform/qt_locale.hpp"
+#include "settings/date_format_setting.hpp"
+
+namespace tagweiser {
+namespace {
+
+// The letters of the copy pattern, as a small table under the field.
+const char* const kPatternHelp =
+    "<table cellspacing='0' cellpadding='1'>"
+    "<tr><td><b>d</b>, <b>dd</b></td><td>Tag (5, 05)</td>"
+    "<td>&nbsp;&nbsp;<b>m</b>, <b>mm</b></td><td>Monat (3, 03)</td></tr>"
+    "<tr><td><b>ddd</b>, <b>dddd</b></td><td>Wochentag (Fr, Freitag)</td>"
+    "<td>&nbsp;&nbsp;<b>mmm</b>, <b>mmmm</b></td><td>Monat (Mär, März)</td></tr>"
+    "<tr><td><b>ddddd</b></td><td>kurzes Datum</td>"
+    "<td>&nbsp;&nbsp;<b>yy</b>, <b>yyyy</b></td><td>Jahr (24, 2024)</td></tr>"
+    "<tr><td><b>dddddd</b></td><td>langes Datum</td>"
+    "<td>&nbsp;&nbsp;<b>\"Text\"</b></td><td>Text wie geschrieben</td></tr>"
+    "</table>";
+
+}  // namespace
+
+SettingsDialog::SettingsDialog(const UserSettings& current, LocaleData locale, DateSerial date,
+                               QWidget* parent)
+    : QDialog(parent), locale_(std::move(locale)), date_(date) {
+    setWindowTitle(QStringLiteral("Einstellungen"));
+    setWindowFlags(windowFlags() & ~Qt::WindowContextHelpButtonHint);
+
+    pattern_ = new QLineEdit(current.pattern, this);
+    pattern_->setPlaceholderText(QString::fromLatin1(kDefaultDateFormat));
+    preview_ = new QLabel(this);
+    preview_->setTextFormat(Qt::PlainText);
+    preview_->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    auto* help = new QLabel(QString::fromUtf8(kPatternHelp), this);
+    help->setTextFormat(Qt::RichText);
+
+    state_ = new QComboBox(this);
+    state_->addItem(QStringLiteral("keiner"));
+    for (State s : kAllStates)
+        state_->addItem(toQString(name(s)), QString::fromLatin1(code(s).data(), 2));
+    if (current.state) state_->setCurrentIndex(static_cast<int>(*current.state) + 1);
+
+    autostart_ = new QCheckBox(QStringLiteral("Beim &Anmelden starten"), this);
+    autostart_->setChecked(current.autostart);
+    tray_ = new QCheckBox(QStringLiteral("Im &Infobereich starten"), this);
+    tray_->setChecked(current.autostartInTray);
+    tray_->setEnabled(current.autostart);
+    connect(autostart_, &QCheckBox::toggled, tray_, &QWidget::setEnabled);
+
+    auto* form = new QFormLayout;
+    auto* patternLabel = new QLabel(QStringLiteral("&Kopiermuster:"), this);
+    patternLabel->setBuddy(pattern_);
+    form->addRow(patternLabel, pattern_);
+    auto* previewLabel = new QLabel(QStringLiteral("Vorschau:"), this);
+    form->addRow(previewLabel, preview_);
+    form->addRow(QString(), help);
+    auto* stateLabel = new QLabel(QStringLiteral("&Bundesland:"), this);
+    stateLabel->setBuddy(state_);
+    form->addRow(stateLabel, state_);
+    form->addRow(QString(), autostart_);
+    form->addRow(QString(), tray_);
+
+    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
+    buttons->button(QDialogButtonBox::Ok)->setText(QStringLiteral("OK"));
+    buttons->button(QDialogButtonBox::Cancel)->setText(QStringLiteral("Abbrechen"));
+    connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
+    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->addLayout(form);
+    layout->addWidget(buttons);
+
+    // Screen readers hear what each field is for.
+    pattern_->setAccessibleName(QStringLiteral("Kopiermuster"));
+    preview_->setAccessibleName(QStringLiteral("Vorschau"));
+    state_->setAccessibleName(QStringLiteral("Bundesland"));
+
+    connect(pattern_, &QLineEdit::textChanged, this, &SettingsDialog::showPreview);
+    showPreview();
+    pattern_->setFocus();
+}
+
+void SettingsDialog::showPreview() {
+    preview_->setText(toQString(formatDate(toStdString(settings().pattern), date_, locale_)));
+}
+
+UserSettings SettingsDialog::settings() const {
+    UserSettings s;
+    // An empty field stands for the default, as an empty value does in the file.
+    s.pattern = pattern_->text().isEmpty() ? QString::fromLatin1(kDefaultDateFormat) : pattern_->text();
+    const int i = state_->currentIndex();
+    if (i > 0) s.state = kAllStates[static_cast<std::size_t>(i - 1)];
+    s.autostart = autostart_->isChecked();
+    s.autostartInTray = tray_->isChecked();
+    return s;
+}
+
+}  // namespace tagweiser

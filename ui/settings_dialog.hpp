@@ -1,0 +1,53 @@
+// «Einstellungen»: the copy pattern with a live preview and a table of its letters,
+// the state whose public holidays are marked, and the start at login (in the tray or
+// as a window).  The dialog only edits values; the main window saves and applies them.
+#pragma once
+
+#include <QDialog>
+#include <optional>
+
+#include "calendar/state_holidays.hpp"
+#include "date/date_format.hpp"
+
+class QCheckBox;
+class QComboBox;
+class QLabel;
+class QLineEdit;
+
+namespace tagweiser {
+
+struct UserSettings {
+    QString pattern;             // the copy pattern
+    std::optional<State> state;  // none: no state's holidays
+    bool autostart = false;      // start at login
+    bool autostartInTray = true;
+};
+
+class SettingsDialog : public QDialog {
+    Q_OBJECT
+  public:
+    // The preview shows date in the pattern, formatted with locale.
+    SettingsDialog(const UserSettings& current, LocaleData locale, DateSerial date,
+                   QWidget* parent = nullptr);
+
+    UserSettings settings() const;
+
+    QLineEdit* patternEdit() const { return pattern_; }
+    QLabel* preview() const { return preview_; }
+    QComboBox* stateBox() const { return state_; }
+    QCheckBox* autostartBox() const { return autostart_; }
+    QCheckBox* trayBox() const { return tray_; }
+
+  private:
+    void showPreview();
+
+    LocaleData locale_;
+    DateSerial date_;
+    QLineEdit* pattern_;
+    QLabel* preview_;
+    QComboBox* state_;
+    QCheckBox* autostart_;
+    QCheckBox* tray_;
+};
+
+}  // namespace tagweiser
