@@ -67,7 +67,7 @@ check "one helper serves it" '[[ $(helpers | wc -l) == 1 ]]'
 copy_elsewhere
 xsession_wait 5 no_helpers && ok || fail "slow helper lingers after another copy"
 
-# 1b. The colours of a light and a dark desktop (GTK's Adwaita through Qt's GTK theme):
+# 1c. The colours of a light and a dark desktop (GTK's Adwaita through Qt's GTK theme):
 # every text of the window reaches a contrast of 4.5 : 1 in the painted pixels.
 readable() {  # readable SHOT NAME X Y W H
     local r
@@ -97,6 +97,31 @@ for theme in light dark; do
     xdotool key Escape
     xsession_wait 10 app_ended && ok || fail "Escape did not end the program ($theme)"
 done
+
+# 1d. A state chosen in the settings dialog, by keyboard alone (Ctrl+, then Tab to the
+# state, its name typed, Enter): its public holidays get a cell colour of their own at
+# once (3 October 2024), and the setting file keeps the choice.
+TAGWEISER_TODAY=2024-10-31 start_app || exit 1
+cell_colour() {  # the most common colour of the grid cell of 3 October 2024
+    import -window "$win" "$1"
+    convert "$1" -crop 44x15+204+83 +repage -format %c histogram:info:- | sort -rn | head -n 1 |
+        grep -o '#[0-9A-F]\{6\}'
+}
+plain=$(cell_colour "$shots/before-state.png")
+xdotool key ctrl+comma
+xsession_wait 10 xdotool search --onlyvisible --name "^Einstellungen$" && ok || fail "no settings dialog"
+dialog=$(xdotool search --onlyvisible --name "^Einstellungen$" | head -n 1)
+import -window "$dialog" "$shots/settings-dialog.png"
+xdotool key Tab
+xdotool type --delay 50 Sachsen
+xdotool key Return
+xsession_wait 5 sh -c "! xdotool search --onlyvisible --name '^Einstellungen\$'" && ok || fail "settings dialog did not close"
+check "state saved" 'grep -qx "Bundesland=SN" "$XDG_CONFIG_HOME/Brennholt/Tagweiser.conf"'
+marked=$(cell_colour "$shots/state-holidays.png")
+check "3 October marked as a holiday: $plain -> $marked" '[[ $plain == "#FFFFFF" && $marked != "$plain" ]]'
+xdotool key Escape
+xsession_wait 10 app_ended && ok || fail "Escape did not end the program (state)"
+sed -i '/^Bundesland=/d' "$XDG_CONFIG_HOME/Brennholt/Tagweiser.conf"
 
 # 2. Escape ends without copying; Page Up first changes nothing about that.
 start_app || exit 1

@@ -1,0 +1,289 @@
+// The chosen state's public holidays in the window, and the settings dialog: its
+// preview, saving (the file keeps every other byte), cancelling, the autostart entry,
+// and the ways to open it.
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDialogButtonBox>
+#include <QDir>
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include "tests/support/error_box_catcher.hpp"
+#include "tests/support/recording_tray_backend.hpp"
+#include "ui/main_window.hpp"
+#include "ui/month_grid.hpp"
+#include "ui/settings_dialog.hpp"
+#include "ui/text_label.hpp"
+
+using namespace tagweiser;
+using tagweiser::testing::ErrorBoxCatcher;
+using tagweiser::testing::RecordingTrayBackend;
+
+namespace {
+
+DateSerial day(int y, int m, int d) {
+    return encodeDate(y, m, d);
+}
+
+// A private configuration folder: the setting file and the autostart entry.
+class Config {
+  public:
+    Config() { qputenv("XDG_CONFIG_HOME", dir_.path().toLocal8Bit()); }
+    QString file() const { return dir_.path() + "/Brennholt/Tagweiser.conf"; }
+    QString autostart() const { return dir_.path() + "/autostart/tagweiser.desktop"; }
+    void write(const QByteArray& text) const {
+        QDir(dir_.path()).mkpath("Brennholt");
+        QFile f(file());
+        QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        f.write(text);
+    }
+    static QByteArray read(const QString& path) {
+        QFile f(path);
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    }
+
+  private:
+    QTemporaryDir dir_;
+};
+
+struct Window {
+    QStringList trayCalls;
+    std::unique_ptr<MainWindow> w;
+    Window() {
+        w = std::make_unique<MainWindow>(LocaleData::german(),
+                                         std::make_unique<RecordingTrayBackend>(&trayCalls));
+    }
+    MainWindow* operator->() const { return w.get(); }
+};
+
+// Runs action once the settings dialog is open (it runs its own event loop).
+void whenDialogOpen(MainWindow* w, std::function<void(SettingsDialog*)> action) {
+    QTimer::singleShot(0, w, [w, action = std::move(action)] {
+        QTRY_VERIFY(w->settingsDialog() != nullptr);
+        action(w->settingsDialog());
+    });
+}
+
+}  // namespace
+
+class SettingsTest : public QObject {
+    Q_OBJECT
+  private slots:
+    void init() { setTodayOverride(day(2024, 10, 31)); }
+
+    // With a state the feast line names its own holidays, and the grid tells its
+    // holidays from working days.
+    void stateHolidays_data() {
+        QTest::addColumn<QByteArray>("file");
+        QTest::addColumn<QDate>("date");
+        QTest::addColumn<QString>("feastLine");
+        QTest::addColumn<QString>("look");  // holiday, partly, working, plain
+        QTest::addColumn<QString>("toolTip");
+        QTest::newRow("no state: Reformation Day unknown")
+            << QByteArray("DateFormat=d\n") << QDate(2024, 10, 31) << "" << "plain" << "";
+        QTest::newRow("Saxony: Reformation Day")
+            << QByteArray("DateFormat=d\nBundesland=SN\n") << QDate(2024, 10, 31)
+            << "Reformationstag" << "holiday" << "Reformationstag (Feiertag in Sachsen)";
+        QTest::newRow("Saxony: Repentance Day")
+            << QByteArray("Bundesland=SN\n") << QDate(2024, 11, 20) << "Buß- und Bettag"
+            << "holiday" << "Buß- und Bettag (Feiertag in Sachsen)";
+        QTest::newRow("Berlin: Corpus Christi is a working day")
+            << QByteArray("Bundesland=BE\n") << QDate(2024, 5, 30) << "Fronleichnam" << "working"
+            << "Fronleichnam";
+        QTest::newRow("Bavaria: the Assumption in parts")
+            << QByteArray("Bundesland=BY\n") << QDate(2024, 8, 15) << "Mariä Himmelf." << "partly"
+            << "Mariä Himmelf. (Feiertag nur in Gemeinden mit überwiegend katholischer "
+               "Bevölkerung)";
+        QTest::newRow("Hesse: Unity Day")
+            << QByteArray("Bundesland=HE\n") << QDate(2024, 10, 3) << "Dt.Einheit" << "holiday"
+            << "Dt.Einheit (Feiertag in Hessen)";
+        QTest::newRow("before 3 October 1990: as without a state")
+            << QByteArray("Bundesland=BY\n") << QDate(1985, 6, 6) << "Fronleichnam" << "regional"
+            << "Fronleichnam (regional)";
+    }
+    void stateHolidays() {
+        QFETCH(QByteArray, file);
+        QFETCH(QDate, date);
+        QFETCH(QString, feastLine);
+        QFETCH(QString, look);
+        QFETCH(QString, toolTip);
+        Config config;
+        config.write(file);
+        Window w;
+        w->setDate(day(date.year(), date.month(), date.day()));
+        QCOMPARE(w->feastLabel()->text(), feastLine);
+        const MonthGrid::DayLook l = w->grid()->lookOf(w->date());
+        const ColourScheme& c = w->colours();
+        QCOMPARE(l.toolTip, toolTip);
+        if (look == "holiday") {
+            QCOMPARE(l.background, c.holiday);
+            QCOMPARE(l.text, c.holidayText);
+        } else {
+            QVERIFY(!l.background.isValid());
+        }
+        if (look == "partly" || look == "working" || look == "regional") QCOMPARE(l.text, c.regional);
+        if (look == "plain") QVERIFY(!l.text.isValid());
+        // A screen reader hears the same as the tooltip says.
+        if (!toolTip.isEmpty()) QVERIFY(w->grid()->spokenName(w->date()).endsWith(", " + toolTip));
+    }
+
+    void unknownStateIsReportedAndIgnored() {
+        Config config;
+        config.write("DateFormat=d\nBundesland=Bayern\n");
+        ErrorBoxCatcher box;
+        Window w;
+        w->show();
+        QTRY_COMPARE(box.text, QStringLiteral("Ungültiger Wert für 'Bundesland'"));
+        QVERIFY(!w->state());
+        QCOMPARE(Config::read(config.file()), QByteArray("DateFormat=d\nBundesland=Bayern\n"));
+    }
+
+    void previewFollowsThePattern_data() {
+        QTest::addColumn<QString>("pattern");
+        QTest::addColumn<QString>("preview");
+        QTest::newRow("default") << "dddd, dd.mm.yyyy" << "Donnerstag, 31.10.2024";
+        QTest::newRow("ISO") << "yyyy-mm-dd" << "2024-10-31";
+        QTest::newRow("quoted text") << "\"KW \"d" << "KW 31";
+        QTest::newRow("empty: the default") << "" << "Donnerstag, 31.10.2024";
+    }
+    void previewFollowsThePattern() {
+        QFETCH(QString, pattern);
+        QFETCH(QString, preview);
+        SettingsDialog d(UserSettings{"d", std::nullopt, false, true}, LocaleData::german(),
+                         day(2024, 10, 31));
+        d.patternEdit()->clear();
+        QTest::keyClicks(d.patternEdit(), pattern);
+        QCOMPARE(d.preview()->text(), preview);
+    }
+
+    // OK writes both values and keeps every other byte of the file; the window follows
+    // at once.
+    void okSavesAndApplies() {
+        Config config;
+        const QByteArray before = "; mine\n[General]\nDateFormat=d\n\n[Other]\nx = 1\n";
+        config.write(before);
+        Window w;
+        w->show();
+        QVERIFY(QTest::qWaitForWindowExposed(w.w.get()));
+        whenDialogOpen(w.w.get(), [](SettingsDialog* d) {
+            d->patternEdit()->setText("yyyy-mm-dd");
+            d->stateBox()->setCurrentIndex(d->stateBox()->findText("Sachsen"));
+            d->findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok)->click();
+        });
+        w->openSettings();
+        QCOMPARE(Config::read(config.file()),
+                 QByteArray("; mine\n[General]\nBundesland=SN\nDateFormat=yyyy-mm-dd\n\n[Other]\n"
+                            "x = 1\n"));
+        QCOMPARE(w->dateFormat(), QStringLiteral("yyyy-mm-dd"));
+        QCOMPARE(w->state(), State::SN);
+        QCOMPARE(w->feastLabel()->text(), QStringLiteral("Reformationstag"));
+        QVERIFY(!QFile::exists(config.autostart()));
+
+        // «keiner» again: the line stays, empty.
+        whenDialogOpen(w.w.get(), [](SettingsDialog* d) {
+            d->stateBox()->setCurrentIndex(0);
+            d->findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok)->click();
+        });
+        w->openSettings();
+        QVERIFY(Config::read(config.file()).contains("\nBundesland=\n"));
+        QVERIFY(!w->state());
+        QCOMPARE(w->feastLabel()->text(), QString());
+    }
+
+    void cancelChangesNothing() {
+        Config config;
+        config.write("DateFormat=d\n");
+        Window w;
+        w->show();
+        QVERIFY(QTest::qWaitForWindowExposed(w.w.get()));
+        whenDialogOpen(w.w.get(), [](SettingsDialog* d) {
+            d->patternEdit()->setText("yyyy");
+            d->stateBox()->setCurrentIndex(3);
+            d->autostartBox()->setChecked(true);
+            QTest::keyClick(d, Qt::Key_Escape);
+        });
+        w->openSettings();
+        QCOMPARE(Config::read(config.file()), QByteArray("DateFormat=d\n"));
+        QCOMPARE(w->dateFormat(), QStringLiteral("d"));
+        QVERIFY(!w->state());
+        QVERIFY(!QFile::exists(config.autostart()));
+    }
+
+    // Start at login, in the tray or as a window, and off again.
+    void autostartEntry() {
+        Config config;
+        config.write("DateFormat=d\n");
+        Window w;
+        const auto choose = [&](bool on, bool tray) {
+            whenDialogOpen(w.w.get(), [on, tray](SettingsDialog* d) {
+                d->autostartBox()->setChecked(on);
+                if (on) d->trayBox()->setChecked(tray);
+                d->accept();
+            });
+            w->openSettings();
+        };
+        choose(true, true);
+        QVERIFY(Config::read(config.autostart()).contains(" --tray\n"));
+        QCOMPARE(w->currentSettings().autostart, true);
+        choose(true, false);
+        const QByteArray entry = Config::read(config.autostart());
+        QVERIFY(entry.contains("\nExec=") && !entry.contains("--tray"));
+        QCOMPARE(w->currentSettings().autostartInTray, false);
+        // The dialog shows what is there; the tray box only with the start at login.
+        whenDialogOpen(w.w.get(), [](SettingsDialog* d) {
+            QVERIFY(d->autostartBox()->isChecked());
+            QVERIFY(!d->trayBox()->isChecked());
+            d->autostartBox()->setChecked(false);
+            QVERIFY(!d->trayBox()->isEnabled());
+            d->accept();
+        });
+        w->openSettings();
+        QVERIFY(!QFile::exists(config.autostart()));
+    }
+
+    // The dialog opens from the keyboard (Ctrl+,), from the window's context menu
+    // outside the grid and from the tray menu; it is reachable by keyboard alone.
+    void waysToOpen() {
+        Config config;
+        config.write("DateFormat=d\n");
+        Window w;
+        w->show();
+        QVERIFY(QTest::qWaitForWindowActive(w.w.get()));
+        bool opened = false, focused = false;
+        whenDialogOpen(w.w.get(), [&](SettingsDialog* d) {
+            opened = true;
+            // The pattern has the focus, so the dialog is used by keyboard from the start.
+            focused = QTest::qWaitFor([d] { return QApplication::focusWidget() == d->patternEdit(); });
+            d->reject();
+        });
+        QTest::keyClick(w->grid(), Qt::Key_Comma, Qt::ControlModifier);
+        QTRY_VERIFY(opened);
+        QVERIFY(focused);
+
+        opened = false;
+        QTimer::singleShot(0, w.w.get(), [&] {
+            QTRY_VERIFY(qobject_cast<QMenu*>(QApplication::activePopupWidget()) != nullptr);
+            QMenu* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+            QCOMPARE(menu->actions().size(), 1);
+            QCOMPARE(menu->actions()[0]->text(), QStringLiteral("Einstellungen…"));
+            whenDialogOpen(w.w.get(), [&opened](SettingsDialog* d) {
+                opened = true;
+                d->reject();
+            });
+            menu->actions()[0]->trigger();
+            menu->close();
+        });
+        QContextMenuEvent outside(QContextMenuEvent::Mouse, QPoint(5, 5), w->mapToGlobal(QPoint(5, 5)));
+        QApplication::sendEvent(w.w.get(), &outside);
+        QTRY_VERIFY(opened);
+    }
+};
+
+QTEST_MAIN(SettingsTest)
+#include "settings_test.moc"
