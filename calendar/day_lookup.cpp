@@ -11,7 +11,8 @@ void DayLookup::setState(std::optional<State> state) {
 DayInfo DayLookup::at(DateSerial date) {
     const int year = decodeDate(date).year;
     if (state_) {
-        if (!stateCalendar_ || stateCalendar_->year() != year) stateCalendar_.emplace(*state_, year);
+        if (!stateCalendar_ || stateCalendar_->year() != year)
+            stateCalendar_.emplace(*state_, year);
         return stateCalendar_->dayInfo(date);
     }
     if (!calendar_ || calendar_->year() != year) calendar_.emplace(year);

@@ -5,9 +5,8 @@
 namespace tagweiser {
 namespace {
 
-constexpr std::array<std::string_view, 16> kCodes = {"BW", "BY", "BE", "BB", "HB", "HH",
-                                                     "HE", "MV", "NI", "NW", "RP", "SL",
-                                                     "SN", "ST", "SH", "TH"};
+constexpr std::array<std::string_view, 16> kCodes = {
+    "BW", "BY", "BE", "BB", "HB", "HH", "HE", "MV", "NI", "NW", "RP", "SL", "SN", "ST", "SH", "TH"};
 constexpr std::array<std::string_view, 16> kNames = {"Baden-Württemberg",
                                                      "Bayern",
                                                      "Berlin",
@@ -73,9 +72,9 @@ constexpr int kFirstMonth = 10, kFirstDay = 3;
 
 }  // namespace
 
-std::optional<State> stateFromCode(std::string_view text) noexcept {
+std::optional<State> stateFromCode(std::string_view code) noexcept {
     for (std::size_t i = 0; i < kCodes.size(); ++i)
-        if (kCodes[i] == text) return static_cast<State>(i);
+        if (kCodes[i] == code) return static_cast<State>(i);
     return std::nullopt;
 }
 
@@ -102,7 +101,8 @@ void StateCalendar::markHolidays() {
     if (y < kFirstYear) return;  // every day stays Unknown
     const int days = isLeap(y) ? 366 : 365;
     const int firstKnown = y == kFirstYear ? calendar_.dayIndex(kFirstMonth, kFirstDay) : 1;
-    for (int doy = firstKnown; doy <= days; ++doy) holidays_[static_cast<std::size_t>(doy)] = Holiday::No;
+    for (int doy = firstKnown; doy <= days; ++doy)
+        holidays_[static_cast<std::size_t>(doy)] = Holiday::No;
 
     // A holiday of kind k on day doy.  It takes the day's name unless the table has a
     // holiday there already (Ascension on 1 May keeps «1.Mai»): so a holiday replaces a
@@ -146,7 +146,8 @@ void StateCalendar::markHolidays() {
         holiday(date(8, 8), K::AugsburgPeace, Holiday::Partly, kAugsburg);
     }
     if (isOneOf(s, {BW, BY, NW, RP, SL})) holiday(date(11, 1), K::AllSaints);
-    if (isOneOf(s, {BB, MV, SN, ST, TH}) || (isOneOf(s, {HB, HH, NI, SH}) && y >= 2018) || y == 2017)
+    if (isOneOf(s, {BB, MV, SN, ST, TH}) || (isOneOf(s, {HB, HH, NI, SH}) && y >= 2018) ||
+        y == 2017)
         holiday(date(10, 31), K::ReformationDay);
     if (y <= 1994 || s == SN) holiday(repentanceDayOfYear(y), K::RepentanceDay);
     if ((s == BE && y >= 2019) || (s == MV && y >= 2023)) holiday(date(3, 8), K::WomensDay);

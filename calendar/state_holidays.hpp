@@ -56,7 +56,7 @@ class StateCalendar {
     }
 
   private:
-    DayInfo infoAt(DateSerial jan1, int dayOfYear) const;
+    DayInfo infoAt(DateSerial jan1, int doy) const;
     void markHolidays();
 
     WorkingCalendar calendar_;

@@ -129,8 +129,9 @@ Request parseArguments(std::span<const std::string_view> args) {
     if (r.state && task != Task::Feasts && task != Task::Ics && task != Task::Today)
         throw UsageError("--state gehört zu --feasts, --ics oder --today");
     if (r.state && r.regional)
-        throw UsageError("--state und --regional stehen nicht zusammen (mit --state: die "
-                         "Feiertage des Landes)");
+        throw UsageError(
+            "--state und --regional stehen nicht zusammen (mit --state: die "
+            "Feiertage des Landes)");
     if (r.tray && task) throw UsageError("--tray öffnet das Fenster und steht allein");
     r.task = task.value_or(Task::Window);
     return r;

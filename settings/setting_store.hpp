@@ -14,12 +14,12 @@ namespace tagweiser {
 
 struct StoredText {
     enum class State {
-        Missing,     // no value, or an empty one
-        Text,        // text holds it
-        NotText,     // a value of another type
+        Missing,          // no value, or an empty one
+        Text,             // text holds it
+        NotText,          // a value of another type
         Unreadable,       // the value cannot be read (not UTF-8 …)
         StoreUnreadable,  // the file or registry cannot be read at all
-        NoStore,     // the file cannot be opened at all (a folder in its place …)
+        NoStore,          // the file cannot be opened at all (a folder in its place …)
     };
     State state = State::Missing;
     QString text;

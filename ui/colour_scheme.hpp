@@ -26,9 +26,9 @@ struct ColourScheme {
     QColor header;  // the weekday row
     QColor headerText;
     QColor dayText;
-    QColor feast;      // Sundays and feasts
-    QColor regional;   // regional feasts; with a state: feasts that are not work-free there
-    QColor holiday;    // with a state: the cell of a public holiday there
+    QColor feast;     // Sundays and feasts
+    QColor regional;  // regional feasts; with a state: feasts that are not work-free there
+    QColor holiday;   // with a state: the cell of a public holiday there
     QColor holidayText;
     QColor today;      // today's frame
     QColor selection;  // the selected cell

@@ -184,7 +184,8 @@ MonthGrid::DayLook MainWindow::lookOf(DateSerial day) const {
             case Holiday::Yes:
                 look.background = colours().holiday;
                 look.text = colours().holidayText;
-                look.toolTip += QStringLiteral(" (Feiertag in %1)").arg(toQString(name(*days_.state())));
+                look.toolTip +=
+                    QStringLiteral(" (Feiertag in %1)").arg(toQString(name(*days_.state())));
                 break;
             case Holiday::Partly:
                 look.text = colours().regional;

@@ -235,7 +235,7 @@ void MonthGrid::paintEvent(QPaintEvent* e) {
             }
             const DateSerial serial = serialOfDay(day);
             const DayLook look = lookOf(serial);
-            p.fillRect(cell, selected                  ? colours_.selection
+            p.fillRect(cell, selected                    ? colours_.selection
                              : look.background.isValid() ? look.background
                                                          : colours_.gridBase);
             QColor colour = look.text.isValid() ? look.text : textColour;

@@ -97,7 +97,8 @@ void SettingsDialog::showPreview() {
 UserSettings SettingsDialog::settings() const {
     UserSettings s;
     // An empty field stands for the default, as an empty value does in the file.
-    s.pattern = pattern_->text().isEmpty() ? QString::fromLatin1(kDefaultDateFormat) : pattern_->text();
+    s.pattern =
+        pattern_->text().isEmpty() ? QString::fromLatin1(kDefaultDateFormat) : pattern_->text();
     const int i = state_->currentIndex();
     if (i > 0) s.state = kAllStates[static_cast<std::size_t>(i - 1)];
     s.autostart = autostart_->isChecked();

@@ -38,13 +38,15 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         // The rules begin on 3 October 1990.
         Case{"BY", 1990, 10, 2, U, ""}, Case{"BY", 1990, 10, 3, Y, "Dt.Einheit"},
-        Case{"NW", 1989, 12, 25, U, "1.Weihnachtstag"}, Case{"SN", 1990, 10, 31, Y, "Reformationstag"},
+        Case{"NW", 1989, 12, 25, U, "1.Weihnachtstag"},
+        Case{"SN", 1990, 10, 31, Y, "Reformationstag"},
         // Repentance Day: everywhere until 1994, then Saxony alone; the Wednesday before
         // 23 November, also when 23 November is a Wednesday (2022: the 16th) or a
         // Thursday (2023: the 22nd).
         Case{"HH", 1994, 11, 16, Y, "Buß- und Bettag"}, Case{"HH", 1995, 11, 22, N, ""},
-        Case{"SN", 1995, 11, 22, Y, "Buß- und Bettag"}, Case{"SN", 2022, 11, 16, Y, "Buß- und Bettag"},
-        Case{"SN", 2022, 11, 23, N, ""}, Case{"SN", 2023, 11, 22, Y, "Buß- und Bettag"},
+        Case{"SN", 1995, 11, 22, Y, "Buß- und Bettag"},
+        Case{"SN", 2022, 11, 16, Y, "Buß- und Bettag"}, Case{"SN", 2022, 11, 23, N, ""},
+        Case{"SN", 2023, 11, 22, Y, "Buß- und Bettag"},
         // Reformation Day: the new states from 1990, every state in 2017, four more from 2018.
         Case{"BY", 2016, 10, 31, N, ""}, Case{"BY", 2017, 10, 31, Y, "Reformationstag"},
         Case{"BY", 2018, 10, 31, N, ""}, Case{"NI", 2017, 10, 31, Y, "Reformationstag"},
@@ -92,7 +94,8 @@ TEST(StateHolidays, CodesAndNames) {
     for (State s : kAllStates) EXPECT_EQ(stateFromCode(code(s)), s);
     EXPECT_EQ(name(State::TH), "Thüringen");
     EXPECT_EQ(name(State::BW), "Baden-Württemberg");
-    for (const char* bad : {"", "by", "XX", "BY ", "B", "BAY"}) EXPECT_FALSE(stateFromCode(bad)) << bad;
+    for (const char* bad : {"", "by", "XX", "BY ", "B", "BAY"})
+        EXPECT_FALSE(stateFromCode(bad)) << bad;
 }
 
 // Every day of a year: with a state, the holidays are a subset of the marked days, and

@@ -301,11 +301,13 @@ class DateSelectionWindowTest : public QObject {
         const struct {
             const char* what;
             QColor text, background;
-        } pairs[] = {
-            {"labels", c.windowText, c.window},   {"header", c.headerText, c.header},
-            {"days", c.dayText, c.gridBase},      {"Sundays, feasts", c.feast, c.gridBase},
-            {"regional", c.regional, c.gridBase}, {"selected", c.selectedText, c.selection},
-            {"public holiday", c.holidayText, c.holiday}};
+        } pairs[] = {{"labels", c.windowText, c.window},
+                     {"header", c.headerText, c.header},
+                     {"days", c.dayText, c.gridBase},
+                     {"Sundays, feasts", c.feast, c.gridBase},
+                     {"regional", c.regional, c.gridBase},
+                     {"selected", c.selectedText, c.selection},
+                     {"public holiday", c.holidayText, c.holiday}};
         for (const auto& p : pairs)
             QVERIFY2(contrastRatio(p.text, p.background) >= 4.5,
                      qPrintable(QStringLiteral("%1: %2").arg(p.what).arg(

@@ -403,14 +403,15 @@ class MainWindowTest : public QObject {
         QVERIFY(!w->isVisible());
         QVERIFY(w->trayIcon()->isActive());
         QCOMPARE(w->trayIcon()->toolTip(), QStringLiteral("Woche 7"));
-        QCOMPARE(w.trayCalls, (QStringList{"menu(Anzeigen, Einstellungen…, Beenden)", "add(Woche 7, icon)"}));
+        QCOMPARE(w.trayCalls,
+                 (QStringList{"menu(Anzeigen, Einstellungen…, Beenden)", "add(Woche 7, icon)"}));
         w.tray->send(TrayNotification::LeftUp);
         QVERIFY(w->isVisible());
         QVERIFY(!(w->windowState() & Qt::WindowMinimized));
         QVERIFY(!w->trayIcon()->isActive());
         QVERIFY(!w->isInTray());
-        QCOMPARE(w.trayCalls,
-                 (QStringList{"menu(Anzeigen, Einstellungen…, Beenden)", "add(Woche 7, icon)", "remove"}));
+        QCOMPARE(w.trayCalls, (QStringList{"menu(Anzeigen, Einstellungen…, Beenden)",
+                                           "add(Woche 7, icon)", "remove"}));
     }
 
     void trayMenuShowsTheWindowOrEndsTheProgram() {
@@ -422,7 +423,8 @@ class MainWindowTest : public QObject {
         w->setWindowState(Qt::WindowMinimized);
         QTRY_VERIFY(w->isInTray());
         // The desktop gets the menu before the icon, so it can show it at once.
-        QCOMPARE(w.trayCalls, (QStringList{"menu(Anzeigen, Einstellungen…, Beenden)", "add(Woche 20, icon)"}));
+        QCOMPARE(w.trayCalls,
+                 (QStringList{"menu(Anzeigen, Einstellungen…, Beenden)", "add(Woche 20, icon)"}));
         QCOMPARE(w->trayIcon()->menu(), w->trayMenu());
         w.tray->send(TrayNotification::RightUp);  // the desktop shows the menu, not the program
         QVERIFY(!w->trayMenu()->isVisible());
@@ -462,7 +464,8 @@ class MainWindowTest : public QObject {
         QVERIFY(!w->isInTray());
         QVERIFY(w->isVisible());
         QVERIFY(!w->trayIcon()->isActive());
-        QCOMPARE(w.trayCalls, (QStringList{"menu(Anzeigen, Einstellungen…, Beenden)", "add(Woche 20, icon)"}));
+        QCOMPARE(w.trayCalls,
+                 (QStringList{"menu(Anzeigen, Einstellungen…, Beenden)", "add(Woche 20, icon)"}));
     }
 };
 

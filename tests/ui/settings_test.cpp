@@ -86,25 +86,33 @@ class SettingsTest : public QObject {
         QTest::addColumn<QString>("look");  // holiday, partly, working, plain
         QTest::addColumn<QString>("toolTip");
         QTest::newRow("no state: Reformation Day unknown")
-            << QByteArray("DateFormat=d\n") << QDate(2024, 10, 31) << "" << "plain" << "";
-        QTest::newRow("Saxony: Reformation Day")
-            << QByteArray("DateFormat=d\nBundesland=SN\n") << QDate(2024, 10, 31)
-            << "Reformationstag" << "holiday" << "Reformationstag (Feiertag in Sachsen)";
+            << QByteArray("DateFormat=d\n") << QDate(2024, 10, 31) << ""
+            << "plain"
+            << "";
+        QTest::newRow("Saxony: Reformation Day") << QByteArray("DateFormat=d\nBundesland=SN\n")
+                                                 << QDate(2024, 10, 31) << "Reformationstag"
+                                                 << "holiday"
+                                                 << "Reformationstag (Feiertag in Sachsen)";
         QTest::newRow("Saxony: Repentance Day")
             << QByteArray("Bundesland=SN\n") << QDate(2024, 11, 20) << "Buß- und Bettag"
-            << "holiday" << "Buß- und Bettag (Feiertag in Sachsen)";
+            << "holiday"
+            << "Buß- und Bettag (Feiertag in Sachsen)";
         QTest::newRow("Berlin: Corpus Christi is a working day")
-            << QByteArray("Bundesland=BE\n") << QDate(2024, 5, 30) << "Fronleichnam" << "working"
+            << QByteArray("Bundesland=BE\n") << QDate(2024, 5, 30) << "Fronleichnam"
+            << "working"
             << "Fronleichnam";
         QTest::newRow("Bavaria: the Assumption in parts")
-            << QByteArray("Bundesland=BY\n") << QDate(2024, 8, 15) << "Mariä Himmelf." << "partly"
+            << QByteArray("Bundesland=BY\n") << QDate(2024, 8, 15) << "Mariä Himmelf."
+            << "partly"
             << "Mariä Himmelf. (Feiertag nur in Gemeinden mit überwiegend katholischer "
                "Bevölkerung)";
         QTest::newRow("Hesse: Unity Day")
-            << QByteArray("Bundesland=HE\n") << QDate(2024, 10, 3) << "Dt.Einheit" << "holiday"
+            << QByteArray("Bundesland=HE\n") << QDate(2024, 10, 3) << "Dt.Einheit"
+            << "holiday"
             << "Dt.Einheit (Feiertag in Hessen)";
         QTest::newRow("before 3 October 1990: as without a state")
-            << QByteArray("Bundesland=BY\n") << QDate(1985, 6, 6) << "Fronleichnam" << "regional"
+            << QByteArray("Bundesland=BY\n") << QDate(1985, 6, 6) << "Fronleichnam"
+            << "regional"
             << "Fronleichnam (regional)";
     }
     void stateHolidays() {
@@ -127,7 +135,8 @@ class SettingsTest : public QObject {
         } else {
             QVERIFY(!l.background.isValid());
         }
-        if (look == "partly" || look == "working" || look == "regional") QCOMPARE(l.text, c.regional);
+        if (look == "partly" || look == "working" || look == "regional")
+            QCOMPARE(l.text, c.regional);
         if (look == "plain") QVERIFY(!l.text.isValid());
         // A screen reader hears the same as the tooltip says.
         if (!toolTip.isEmpty()) QVERIFY(w->grid()->spokenName(w->date()).endsWith(", " + toolTip));
@@ -147,10 +156,14 @@ class SettingsTest : public QObject {
     void previewFollowsThePattern_data() {
         QTest::addColumn<QString>("pattern");
         QTest::addColumn<QString>("preview");
-        QTest::newRow("default") << "dddd, dd.mm.yyyy" << "Donnerstag, 31.10.2024";
-        QTest::newRow("ISO") << "yyyy-mm-dd" << "2024-10-31";
-        QTest::newRow("quoted text") << "\"KW \"d" << "KW 31";
-        QTest::newRow("empty: the default") << "" << "Donnerstag, 31.10.2024";
+        QTest::newRow("default") << "dddd, dd.mm.yyyy"
+                                 << "Donnerstag, 31.10.2024";
+        QTest::newRow("ISO") << "yyyy-mm-dd"
+                             << "2024-10-31";
+        QTest::newRow("quoted text") << "\"KW \"d"
+                                     << "KW 31";
+        QTest::newRow("empty: the default") << ""
+                                            << "Donnerstag, 31.10.2024";
     }
     void previewFollowsThePattern() {
         QFETCH(QString, pattern);
@@ -259,7 +272,8 @@ class SettingsTest : public QObject {
         whenDialogOpen(w.w.get(), [&](SettingsDialog* d) {
             opened = true;
             // The pattern has the focus, so the dialog is used by keyboard from the start.
-            focused = QTest::qWaitFor([d] { return QApplication::focusWidget() == d->patternEdit(); });
+            focused =
+                QTest::qWaitFor([d] { return QApplication::focusWidget() == d->patternEdit(); });
             d->reject();
         });
         QTest::keyClick(w->grid(), Qt::Key_Comma, Qt::ControlModifier);
@@ -279,7 +293,8 @@ class SettingsTest : public QObject {
             menu->actions()[0]->trigger();
             menu->close();
         });
-        QContextMenuEvent outside(QContextMenuEvent::Mouse, QPoint(5, 5), w->mapToGlobal(QPoint(5, 5)));
+        QContextMenuEvent outside(QContextMenuEvent::Mouse, QPoint(5, 5),
+                                  w->mapToGlobal(QPoint(5, 5)));
         QApplication::sendEvent(w.w.get(), &outside);
         QTRY_VERIFY(opened);
     }
