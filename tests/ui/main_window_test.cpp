@@ -11,58 +11,23 @@
 
 #include "settings/date_format_setting.hpp"
 #include "tests/support/error_box_catcher.hpp"
+#include "tests/support/main_window_fixture.hpp"
 #include "tests/support/recording_tray_backend.hpp"
 #include "ui/main_window.hpp"
 #include "ui/month_grid.hpp"
 #include "ui/text_label.hpp"
 
 using namespace tagweiser;
+using tagweiser::testing::ConfigDir;
 using tagweiser::testing::ErrorBoxCatcher;
 using tagweiser::testing::RecordingTrayBackend;
+using tagweiser::testing::Window;
 
 namespace {
 
 DateSerial day(int y, int m, int d) {
     return encodeDate(y, m, d);
 }
-
-// A private configuration folder per test: <dir>/Brennholt/Tagweiser.conf.
-class ConfigDir {
-  public:
-    ConfigDir() {
-        qputenv("XDG_CONFIG_HOME", dir_.path().toLocal8Bit());
-        QDir(dir_.path()).mkpath(QStringLiteral("Brennholt"));
-    }
-    QString file() const { return dir_.path() + QStringLiteral("/Brennholt/Tagweiser.conf"); }
-    QString folder() const { return dir_.path() + QStringLiteral("/Brennholt"); }
-    void write(const QByteArray& text) const {
-        QFile f(file());
-        QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
-        f.write(text);
-    }
-    QByteArray read() const {
-        struct stat st {};
-        if (::stat(QFile::encodeName(file()).constData(), &st) != 0 || !S_ISREG(st.st_mode))
-            return {};  // never wait on a FIFO
-        QFile f(file());
-        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-    }
-
-  private:
-    QTemporaryDir dir_;
-};
-
-struct Window {
-    QStringList trayCalls;
-    RecordingTrayBackend* tray = nullptr;
-    std::unique_ptr<MainWindow> w;
-    explicit Window(bool trayWorks = true) {
-        auto backend = std::make_unique<RecordingTrayBackend>(&trayCalls, trayWorks);
-        tray = backend.get();
-        w = std::make_unique<MainWindow>(LocaleData::german(), std::move(backend));
-    }
-    MainWindow* operator->() const { return w.get(); }
-};
 
 void doubleClickDay(MainWindow* w, int dayOfMonth) {
     MonthGrid* g = w->grid();

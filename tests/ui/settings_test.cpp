@@ -15,7 +15,7 @@
 #include <QtTest>
 
 #include "tests/support/error_box_catcher.hpp"
-#include "tests/support/recording_tray_backend.hpp"
+#include "tests/support/main_window_fixture.hpp"
 #include "ui/main_window.hpp"
 #include "ui/month_grid.hpp"
 #include "ui/settings_dialog.hpp"
@@ -23,44 +23,14 @@
 
 using namespace tagweiser;
 using tagweiser::testing::ErrorBoxCatcher;
-using tagweiser::testing::RecordingTrayBackend;
+using Config = tagweiser::testing::ConfigDir;
+using tagweiser::testing::Window;
 
 namespace {
 
 DateSerial day(int y, int m, int d) {
     return encodeDate(y, m, d);
 }
-
-// A private configuration folder: the setting file and the autostart entry.
-class Config {
-  public:
-    Config() { qputenv("XDG_CONFIG_HOME", dir_.path().toLocal8Bit()); }
-    QString file() const { return dir_.path() + "/Brennholt/Tagweiser.conf"; }
-    QString autostart() const { return dir_.path() + "/autostart/tagweiser.desktop"; }
-    void write(const QByteArray& text) const {
-        QDir(dir_.path()).mkpath("Brennholt");
-        QFile f(file());
-        QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
-        f.write(text);
-    }
-    static QByteArray read(const QString& path) {
-        QFile f(path);
-        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-    }
-
-  private:
-    QTemporaryDir dir_;
-};
-
-struct Window {
-    QStringList trayCalls;
-    std::unique_ptr<MainWindow> w;
-    Window() {
-        w = std::make_unique<MainWindow>(LocaleData::german(),
-                                         std::make_unique<RecordingTrayBackend>(&trayCalls));
-    }
-    MainWindow* operator->() const { return w.get(); }
-};
 
 // Runs action once the settings dialog is open (it runs its own event loop).
 void whenDialogOpen(MainWindow* w, std::function<void(SettingsDialog*)> action) {
