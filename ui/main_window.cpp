@@ -1,5 +1,7 @@
 #include "ui/main_window.hpp"
 
+#include <QAccessible>
+#include <QAccessibleWidget>
 #include <QContextMenuEvent>
 #include <QCoreApplication>
 #include <QKeyEvent>
@@ -28,11 +30,24 @@ namespace {
 
 constexpr int kFeastLabelLeft = 232;
 
+// The program's window is a main window to screen readers («frame»), though it is
+// built on the month dialog.
+QAccessibleInterface* accessibleFactory(const QString& className, QObject* object) {
+    if (className == QLatin1String("tagweiser::MainWindow") && object->isWidgetType())
+        return new QAccessibleWidget(static_cast<QWidget*>(object), QAccessible::Window);
+    return nullptr;
+}
+
 }  // namespace
 
 MainWindow::MainWindow(LocaleData locale, std::unique_ptr<TrayBackend> trayBackend,
                        DateSerial initialDate, QWidget* parent)
     : DateSelectionWindow(std::move(locale), initialDate, parent) {
+    static const bool accessible = [] {
+        QAccessible::installFactory(accessibleFactory);
+        return true;
+    }();
+    (void)accessible;
     setWindowTitle(QStringLiteral("Tagweiser von K.Brennholt"));
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |

@@ -54,6 +54,9 @@ def centre(obj):
 
 
 def check_tree(app):
+    frame = find(app, lambda o: o.getRole() == pyatspi.ROLE_FRAME)
+    check("the window is a frame named by its title",
+          frame is not None and frame.name == "Tagweiser von K.Brennholt")
     table = find(app, lambda o: o.getRole() == pyatspi.ROLE_TABLE)
     check("the grid is a table", table is not None)
     if table is None:
