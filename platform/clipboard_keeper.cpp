@@ -5,12 +5,16 @@
 #include "platform/programs.hpp"
 
 #include <QClipboard>
+#include <QElapsedTimer>
+#include <QEventLoop>
 #include <QGuiApplication>
+#include <QTimer>
 
 #ifndef _WIN32
 #include <fcntl.h>
 #include <poll.h>
 #include <spawn.h>
+#include <sys/wait.h>
 #include <unistd.h>
 #include <cerrno>
 #include <csignal>
@@ -57,13 +61,70 @@ bool startHelper(int data, int ready) {
     return error == 0;  // it outlives this program, which ends right after the hand-over
 }
 
+// Wayland: wl-copy (wl-clipboard) takes the text from its standard input and keeps it,
+// through the compositor's data-control protocol where there is one, until another
+// client sets the clipboard.  It runs in the foreground of a session of its own, so
+// this program sees it take the clipboard over: Qt reports the loss of ownership.
+bool handToWlCopy(const QByteArray& text) {
+    int data[2];
+    if (::pipe2(data, O_CLOEXEC) != 0) return false;
+    posix_spawn_file_actions_t actions;
+    posix_spawnattr_t attributes;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_adddup2(&actions, data[0], 0);
+    posix_spawnattr_init(&attributes);
+    posix_spawnattr_setflags(&attributes, POSIX_SPAWN_SETSID);
+    char program[] = "wl-copy";
+    char foreground[] = "--foreground";
+    char type[] = "--type";
+    char mime[] = "text/plain;charset=utf-8";
+    char* const argv[] = {program, foreground, type, mime, nullptr};
+    pid_t pid = 0;
+    const bool started =
+        posix_spawnp(&pid, program, &actions, &attributes, argv, environ) == 0;
+    posix_spawn_file_actions_destroy(&actions);
+    posix_spawnattr_destroy(&attributes);
+    ::close(data[0]);
+    struct sigaction ignore {}, previous {};
+    ignore.sa_handler = SIG_IGN;
+    ::sigaction(SIGPIPE, &ignore, &previous);
+    const bool handed = started && writeAll(data[1], text);
+    ::close(data[1]);
+    ::sigaction(SIGPIPE, &previous, nullptr);
+    if (!handed) return false;
+
+    // Until wl-copy owns the clipboard the text is still ours to serve; a wl-copy that
+    // ends before (no clipboard it can reach) leaves it with this program.
+    QClipboard* clipboard = QGuiApplication::clipboard();
+    QEventLoop loop;
+    QObject::connect(clipboard, &QClipboard::changed, &loop, &QEventLoop::quit);
+    QTimer check;
+    QElapsedTimer waited;
+    waited.start();
+    bool ended = false;
+    QObject::connect(&check, &QTimer::timeout, &loop, [&] {
+        int status = 0;
+        ended = ::waitpid(pid, &status, WNOHANG) == pid;
+        if (ended || waited.elapsed() > kHandOverMilliseconds) loop.quit();
+    });
+    check.start(20);
+    if (clipboard->ownsClipboard()) loop.exec();
+    return !ended && !clipboard->ownsClipboard();
+}
+
 }  // namespace
 #endif
 
 bool keepClipboardAfterExit() {
 #ifndef _WIN32
-    if (QGuiApplication::platformName() != QLatin1String("xcb"))
-        return false;  // others keep it themselves
+    const QString platform = QGuiApplication::platformName();
+    if (platform.startsWith(QLatin1String("wayland"))) {
+        QClipboard* clipboard = QGuiApplication::clipboard();
+        if (!clipboard->ownsClipboard()) return true;
+        const QByteArray text = clipboard->text().toUtf8();
+        return !text.isEmpty() && handToWlCopy(text);
+    }
+    if (platform != QLatin1String("xcb")) return false;  // others keep it themselves
     QClipboard* clipboard = QGuiApplication::clipboard();
     if (!clipboard->ownsClipboard()) return true;
     const QByteArray text = clipboard->text().toUtf8();
