@@ -80,12 +80,12 @@ bool handToWlCopy(const QByteArray& text) {
     char mime[] = "text/plain;charset=utf-8";
     char* const argv[] = {program, foreground, type, mime, nullptr};
     pid_t pid = 0;
-    const bool started =
-        posix_spawnp(&pid, program, &actions, &attributes, argv, environ) == 0;
+    const bool started = posix_spawnp(&pid, program, &actions, &attributes, argv, environ) == 0;
     posix_spawn_file_actions_destroy(&actions);
     posix_spawnattr_destroy(&attributes);
     ::close(data[0]);
-    struct sigaction ignore {}, previous {};
+    struct sigaction ignore {
+    }, previous{};
     ignore.sa_handler = SIG_IGN;
     ::sigaction(SIGPIPE, &ignore, &previous);
     const bool handed = started && writeAll(data[1], text);

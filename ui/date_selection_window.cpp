@@ -14,6 +14,7 @@
 
 #include "date/iso8601.hpp"
 #include "platform/qt_locale.hpp"
+#include "platform/window_system.hpp"
 #include "ui/classic_style.hpp"
 #include "ui/icons.hpp"
 #include "ui/keys.hpp"
@@ -174,7 +175,7 @@ bool DateSelectionWindow::handleWindowKey(QKeyEvent* e) {
             case Qt::Key_5:
             case Qt::Key_Clear:  // keypad 5 with Num Lock off
                 // Back to today; the key goes on to the focused control.
-                if (e->modifiers() & Qt::KeypadModifier) guarded([this] { setDate(today()); });
+                if (platform::isKeypadFive(e)) guarded([this] { setDate(today()); });
                 return false;
             default:
                 return false;

@@ -17,6 +17,7 @@
 #include "platform/memory.hpp"
 #include "platform/qt_locale.hpp"
 #include "platform/tray_host_watch.hpp"
+#include "platform/window_system.hpp"
 #include "settings/date_format_setting.hpp"
 #include "settings/setting_store.hpp"
 #include "settings/state_setting.hpp"
@@ -66,7 +67,7 @@ MainWindow::MainWindow(LocaleData locale, std::unique_ptr<TrayBackend> trayBacke
     okButton()->setAccessibleName(QStringLiteral("OK, Datum kopieren und beenden"));
 
     tray_ = new TrayIcon(std::move(trayBackend), this);
-    connect(tray_, &TrayIcon::clicked, this, &MainWindow::restoreFromTray);
+    connect(tray_, &TrayIcon::clicked, this, &MainWindow::trayClicked);
     // The program runs for days: today's frame follows midnight and clock changes.
     dayWatch_ = new platform::DayChangeWatch(this);
     connect(dayWatch_, &platform::DayChangeWatch::dayMayHaveChanged, this,
@@ -89,6 +90,13 @@ MainWindow::MainWindow(LocaleData locale, std::unique_ptr<TrayBackend> trayBacke
         // Shown once the window is up, over it.
         if (!error.isEmpty()) QTimer::singleShot(0, this, [this, error] { showError(error); });
     }
+
+    // Where minimising is not reported (Wayland), the icon is shown from the start when
+    // there is a tray.
+    if (!platform::minimisingIsReported())
+        QTimer::singleShot(0, this, guard([this] {
+                               if (!resident_) showTrayIcon();
+                           }));
 
     auto* settingsKey = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_Comma), this);
     connect(settingsKey, &QShortcut::activated, this, guard([this] { openSettings(); }));
@@ -170,6 +178,7 @@ void MainWindow::copyDateToClipboard() {
 void MainWindow::dateChanged() {
     DateSelectionWindow::dateChanged();
     showLongDateAndFeast();
+    if (resident_) tray_->setToolTip(weekHint());
 }
 
 void MainWindow::showLongDateAndFeast() {
@@ -266,26 +275,57 @@ void MainWindow::minimised() {
     platform::releaseFreedMemory();
 }
 
-bool MainWindow::enterTray() {
-    if (!trayMenu_) {  // made when first needed: most runs never use the tray
-        trayMenu_ = new QMenu(this);
-        trayMenu_->addAction(QStringLiteral("Anzeigen"), this, &MainWindow::restoreFromTray);
-        trayMenu_->addAction(QStringLiteral("Einstellungen…"), this,
-                             guard([this] { openSettings(); }));
-        trayMenu_->addAction(QStringLiteral("Beenden"), this, [this] {
-            close();
-            QCoreApplication::quit();  // a hidden window's closing alone does not end it
-        });
-        tray_->setMenu(trayMenu_);
-    }
+void MainWindow::makeTrayMenu() {
+    if (trayMenu_) return;  // made when first needed: most runs never use the tray
+    trayMenu_ = new QMenu(this);
+    trayMenu_->addAction(QStringLiteral("Anzeigen"), this, &MainWindow::restoreFromTray);
+    trayMenu_->addAction(QStringLiteral("Einstellungen…"), this, guard([this] { openSettings(); }));
+    trayMenu_->addAction(QStringLiteral("Beenden"), this, [this] {
+        close();
+        QCoreApplication::quit();  // a hidden window's closing alone does not end it
+    });
+    tray_->setMenu(trayMenu_);
+}
+
+bool MainWindow::showTrayIcon() {
+    makeTrayMenu();
     tray_->setToolTip(weekHint());
     if (!tray_->setActive(true)) return false;
-    inTray_ = true;
     trayWatch_->start();
+    // Where minimising is not reported the icon stays while the program runs: it is
+    // the way to hide the window and to bring it back.
+    if (!platform::minimisingIsReported()) resident_ = true;
     return true;
 }
 
+bool MainWindow::enterTray() {
+    if (!resident_ && !showTrayIcon()) return false;
+    inTray_ = true;
+    return true;
+}
+
+void MainWindow::trayClicked() {
+    if (resident_ && isVisible() && !inTray_) {
+        hide();
+        inTray_ = true;
+        platform::releaseFreedMemory();
+        return;
+    }
+    restoreFromTray();
+}
+
 void MainWindow::trayVanished() {
+    if (resident_) {
+        // The icon is gone with its host: the window is an ordinary window again.
+        resident_ = false;
+        trayWatch_->stop();
+        tray_->setActive(false);
+        if (inTray_) {
+            inTray_ = false;
+            show();
+        }
+        return;
+    }
     if (!inTray_) return;
     // Back as an ordinary minimised window: never unreachable.  A tray that comes back
     // later changes nothing.
@@ -308,12 +348,13 @@ void MainWindow::bringToFront() {
 
 void MainWindow::restoreFromTray() {
     inTray_ = false;
-    trayWatch_->stop();
     setWindowState(windowState() & ~Qt::WindowMinimized);
     show();
     raise();
     activateWindow();
     grid()->setFocus();
+    if (resident_) return;  // the icon stays
+    trayWatch_->stop();
     tray_->setActive(false);
 }
 

@@ -51,6 +51,8 @@ class MainWindow : public DateSelectionWindow {
     QMenu* trayMenu() const { return trayMenu_; }
     // Whether the window is hidden in the tray.
     bool isInTray() const { return inTray_; }
+    // Whether the icon is shown all the time (where minimising is not reported).
+    bool hasResidentTrayIcon() const { return resident_; }
 
     // The settings as they are now (the autostart entry read from its file).
     UserSettings currentSettings();
@@ -74,8 +76,14 @@ class MainWindow : public DateSelectionWindow {
   private:
     void showLongDateAndFeast();
     void minimised();
-    // The tray went away while the window was hidden in it.
+    // The tray went away while the window was hidden in it (or, resident, at all).
     void trayVanished();
+    void makeTrayMenu();
+    // Shows the icon with the week hint; false when there is no tray.
+    bool showTrayIcon();
+    // A click on the icon: brings the window back; with a resident icon, hides a shown
+    // window.
+    void trayClicked();
     MonthGrid::DayLook lookOf(DateSerial day) const;
 
     TextLabel* longDateLabel_;
@@ -88,6 +96,7 @@ class MainWindow : public DateSelectionWindow {
     SettingsDialog* settingsDialog_ = nullptr;
     QString dateFormat_;
     bool inTray_ = false;
+    bool resident_ = false;  // the icon stays while the program runs (Wayland)
 };
 
 }  // namespace tagweiser

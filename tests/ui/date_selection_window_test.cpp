@@ -158,6 +158,29 @@ class DateSelectionWindowTest : public QObject {
         QCOMPARE(recorder.keys == 0, handled);
     }
 
+    // Qt's Wayland backend gives keypad keys without the keypad flag; their keysym
+    // (KP_5 with Num Lock on, KP_Begin with it off) still makes them keypad 5.  A 5 or
+    // Clear from elsewhere is not.
+    void keypadFiveByKeysym_data() {
+        QTest::addColumn<int>("key");
+        QTest::addColumn<quint32>("keysym");
+        QTest::addColumn<bool>("today");
+        QTest::newRow("KP_5") << int(Qt::Key_5) << quint32(0xffb5) << true;
+        QTest::newRow("KP_Begin") << int(Qt::Key_Clear) << quint32(0xff9d) << true;
+        QTest::newRow("the digit 5") << int(Qt::Key_5) << quint32(0x35) << false;
+        QTest::newRow("Clear") << int(Qt::Key_Clear) << quint32(0xff0b) << false;
+    }
+    void keypadFiveByKeysym() {
+        QFETCH(int, key);
+        QFETCH(quint32, keysym);
+        QFETCH(bool, today);
+        DateSelectionWindow w(LocaleData::german());
+        w.setDate(day(2020, 6, 6));
+        QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier, 0, keysym, 0);
+        QApplication::sendEvent(w.grid(), &press);
+        QCOMPARE(w.date(), today ? day(2024, 5, 17) : day(2020, 6, 6));
+    }
+
     void titleAndWeekFollowTheYear() {
         DateSelectionWindow w(LocaleData::german());
         w.setDate(day(2024, 12, 31));

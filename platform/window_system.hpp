@@ -1,0 +1,18 @@
+// What the window system tells a program about its windows.
+#pragma once
+
+class QKeyEvent;
+
+namespace tagweiser::platform {
+
+// Whether minimising a window is reported to the program (X11, Windows).  Wayland
+// does not tell a client that its window was minimised, so a window there cannot hide
+// into the tray when minimised; the tray icon is shown all the time instead.
+bool minimisingIsReported();
+
+// Whether a key press is keypad 5, with Num Lock on (5) or off (Begin/Clear).  X11 and
+// Windows mark keypad keys with Qt::KeypadModifier; Qt's Wayland backend does not, so
+// there the key's keysym tells.
+bool isKeypadFive(const QKeyEvent* e);
+
+}  // namespace tagweiser::platform

@@ -1,0 +1,234 @@
+#!/usr/bin/env bash
+# The real program in a Wayland session: sway headless (software rendering) with a
+# session D-Bus, the program started with DISPLAY unset and no QT_QPA_PLATFORM, keys
+# through the virtual-keyboard protocol (wtype), the clipboard read with wl-paste,
+# screenshots with grim, and waybar as the StatusNotifierItem host for the tray.  (The
+# headless seat has no pointer, and Debian has no virtual-pointer client: the mouse is
+# tested on X11.)
+# sway refuses to run as root: started as root, the test runs itself as "nobody" in a
+# home of its own, with copies of the program's three parts.
+#   wayland_e2e.sh PROGRAM SCREENSHOT-FOLDER
+set -u
+bin=$1
+shots=${2:-/tmp}
+here=$(cd "$(dirname "$0")" && pwd)
+if [[ $(id -u) == 0 ]]; then
+    home=$(mktemp -d /tmp/tagweiser-wayland.XXXXXX)
+    trap 'rm -rf "$home"' EXIT
+    mkdir -p "$home/bin" "$home/shots"
+    cp "$(dirname "$bin")"/tagweiser "$(dirname "$bin")"/tagweiser-window "$home/bin/"
+    cp -r "$(cd "$here/.." && pwd)" "$home/tests"
+    chmod 700 "$home"
+    chown -R 65534:65534 "$home"
+    HOME=$home setpriv --reuid=65534 --regid=65534 --clear-groups -- \
+        bash "$home/tests/app/wayland_e2e.sh" "$home/bin/tagweiser" "$home/shots"
+    status=$?
+    mkdir -p "$shots" && cp "$home"/shots/*.png "$shots/" 2>/dev/null
+    exit $status
+fi
+
+failed=0 passed=0
+ok() { passed=$((passed + 1)); }
+fail() { echo "FAIL $*"; failed=$((failed + 1)); }
+check() { if eval "$2"; then ok; else fail "$1"; fi; }
+wait_for() {  # wait_for SECONDS COMMAND...
+    local deadline=$((SECONDS + $1))
+    shift
+    until "$@" >/dev/null 2>&1; do
+        ((SECONDS < deadline)) || return 1
+        sleep 0.05
+    done
+}
+eventually() { if wait_for 5 eval "$2"; then ok; else fail "$1"; fi; }
+
+session=$(mktemp -d "${TMPDIR:-/tmp}/tagweiser-wl.XXXXXX")
+chmod 700 "$session"
+pids=()
+cleanup() {
+    local p
+    for ((i = ${#pids[@]} - 1; i >= 0; i--)); do kill "${pids[i]}" 2>/dev/null; done
+    pkill -u "$(id -u)" -f "^wl-copy" 2>/dev/null
+    for p in "${pids[@]}"; do
+        for _ in $(seq 50); do kill -0 "$p" 2>/dev/null || break; sleep 0.05; done
+        kill -9 "$p" 2>/dev/null
+    done
+    wait 2>/dev/null
+    rm -rf "$session"
+}
+trap cleanup EXIT
+export XDG_RUNTIME_DIR=$session HOME=$session XDG_CONFIG_HOME=$session/config
+export LC_ALL=de_DE.UTF-8 TAGWEISER_TODAY=2025-04-20 2>/dev/null
+unset DISPLAY QT_QPA_PLATFORM
+export WLR_BACKENDS=headless WLR_LIBINPUT_NO_DEVICES=1 WLR_RENDERER=pixman
+
+# A compositor with one output at the scale asked for (1, or 2 for HiDPI).
+start_sway() {
+    printf 'output HEADLESS-1 resolution %dx%d scale %s\nseat seat0 fallback true\n' \
+        $((1024 * $1)) $((768 * $1)) "$1" \
+        >"$session/sway.conf"
+    sway -c "$session/sway.conf" >"$session/sway-$1.log" 2>&1 &
+    sway_pid=$!
+    pids+=("$sway_pid")
+    wait_for 10 test -S "$session/wayland-1" || { echo "sway did not start"; cat "$session/sway-$1.log"; exit 1; }
+    export WAYLAND_DISPLAY=wayland-1
+    SWAYSOCK=$(ls "$session"/sway-ipc.*.sock | head -n 1)
+    export SWAYSOCK
+}
+stop_sway() {
+    kill "$sway_pid" 2>/dev/null
+    wait "$sway_pid" 2>/dev/null
+    rm -f "$session"/sway-ipc.*.sock
+}
+
+# A session bus that starts no services: nothing (portals, the accessibility bus) is
+# activated behind the test's back and left running after it.
+cat >"$session/bus.conf" <<EOF
+<busconfig>
+  <type>session</type>
+  <listen>unix:path=$session/bus</listen>
+  <servicedir>$session/no-services</servicedir>
+  <policy context="default">
+    <allow send_destination="*" eavesdrop="true"/>
+    <allow eavesdrop="true"/>
+    <allow own="*"/>
+  </policy>
+</busconfig>
+EOF
+mkdir -p "$session/no-services"
+dbus-daemon --config-file="$session/bus.conf" --nofork --nopidfile >"$session/dbus.log" 2>&1 &
+pids+=($!)
+export DBUS_SESSION_BUS_ADDRESS=unix:path=$session/bus
+wait_for 10 test -S "$session/bus" || { echo "no session bus"; exit 1; }
+
+title="Tagweiser von K.Brennholt"
+app_pid=""
+window_json() { swaymsg -t get_tree | /usr/bin/python3 -c '
+import json, sys
+def walk(n):
+    if n.get("name") == sys.argv[1] and n.get("app_id"): print(json.dumps(n)); sys.exit(0)
+    for c in n.get("nodes", []) + n.get("floating_nodes", []): walk(c)
+walk(json.load(sys.stdin)); sys.exit(1)' "$1"; }
+shown() { window_json "$title" >/dev/null; }
+# A field of the window's node: app_id, or the size of window_rect.
+field() { window_json "$title" | /usr/bin/python3 -c '
+import json, sys
+n = json.load(sys.stdin)
+print(n["app_id"] if sys.argv[1] == "app_id" else "%dx%d" % (n["window_rect"]["width"], n["window_rect"]["height"]))' "$1"; }
+start_app() {
+    "$bin" "$@" >>"$session/app.log" 2>&1 &
+    app_pid=$!
+    pids+=("$app_pid")
+    wait_for 15 shown || { fail "window did not appear"; return 1; }
+    sleep 0.3
+}
+app_ended() { ! kill -0 "$app_pid" 2>/dev/null; }
+# wtype makes a new virtual keyboard for each call; the first key of a new keyboard
+# reaches the client before its keymap has taken effect and is lost, so each call
+# waits 300 ms before its keys.
+keys() { wtype -s 300 "$@"; }
+paste() { wl-paste -n 2>/dev/null; }
+our_wl_copy() { pgrep -u "$(id -u)" -f "^wl-copy --foreground" >/dev/null; }
+probe=(/usr/bin/python3 "$here/../tray/sni_probe.py")
+items() { "${probe[@]}" count 2>/dev/null; }
+
+start_sway 1
+
+# 1. The window: title, fixed size, app_id; Wayland chosen without being asked for.
+start_app || exit 1
+check "app_id tagweiser: $(field app_id)" '[[ $(field app_id) == tagweiser ]]'
+check "size 362x244: $(field size)" '[[ $(field size) == 362x244 ]]'
+grim "$shots/wayland-window.png"
+
+# 2. Keys: arrows across the month, Page Down, keypad 5, Ctrl+C.
+keys -k Left -k Up
+keys -M ctrl -k c -m ctrl
+eventually "Left, Up, Ctrl+C: «$(paste)»" '[[ $(paste) == "Samstag, 12. April 2025" ]]'
+keys -k Page_Down -M ctrl -k c -m ctrl
+eventually "Page Down: «$(paste)»" '[[ $(paste) == "Montag, 12. Mai 2025" ]]'
+keys -k KP_5 -M ctrl -k c -m ctrl
+eventually "keypad 5: «$(paste)»" '[[ $(paste) == "Sonntag, 20. April 2025" ]]'
+
+# 3. Enter copies in the pattern and ends; the text outlives the program (wl-copy), and
+# wl-copy goes when another client copies.
+keys -k Right -k Return
+wait_for 10 app_ended && ok || fail "Enter did not end the program"
+eventually "clipboard after exit: «$(paste)»" '[[ $(paste) == "Montag, 21.04.2025" ]]'
+check "wl-copy keeps it" our_wl_copy
+wl-copy "von anderswo"
+eventually "wl-copy gone after another copy" '! our_wl_copy'
+
+# 3b. An error box (an unknown state in the setting file) comes up over the window as a
+# dialog of its own and takes the keys: Enter closes it, the window stays.
+mkdir -p "$XDG_CONFIG_HOME/Brennholt"
+printf 'DateFormat=dddd, dd.mm.yyyy\nBundesland=XX\n' >"$XDG_CONFIG_HOME/Brennholt/Tagweiser.conf"
+start_app || exit 1
+box() { swaymsg -t get_tree | grep -q '"name": "Tagweiser"'; }
+eventually "error box shown" box
+grim "$shots/wayland-error.png"
+keys -k Return
+eventually "Enter closes the error box" '! box'
+check "the window stays" shown
+keys -k Escape
+wait_for 10 app_ended || fail "Escape did not end the program (error box)"
+rm "$XDG_CONFIG_HOME/Brennholt/Tagweiser.conf"
+
+# 4. Escape ends without copying.
+start_app || exit 1
+keys -k Escape
+wait_for 10 app_ended && ok || fail "Escape did not end the program"
+check "Escape copies nothing: «$(paste)»" '[[ $(paste) == "von anderswo" ]]'
+
+# 5. Without a tray the window is an ordinary window; --tray opens it.
+start_app --tray || exit 1
+check "no tray: --tray shows the window" shown
+keys -k Escape
+wait_for 10 app_ended || fail "Escape did not end the program (--tray)"
+
+# 6. With a tray (waybar): the icon with «Woche N» from the start, following the date;
+# a click hides the window and brings it back; the menu's entries work.
+mkdir -p "$session/waybar"
+printf '{ "layer": "top", "position": "top", "height": 28, "modules-right": ["tray"] }\n' \
+    >"$session/waybar/config"
+waybar -c "$session/waybar/config" >"$session/waybar.log" 2>&1 &
+waybar_pid=$!
+pids+=("$waybar_pid")
+wait_for 15 /usr/bin/python3 -c 'import dbus; dbus.SessionBus().get_object("org.kde.StatusNotifierWatcher", "/StatusNotifierWatcher").Get("org.kde.StatusNotifierWatcher", "IsStatusNotifierHostRegistered", dbus_interface="org.freedesktop.DBus.Properties") or exit(1)' ||
+    { echo "waybar registered no tray host"; cat "$session/waybar.log"; exit 1; }
+start_app || exit 1
+eventually "one tray item while the window is shown" '[[ $(items) == 1 ]]'
+check "tooltip «Woche 16»" '[[ $("${probe[@]}" tooltip) == "Woche 16" ]]'
+keys -k Page_Down
+eventually "tooltip follows the date: «$("${probe[@]}" tooltip)»" '[[ $("${probe[@]}" tooltip) == "Woche 21" ]]'
+grim "$shots/wayland-tray.png"
+"${probe[@]}" activate
+eventually "a click hides the window" '! shown'
+"${probe[@]}" activate
+eventually "a second click brings it back" shown
+check "menu" '[[ $("${probe[@]}" menu | tr "\n" ,) == "Anzeigen,Einstellungen…,Beenden," ]]'
+"${probe[@]}" activate
+wait_for 5 sh -c "! swaymsg -t get_tree | grep -q '\"$title\"'"
+"${probe[@]}" click Anzeigen
+eventually "«Anzeigen» shows the window" shown
+"${probe[@]}" click Beenden
+wait_for 10 app_ended && ok || fail "«Beenden» did not end the program"
+eventually "no tray item after the end" '[[ $(items) == 0 ]]'
+kill "$waybar_pid" 2>/dev/null
+wait "$waybar_pid" 2>/dev/null
+stop_sway
+
+# 7. HiDPI: scale 2 gives the same logical size, drawn at twice the pixels.
+start_sway 2
+start_app || exit 1
+check "scale 2: logical size 362x244: $(field size)" '[[ $(field size) == 362x244 ]]'
+rect() { window_json "$title" | /usr/bin/python3 -c '
+import json, sys
+n = json.load(sys.stdin); r = n["rect"]; w = n["window_rect"]
+print("%d,%d %dx%d" % (r["x"] + w["x"], r["y"] + w["y"], w["width"], w["height"]))'; }
+grim -g "$(rect)" "$shots/wayland-scale2.png"
+check "scale 2: the window drawn at twice the pixels" '[[ $(identify -format "%wx%h" "$shots/wayland-scale2.png") == 724x488 ]]'
+keys -k Escape
+wait_for 10 app_ended || fail "Escape did not end the program (scale 2)"
+stop_sway
+
+echo "$passed passed, $failed failed"
+exit $((failed > 0))
