@@ -114,27 +114,39 @@ class Listener:
         GLib.timeout_add(700, self.next)
         pyatspi.Registry.start()
 
-    # Checks what the last step raised, then takes the next one.
+    # Takes the next step: its action, then waits (up to 5 s) until the events it should
+    # raise have come, and 400 ms more for any that should not (a second focus event).
     def next(self):
-        if self.pending is not None:
-            self.pending()
         if not self.steps:
             pyatspi.Registry.stop()
             return False
         what, action, expected, renamed = self.steps.pop(0)
         self.focus, self.names = [], []
         action()
+        waited = [0]
 
-        def check_step():
-            cells = [n for n, r in self.focus if r == pyatspi.ROLE_TABLE_CELL]
-            check(f"{what}: one focus event on «{expected}», got {self.focus}", cells == [expected])
+        def cells():
+            return [n for n, r in self.focus if r == pyatspi.ROLE_TABLE_CELL]
+
+        def arrived():
+            return expected in cells() and all(name in self.names for name in renamed)
+
+        def poll():
+            waited[0] += 100
+            if not arrived() and waited[0] < 5000:
+                return True
+            GLib.timeout_add(400, finish)
+            return False
+
+        def finish():
+            check(f"{what}: one focus event on «{expected}», got {self.focus}", cells() == [expected])
             for name in renamed:
                 check(f"{what}: «{name}» is announced as changed, got {self.names}", name in self.names)
-        self.pending = check_step
-        GLib.timeout_add(700, self.next)
-        return False
+            GLib.idle_add(self.next)
+            return False
 
-    pending = None
+        GLib.timeout_add(100, poll)
+        return False
 
 
 def main():
