@@ -40,6 +40,20 @@ bool writeAll(int fd, const QByteArray& bytes) {
     return true;
 }
 
+// Writes the text to the pipe of a started program and closes it; false when the
+// program did not start or did not take it all.  A program that dies early must not end
+// this one with SIGPIPE.
+bool handOver(bool started, int fd, const QByteArray& text) {
+    struct sigaction ignore {
+    }, previous{};
+    ignore.sa_handler = SIG_IGN;
+    ::sigaction(SIGPIPE, &ignore, &previous);
+    const bool handed = started && writeAll(fd, text);
+    ::close(fd);
+    ::sigaction(SIGPIPE, &previous, nullptr);
+    return handed;
+}
+
 // Starts the helper in a session of its own with data on its standard input and ready
 // on its standard output (posix_spawn: no copy of this process's memory is made).
 // False when it could not start.
@@ -84,14 +98,7 @@ bool handToWlCopy(const QByteArray& text) {
     posix_spawn_file_actions_destroy(&actions);
     posix_spawnattr_destroy(&attributes);
     ::close(data[0]);
-    struct sigaction ignore {
-    }, previous{};
-    ignore.sa_handler = SIG_IGN;
-    ::sigaction(SIGPIPE, &ignore, &previous);
-    const bool handed = started && writeAll(data[1], text);
-    ::close(data[1]);
-    ::sigaction(SIGPIPE, &previous, nullptr);
-    if (!handed) return false;
+    if (!handOver(started, data[1], text)) return false;
 
     // Until wl-copy owns the clipboard the text is still ours to serve; a wl-copy that
     // ends before (no clipboard it can reach) leaves it with this program.
@@ -140,14 +147,7 @@ bool keepClipboardAfterExit() {
     const bool started = startHelper(data[0], ready[1]);
     ::close(data[0]);
     ::close(ready[1]);
-    // A helper that dies early must not end this program with SIGPIPE.
-    struct sigaction ignore {
-    }, previous{};
-    ignore.sa_handler = SIG_IGN;
-    ::sigaction(SIGPIPE, &ignore, &previous);
-    const bool handed = started && writeAll(data[1], text);
-    ::close(data[1]);
-    ::sigaction(SIGPIPE, &previous, nullptr);
+    const bool handed = handOver(started, data[1], text);
     if (handed) {
         // The helper writes a byte once it owns the clipboard, or closes the pipe when
         // it cannot.  Until then the text is still ours to serve.

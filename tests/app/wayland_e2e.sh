@@ -31,15 +31,8 @@ failed=0 passed=0
 ok() { passed=$((passed + 1)); }
 fail() { echo "FAIL $*"; failed=$((failed + 1)); }
 check() { if eval "$2"; then ok; else fail "$1"; fi; }
-wait_for() {  # wait_for SECONDS COMMAND...
-    local deadline=$((SECONDS + $1))
-    shift
-    until "$@" >/dev/null 2>&1; do
-        ((SECONDS < deadline)) || return 1
-        sleep 0.05
-    done
-}
-eventually() { if wait_for 5 eval "$2"; then ok; else fail "$1"; fi; }
+source "$here/../desktop/wait.sh"
+eventually() { if xsession_wait 5 eval "$2"; then ok; else fail "$1"; fi; }
 
 session=$(mktemp -d "${TMPDIR:-/tmp}/tagweiser-wl.XXXXXX")
 chmod 700 "$session"
@@ -69,7 +62,7 @@ start_sway() {
     sway -c "$session/sway.conf" >"$session/sway-$1.log" 2>&1 &
     sway_pid=$!
     pids+=("$sway_pid")
-    wait_for 10 test -S "$session/wayland-1" || { echo "sway did not start"; cat "$session/sway-$1.log"; exit 1; }
+    xsession_wait 10 test -S "$session/wayland-1" || { echo "sway did not start"; cat "$session/sway-$1.log"; exit 1; }
     export WAYLAND_DISPLAY=wayland-1
     SWAYSOCK=$(ls "$session"/sway-ipc.*.sock | head -n 1)
     export SWAYSOCK
@@ -98,7 +91,7 @@ mkdir -p "$session/no-services"
 dbus-daemon --config-file="$session/bus.conf" --nofork --nopidfile >"$session/dbus.log" 2>&1 &
 pids+=($!)
 export DBUS_SESSION_BUS_ADDRESS=unix:path=$session/bus
-wait_for 10 test -S "$session/bus" || { echo "no session bus"; exit 1; }
+xsession_wait 10 test -S "$session/bus" || { echo "no session bus"; exit 1; }
 
 title="Tagweiser von K.Brennholt"
 app_pid=""
@@ -118,7 +111,7 @@ start_app() {
     "$bin" "$@" >>"$session/app.log" 2>&1 &
     app_pid=$!
     pids+=("$app_pid")
-    wait_for 15 shown || { fail "window did not appear"; return 1; }
+    xsession_wait 15 shown || { fail "window did not appear"; return 1; }
     sleep 0.3
 }
 app_ended() { ! kill -0 "$app_pid" 2>/dev/null; }
@@ -151,7 +144,7 @@ eventually "keypad 5: «$(paste)»" '[[ $(paste) == "Sonntag, 20. April 2025" ]]
 # 3. Enter copies in the pattern and ends; the text outlives the program (wl-copy), and
 # wl-copy goes when another client copies.
 keys -k Right -k Return
-wait_for 10 app_ended && ok || fail "Enter did not end the program"
+xsession_wait 10 app_ended && ok || fail "Enter did not end the program"
 eventually "clipboard after exit: «$(paste)»" '[[ $(paste) == "Montag, 21.04.2025" ]]'
 check "wl-copy keeps it" our_wl_copy
 wl-copy "von anderswo"
@@ -169,20 +162,20 @@ keys -k Return
 eventually "Enter closes the error box" '! box'
 check "the window stays" shown
 keys -k Escape
-wait_for 10 app_ended || fail "Escape did not end the program (error box)"
+xsession_wait 10 app_ended || fail "Escape did not end the program (error box)"
 rm "$XDG_CONFIG_HOME/Brennholt/Tagweiser.conf"
 
 # 4. Escape ends without copying.
 start_app || exit 1
 keys -k Escape
-wait_for 10 app_ended && ok || fail "Escape did not end the program"
+xsession_wait 10 app_ended && ok || fail "Escape did not end the program"
 check "Escape copies nothing: «$(paste)»" '[[ $(paste) == "von anderswo" ]]'
 
 # 5. Without a tray the window is an ordinary window; --tray opens it.
 start_app --tray || exit 1
 check "no tray: --tray shows the window" shown
 keys -k Escape
-wait_for 10 app_ended || fail "Escape did not end the program (--tray)"
+xsession_wait 10 app_ended || fail "Escape did not end the program (--tray)"
 
 # 6. With a tray (waybar): the icon with «Woche N» from the start, following the date;
 # a click hides the window and brings it back; the menu's entries work.
@@ -192,7 +185,7 @@ printf '{ "layer": "top", "position": "top", "height": 28, "modules-right": ["tr
 waybar -c "$session/waybar/config" >"$session/waybar.log" 2>&1 &
 waybar_pid=$!
 pids+=("$waybar_pid")
-wait_for 15 /usr/bin/python3 -c 'import dbus; dbus.SessionBus().get_object("org.kde.StatusNotifierWatcher", "/StatusNotifierWatcher").Get("org.kde.StatusNotifierWatcher", "IsStatusNotifierHostRegistered", dbus_interface="org.freedesktop.DBus.Properties") or exit(1)' ||
+xsession_wait 15 /usr/bin/python3 -c 'import dbus; dbus.SessionBus().get_object("org.kde.StatusNotifierWatcher", "/StatusNotifierWatcher").Get("org.kde.StatusNotifierWatcher", "IsStatusNotifierHostRegistered", dbus_interface="org.freedesktop.DBus.Properties") or exit(1)' ||
     { echo "waybar registered no tray host"; cat "$session/waybar.log"; exit 1; }
 start_app || exit 1
 eventually "one tray item while the window is shown" '[[ $(items) == 1 ]]'
@@ -206,11 +199,11 @@ eventually "a click hides the window" '! shown'
 eventually "a second click brings it back" shown
 check "menu" '[[ $("${probe[@]}" menu | tr "\n" ,) == "Anzeigen,Einstellungen…,Beenden," ]]'
 "${probe[@]}" activate
-wait_for 5 sh -c "! swaymsg -t get_tree | grep -q '\"$title\"'"
+xsession_wait 5 sh -c "! swaymsg -t get_tree | grep -q '\"$title\"'"
 "${probe[@]}" click Anzeigen
 eventually "«Anzeigen» shows the window" shown
 "${probe[@]}" click Beenden
-wait_for 10 app_ended && ok || fail "«Beenden» did not end the program"
+xsession_wait 10 app_ended && ok || fail "«Beenden» did not end the program"
 eventually "no tray item after the end" '[[ $(items) == 0 ]]'
 kill "$waybar_pid" 2>/dev/null
 wait "$waybar_pid" 2>/dev/null
@@ -227,7 +220,7 @@ print("%d,%d %dx%d" % (r["x"] + w["x"], r["y"] + w["y"], w["width"], w["height"]
 grim -g "$(rect)" "$shots/wayland-scale2.png"
 check "scale 2: the window drawn at twice the pixels" '[[ $(identify -format "%wx%h" "$shots/wayland-scale2.png") == 724x488 ]]'
 keys -k Escape
-wait_for 10 app_ended || fail "Escape did not end the program (scale 2)"
+xsession_wait 10 app_ended || fail "Escape did not end the program (scale 2)"
 stop_sway
 
 echo "$passed passed, $failed failed"

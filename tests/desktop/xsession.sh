@@ -30,14 +30,7 @@ xsession_cleanup() {
 }
 trap xsession_cleanup EXIT
 
-xsession_wait() {  # xsession_wait SECONDS COMMAND...: until COMMAND succeeds
-    local deadline=$((SECONDS + $1))
-    shift
-    until "$@" >/dev/null 2>&1; do
-        ((SECONDS < deadline)) || return 1
-        sleep 0.05
-    done
-}
+source "$(dirname "${BASH_SOURCE[0]}")/wait.sh"
 
 xsession_start() {
     local want_tray=0 want_clip=0 n
