@@ -16,6 +16,9 @@ cleanup() {
     rm -rf "$work"
 }
 trap cleanup EXIT
+# The installed program's instance socket goes to a runtime folder of the test's own.
+export XDG_RUNTIME_DIR=$work/run
+mkdir -m 700 "$XDG_RUNTIME_DIR"
 
 check "desktop entry" desktop-file-validate "$src/data/tagweiser.desktop"
 check "AppStream metadata" appstreamcli validate --no-net "$src/data/de.brennholt.Tagweiser.metainfo.xml"
@@ -28,7 +31,8 @@ if [[ -z $deb ]]; then
     exit 1
 fi
 check "dependencies computed" sh -c "dpkg-deb -f '$deb' Depends | grep -q libqt6widgets6"
-check "lintian without errors" lintian --fail-on error "$deb"
+# lintian leaves temporary files behind: they go into the work folder.
+check "lintian without errors" env TMPDIR="$work" lintian --fail-on error "$deb"
 for f in usr/bin/tagweiser usr/libexec/tagweiser/tagweiser-window usr/libexec/tagweiser/tagweiser-clipboard \
          usr/share/applications/tagweiser.desktop usr/share/metainfo/de.brennholt.Tagweiser.metainfo.xml \
          usr/share/icons/hicolor/scalable/apps/tagweiser.svg usr/share/icons/hicolor/16x16/apps/tagweiser.png \

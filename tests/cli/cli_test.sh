@@ -3,6 +3,10 @@
 set -u
 bin=$(realpath "$1")
 export TAGWEISER_TODAY=2024-05-17
+# The program's instance socket goes to a runtime folder of the test's own.
+XDG_RUNTIME_DIR=$(mktemp -d /tmp/tagweiser-cli-run.XXXXXX)
+export XDG_RUNTIME_DIR
+trap 'rm -rf "$XDG_RUNTIME_DIR"' EXIT
 failed=0 passed=0
 
 check() {  # check NAME WANT_STATUS WANT_STDOUT WANT_STDERR_PATTERN -- ARGS...
