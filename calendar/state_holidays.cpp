@@ -157,7 +157,7 @@ void StateCalendar::markHolidays() {
 
 DayInfo StateCalendar::infoAt(DateSerial jan1, int doy) const {
     const auto i = static_cast<std::size_t>(doy);
-    DayInfo info = calendar_.dayInfo(jan1 + doy - 1);
+    DayInfo info(jan1 + doy - 1, calendar_.kindAt(doy));
     // A holiday of the state replaces a plain Sunday or a day that is not work-free.
     if (ownKinds_[i] != DayKind::None) info.kind = ownKinds_[i];
     info.holiday = holidays_[i];

@@ -54,25 +54,32 @@ bool handOver(bool started, int fd, const QByteArray& text) {
     return handed;
 }
 
-// Starts the helper in a session of its own with data on its standard input and ready
-// on its standard output (posix_spawn: no copy of this process's memory is made).
+// Starts a program in a session of its own with input on its standard input and, when
+// output is not -1, output on its standard output (posix_spawn: no copy of this
+// process's memory is made); a program named without a path is looked up in PATH.
 // False when it could not start.
-bool startHelper(int data, int ready) {
-    const std::string program = siblingProgram("tagweiser-clipboard");
-    if (program.empty()) return false;
+bool spawnInOwnSession(const char* program, char* const argv[], int input, int output, pid_t* pid) {
     posix_spawn_file_actions_t actions;
     posix_spawnattr_t attributes;
     posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_adddup2(&actions, data, 0);
-    posix_spawn_file_actions_adddup2(&actions, ready, 1);
+    posix_spawn_file_actions_adddup2(&actions, input, 0);
+    if (output != -1) posix_spawn_file_actions_adddup2(&actions, output, 1);
     posix_spawnattr_init(&attributes);
     posix_spawnattr_setflags(&attributes, POSIX_SPAWN_SETSID);
-    char* const argv[] = {const_cast<char*>(program.c_str()), nullptr};
-    pid_t pid = 0;
-    const int error = posix_spawn(&pid, program.c_str(), &actions, &attributes, argv, environ);
+    const int error = posix_spawnp(pid, program, &actions, &attributes, argv, environ);
     posix_spawn_file_actions_destroy(&actions);
     posix_spawnattr_destroy(&attributes);
-    return error == 0;  // it outlives this program, which ends right after the hand-over
+    return error == 0;
+}
+
+// Starts the helper with data on its standard input and ready on its standard output.
+bool startHelper(int data, int ready) {
+    const std::string program = siblingProgram("tagweiser-clipboard");
+    if (program.empty()) return false;
+    char* const argv[] = {const_cast<char*>(program.c_str()), nullptr};
+    pid_t pid = 0;
+    // It outlives this program, which ends right after the hand-over.
+    return spawnInOwnSession(program.c_str(), argv, data, ready, &pid);
 }
 
 // Wayland: wl-copy (wl-clipboard) takes the text from its standard input and keeps it,
@@ -82,21 +89,13 @@ bool startHelper(int data, int ready) {
 bool handToWlCopy(const QByteArray& text) {
     int data[2];
     if (::pipe2(data, O_CLOEXEC) != 0) return false;
-    posix_spawn_file_actions_t actions;
-    posix_spawnattr_t attributes;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_adddup2(&actions, data[0], 0);
-    posix_spawnattr_init(&attributes);
-    posix_spawnattr_setflags(&attributes, POSIX_SPAWN_SETSID);
     char program[] = "wl-copy";
     char foreground[] = "--foreground";
     char type[] = "--type";
     char mime[] = "text/plain;charset=utf-8";
     char* const argv[] = {program, foreground, type, mime, nullptr};
     pid_t pid = 0;
-    const bool started = posix_spawnp(&pid, program, &actions, &attributes, argv, environ) == 0;
-    posix_spawn_file_actions_destroy(&actions);
-    posix_spawnattr_destroy(&attributes);
+    const bool started = spawnInOwnSession(program, argv, data[0], -1, &pid);
     ::close(data[0]);
     if (!handOver(started, data[1], text)) return false;
 

@@ -127,11 +127,10 @@ void MainWindow::openSettings() {
     settingsDialog_ = &dialog;
     const int result = dialog.exec();
     settingsDialog_ = nullptr;
-    if (result == QDialog::Accepted) saveSettings(dialog.settings());
+    if (result == QDialog::Accepted) saveSettings(dialog.settings(), before);
 }
 
-void MainWindow::saveSettings(const UserSettings& s) {
-    const UserSettings before = currentSettings();
+void MainWindow::saveSettings(const UserSettings& s, const UserSettings& before) {
     std::vector<std::pair<const char*, QString>> values = {{kDateFormatKey, s.pattern}};
     // «keiner» is written only over a state that was there: a file without the line
     // already means no state.

@@ -58,9 +58,6 @@ class MainWindow : public DateSelectionWindow {
     UserSettings currentSettings();
     // «Einstellungen…»: the dialog; OK saves and applies what it holds.
     void openSettings();
-    // Saves the settings (the setting file or registry, the autostart entry) and
-    // applies them to the window at once; errors are shown in the error box.
-    void saveSettings(const UserSettings& s);
     std::optional<State> state() const { return days_.state(); }
     SettingsDialog* settingsDialog() const { return settingsDialog_; }
 
@@ -84,6 +81,10 @@ class MainWindow : public DateSelectionWindow {
     // A click on the icon: brings the window back; with a resident icon, hides a shown
     // window.
     void trayClicked();
+    // Saves the settings (the setting file or registry; the autostart entry when it
+    // differs from before) and applies them to the window at once; errors are shown in
+    // the error box.
+    void saveSettings(const UserSettings& s, const UserSettings& before);
     MonthGrid::DayLook lookOf(DateSerial day) const;
 
     TextLabel* longDateLabel_;
