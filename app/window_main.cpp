@@ -1,7 +1,8 @@
 // tagweiser-window: the window, and --format with the system's locale.  Started by the
 // tagweiser front, which has already handled the command line's other tasks and, for
 // the window, made this process the running instance (--instance-fds L,R: the
-// listening socket and the run lock it hands on).
+// listening socket and the run lock it hands on).  On Windows this is tagweiser.exe
+// itself, a GUI program that also runs the command line's tasks.
 #include <cstdio>
 #include <string>
 #include <string_view>
@@ -9,6 +10,7 @@
 
 #include "app/window_start.hpp"
 #include "cli/commands.hpp"
+#include "platform/console.hpp"
 #include "platform/qt_locale.hpp"
 
 #ifndef TAGWEISER_VERSION
@@ -18,7 +20,9 @@
 using namespace tagweiser;
 
 int main(int argc, char** argv) {
-    std::vector<std::string_view> args(argv + 1, argv + argc);
+    platform::prepareStandardStreams();
+    const std::vector<std::string> given = platform::commandLineArguments(argc, argv);
+    std::vector<std::string_view> args(given.begin(), given.end());
     std::optional<platform::InstanceServer> instance;
     for (std::size_t i = 0; i + 1 < args.size(); ++i) {
         if (args[i] != "--instance-fds") continue;

@@ -1,5 +1,5 @@
-// The desktop's autostart entry that starts the program at login (in the tray, unless
-// the settings dialog said otherwise).
+// What starts the program at login (in the tray, unless the settings dialog said
+// otherwise): the desktop's autostart entry, on Windows the per-user Run key.
 #pragma once
 
 #include <filesystem>
@@ -21,7 +21,10 @@ std::optional<std::string> execArgument(std::string_view argument);
 // The whole entry for a program at programPath.
 std::string autostartEntry(std::string_view programPath, bool tray = true);
 
-// Writes or removes the entry; returns the line to print.  Raises std::runtime_error
+// The Run key's command for a program at programPath (Windows).
+std::string runCommand(std::string_view programPath, bool tray = true);
+
+// Writes or removes the entry (or Run value); returns the line to print.  Raises std::runtime_error
 // with a German message when that fails.
 std::string setAutostart(bool on, bool tray = true);
 

@@ -2,9 +2,11 @@
 
 #include <QAbstractNativeEventFilter>
 #include <QCoreApplication>
+#ifdef TAGWEISER_HAVE_QTDBUS
 #include <QDBusConnection>
 #include <QDBusConnectionInterface>
 #include <QDBusServiceWatcher>
+#endif
 #include <QGuiApplication>
 #include <cstdlib>
 #include <string>
@@ -48,15 +50,19 @@ TrayHostWatch::~TrayHostWatch() {
     stop();
 }
 
+#ifdef TAGWEISER_HAVE_QTDBUS
 namespace {
 
 constexpr const char* kStatusNotifierWatcher = "org.kde.StatusNotifierWatcher";
 
 }  // namespace
+#endif
 
 bool TrayHostWatch::start() {
     // Panels that speak StatusNotifierItem: their watcher's name losing its owner.
+    // (Windows' taskbar comes back by itself, and Qt puts the icon back into it.)
     bool watching = false;
+#ifdef TAGWEISER_HAVE_QTDBUS
     QDBusConnection bus = QDBusConnection::sessionBus();
     const QString watcher = QString::fromLatin1(kStatusNotifierWatcher);
     if (bus.isConnected() && bus.interface() != nullptr &&
@@ -70,6 +76,7 @@ bool TrayHostWatch::start() {
         busWatch_->setWatchedServices({watcher});
         watching = true;
     }
+#endif
     return watchX11Tray() || watching;
 }
 
@@ -112,7 +119,9 @@ bool TrayHostWatch::watchX11Tray() {
 }
 
 void TrayHostWatch::stop() {
+#ifdef TAGWEISER_HAVE_QTDBUS
     if (busWatch_ != nullptr) busWatch_->setWatchedServices({});
+#endif
     filter_->window_ = 0;
     if (QCoreApplication::instance() != nullptr)
         QCoreApplication::instance()->removeNativeEventFilter(filter_.get());

@@ -7,8 +7,12 @@
 #include "platform/error_text.hpp"
 
 #ifdef _WIN32
+#include <windows.h>
+
 #include <fstream>
 #include <sstream>
+
+#include "platform/registry.hpp"
 #else
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -199,7 +203,16 @@ void removeUserFile(const std::filesystem::path& file) {
 }
 
 std::string programPath() {
-    return "tagweiser";
+    std::wstring path(MAX_PATH, L'\0');
+    for (;;) {
+        const DWORD n = ::GetModuleFileNameW(nullptr, path.data(), static_cast<DWORD>(path.size()));
+        if (n == 0) return "tagweiser";
+        if (n < path.size()) {
+            path.resize(n);
+            return utf8FromWide(path);
+        }
+        path.resize(path.size() * 2);
+    }
 }
 
 #endif

@@ -1,7 +1,7 @@
 #include "settings/setting_store.hpp"
 
 #ifdef _WIN32
-#include <QSettings>
+#include "platform/registry.hpp"
 #else
 #include <sys/stat.h>
 #include <cerrno>
@@ -20,33 +20,35 @@ QString settingMessage(const char* text, const char* key) {
 
 namespace {
 
-QSettings& store() {
-    static QSettings settings(QSettings::NativeFormat, QSettings::UserScope,
-                              QStringLiteral("Brennholt"), QStringLiteral("Tagweiser"));
-    return settings;
-}
+constexpr const char* kKey = "Software\\Brennholt\\Tagweiser";
 
 }  // namespace
 
 StoredText readStoredText(const char* key) {
-    QSettings& settings = store();
-    settings.sync();
-    const QVariant value = settings.value(QString::fromLatin1(key));
-    if (settings.status() == QSettings::AccessError) return {StoredText::State::NoStore, {}};
-    if (settings.status() == QSettings::FormatError)
-        return {StoredText::State::StoreUnreadable, {}};
-    if (!value.isValid()) return {};
-    if (value.typeId() != QMetaType::QString) return {StoredText::State::NotText, {}};
-    const QString text = value.toString();
-    if (text.isEmpty()) return {};
-    return {StoredText::State::Text, text};
+    const platform::RegistryText value = platform::readUserText(kKey, key);
+    switch (value.state) {
+        case platform::RegistryText::State::Text:
+            if (value.text.empty()) return {};
+            return {StoredText::State::Text, QString::fromStdString(value.text)};
+        case platform::RegistryText::State::NotText:
+            return {StoredText::State::NotText, {}};
+        case platform::RegistryText::State::Unreadable:
+            return {StoredText::State::Unreadable, {}};
+        case platform::RegistryText::State::KeyUnreadable:
+            return {StoredText::State::StoreUnreadable, {}};
+        case platform::RegistryText::State::Missing:
+            break;
+    }
+    return {};
 }
 
 bool writeStoredTexts(const std::vector<std::pair<const char*, QString>>& values) {
-    QSettings& settings = store();
-    for (const auto& [key, value] : values) settings.setValue(QString::fromLatin1(key), value);
-    settings.sync();
-    return settings.status() == QSettings::NoError && settings.isWritable();
+    bool written = true;
+    for (const auto& [key, value] : values)
+        written = (value.isEmpty() ? platform::removeUserValue(kKey, key)
+                                   : platform::writeUserText(kKey, key, value.toStdString())) &&
+                  written;
+    return written;
 }
 
 #else

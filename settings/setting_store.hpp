@@ -1,5 +1,5 @@
 // Where the user's settings live: on Windows the registry key
-// HKEY_CURRENT_USER\Software\Brennholt\Tagweiser, through QSettings; elsewhere the file
+// HKEY_CURRENT_USER\Software\Brennholt\Tagweiser (string values); elsewhere the file
 // Brennholt/Tagweiser.conf in the user's configuration folder ($XDG_CONFIG_HOME, or
 // ~/.config), which people edit by hand and which is edited without losing a byte
 // (see setting_text.hpp).

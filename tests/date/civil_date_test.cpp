@@ -209,8 +209,7 @@ TEST(DateUtil, ARunningClockPassesMidnight) {
 TEST(DateUtil, TodayIsTheLocalDateWithoutOverride) {
     clearTodayOverride();
     const std::time_t now = std::time(nullptr);
-    std::tm local{};
-    localtime_r(&now, &local);
+    const std::tm local = *std::localtime(&now);  // the test's only thread
     const DateSerial t = today();
     // The clock may pass midnight between the two readings.
     EXPECT_LE(std::abs(t - encodeDate(local.tm_year + 1900, local.tm_mon + 1, local.tm_mday)), 1);

@@ -1,0 +1,70 @@
+# tagweiser.exe: the window and the command line in one GUI program, with the program
+# icon as its resource, and the DLLs it needs copied beside it (there is no windeployqt
+# for a cross build).  Included from app/.
+
+# The icon is drawn by the host's icon exporter on a cross build (a Linux build of this
+# project), or by one built here otherwise.
+set(TAGWEISER_ICON_EXPORT "" CACHE FILEPATH "icon_export of a host build, to draw the Windows icon")
+set(ico ${CMAKE_CURRENT_BINARY_DIR}/tagweiser.ico)
+if(TAGWEISER_ICON_EXPORT)
+  add_custom_command(OUTPUT ${ico}
+    COMMAND ${CMAKE_COMMAND} -E env QT_QPA_PLATFORM=offscreen ${TAGWEISER_ICON_EXPORT} ${ico} 16 32 48 256
+    DEPENDS ${TAGWEISER_ICON_EXPORT}
+    COMMENT "Drawing the Windows icon")
+elseif(NOT CMAKE_CROSSCOMPILING)
+  add_executable(icon_export ${PROJECT_SOURCE_DIR}/data/icon_export.cpp)
+  target_link_libraries(icon_export PRIVATE tagweiser_ui)
+  add_custom_command(OUTPUT ${ico}
+    COMMAND icon_export ${ico} 16 32 48 256
+    DEPENDS icon_export
+    COMMENT "Drawing the Windows icon")
+else()
+  message(FATAL_ERROR "A cross build needs TAGWEISER_ICON_EXPORT (build/data/icon_export of a Linux build)")
+endif()
+file(TO_CMAKE_PATH "${ico}" ico_path)
+configure_file(${PROJECT_SOURCE_DIR}/packaging/windows/tagweiser.rc.in
+               ${CMAKE_CURRENT_BINARY_DIR}/tagweiser.rc @ONLY)
+set_source_files_properties(${CMAKE_CURRENT_BINARY_DIR}/tagweiser.rc PROPERTIES OBJECT_DEPENDS ${ico})
+
+add_executable(tagweiser WIN32 window_main.cpp window_start.cpp ${CMAKE_CURRENT_BINARY_DIR}/tagweiser.rc)
+target_compile_definitions(tagweiser PRIVATE TAGWEISER_VERSION="${PROJECT_VERSION}")
+target_link_libraries(tagweiser PRIVATE tagweiser_cli tagweiser_ui)
+tagweiser_warnings(tagweiser)
+set_target_properties(tagweiser PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/app)
+
+# The DLLs: Qt's, its platform and style plugins, and the compiler's run-time.
+get_target_property(qt_core_dll Qt6::Core IMPORTED_LOCATION_RELEASE)
+get_filename_component(qt_bin ${qt_core_dll} DIRECTORY)
+get_filename_component(qt_prefix ${qt_bin} DIRECTORY)
+set(TAGWEISER_QT_PREFIX ${qt_prefix} CACHE INTERNAL "")
+set(qt_dlls ${qt_bin}/Qt6Core.dll ${qt_bin}/Qt6Gui.dll ${qt_bin}/Qt6Widgets.dll)
+set(runtime_dlls)
+foreach(dll libstdc++-6.dll libgcc_s_seh-1.dll libwinpthread-1.dll)
+  execute_process(COMMAND ${CMAKE_CXX_COMPILER} -print-file-name=${dll}
+                  OUTPUT_VARIABLE found OUTPUT_STRIP_TRAILING_WHITESPACE)
+  if(NOT IS_ABSOLUTE "${found}")
+    find_file(found_${dll} ${dll} PATHS /usr/${CMAKE_CXX_COMPILER_TARGET}/lib
+              /usr/x86_64-w64-mingw32/lib NO_DEFAULT_PATH)
+    set(found ${found_${dll}})
+  endif()
+  if(NOT EXISTS "${found}")
+    message(FATAL_ERROR "${dll} not found")
+  endif()
+  list(APPEND runtime_dlls ${found})
+endforeach()
+set(TAGWEISER_RUNTIME_DLLS ${qt_dlls} ${runtime_dlls} CACHE INTERNAL "")
+set(plugin_dlls ${qt_prefix}/plugins/platforms/qwindows.dll
+                ${qt_prefix}/plugins/styles/qwindowsvistastyle.dll)
+add_custom_command(TARGET tagweiser POST_BUILD
+  COMMAND ${CMAKE_COMMAND} -E make_directory ${CMAKE_BINARY_DIR}/app/platforms ${CMAKE_BINARY_DIR}/app/styles
+  COMMAND ${CMAKE_COMMAND} -E copy_if_different ${qt_dlls} ${runtime_dlls} ${CMAKE_BINARY_DIR}/app
+  COMMAND ${CMAKE_COMMAND} -E copy_if_different ${qt_prefix}/plugins/platforms/qwindows.dll
+          ${qt_prefix}/plugins/platforms/qoffscreen.dll ${CMAKE_BINARY_DIR}/app/platforms
+  COMMAND ${CMAKE_COMMAND} -E copy_if_different ${qt_prefix}/plugins/styles/qwindowsvistastyle.dll
+          ${CMAKE_BINARY_DIR}/app/styles
+  VERBATIM)
+
+install(TARGETS tagweiser RUNTIME DESTINATION .)
+install(FILES ${qt_dlls} ${runtime_dlls} DESTINATION .)
+install(FILES ${qt_prefix}/plugins/platforms/qwindows.dll DESTINATION platforms)
+install(FILES ${qt_prefix}/plugins/styles/qwindowsvistastyle.dll DESTINATION styles)

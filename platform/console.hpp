@@ -1,0 +1,18 @@
+// The standard streams and arguments of the program as a command line.  On Windows the
+// program is a GUI program: started from a console it writes to that console, with
+// bytes as they are (no \r added) and UTF-8 shown as such; its arguments are taken from
+// the UTF-16 command line, not the ANSI code page.  Elsewhere nothing needs doing.
+#pragma once
+
+#include <string>
+#include <vector>
+
+namespace tagweiser::platform {
+
+// Call first in main.
+void prepareStandardStreams();
+
+// The arguments after the program name, as UTF-8.
+std::vector<std::string> commandLineArguments(int argc, char** argv);
+
+}  // namespace tagweiser::platform
