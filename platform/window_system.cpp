@@ -16,7 +16,8 @@ bool isKeypadFive(const QKeyEvent* e) {
     constexpr quint32 kKeysymKp5 = 0xffb5, kKeysymKpBegin = 0xff9d;  // xkbcommon's keysyms
     return e->nativeVirtualKey() == kKeysymKp5 || e->nativeVirtualKey() == kKeysymKpBegin;
 #else
-    return false;
+    constexpr quint32 kVkNumpad5 = 0x65, kVkClear = 0x0c;  // VK_CLEAR: keypad 5 without Num Lock
+    return e->nativeVirtualKey() == kVkNumpad5 || e->nativeVirtualKey() == kVkClear;
 #endif
 }
 

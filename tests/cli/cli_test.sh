@@ -84,7 +84,9 @@ for call in "--ics 2025" "--feasts 2024" "--help" "--version" "--easter 2024" "-
     fi
 done
 
-# Without a display the window says so instead of aborting.
+# Without a display the window says so instead of aborting (X11 and Wayland; Windows
+# always has one).
+if [[ ${CLI_TEST_WINDOWS:-0} != 1 ]]; then
 err=$(env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM "$bin" 2>&1)
 status=$?
 if [[ $status == 1 && $err == *"keine Anzeige"* ]]; then passed=$((passed + 1)); else
@@ -93,6 +95,7 @@ err=$(env -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM DISPLAY=:4711 "$bin" 2>&1)
 status=$?
 if [[ $status == 1 && $err == *"keine Anzeige"* ]]; then passed=$((passed + 1)); else
     echo "FAIL unreachable display: status $status, «$err»"; failed=$((failed + 1)); fi
+fi
 
 # The whole year: sorted, every Sunday present, 2024 has 52 Sundays plus the feasts.
 out=$("$bin" --feasts 2024)
@@ -115,6 +118,19 @@ else passed=$((passed + 1)); fi
 if [[ $("$bin" --feasts 95 | head -n 2) == "0095-01-01${T}50${T}Neujahr
 0095-01-02${T}1${T}Sonntag" ]]; then passed=$((passed + 1)); else echo "FAIL feasts 95"; failed=$((failed + 1)); fi
 
+if [[ ${CLI_TEST_WINDOWS:-0} == 1 ]]; then
+    # On Windows autostart is the Run key's value Tagweiser: the quoted program, --tray.
+    run='HKCU\Software\Microsoft\Windows\CurrentVersion\Run'
+    out=$("$bin" --autostart on)
+    value=$(wine reg query "$run" /v Tagweiser 2>/dev/null | tr -d '\r')
+    if [[ $out == *'Autostart an: HKEY_CURRENT_USER\Software\Microsoft\Windows\CurrentVersion\Run\Tagweiser' &&
+        $value == *'REG_SZ    "'*'\tagweiser.exe" --tray'* ]]; then passed=$((passed + 1)); else
+        echo "FAIL autostart on: «$out» «$value»"; failed=$((failed + 1)); fi
+    out=$("$bin" --autostart off)
+    if [[ $out == *'Autostart aus: '* ]] && ! wine reg query "$run" /v Tagweiser >/dev/null 2>&1 &&
+        "$bin" --autostart off >/dev/null; then passed=$((passed + 1)); else
+        echo "FAIL autostart off: «$out»"; failed=$((failed + 1)); fi
+else
 # Autostart writes and removes its entry in the configuration folder.
 cfg=$(mktemp -d)
 if XDG_CONFIG_HOME=$cfg "$bin" --autostart on >/dev/null &&
@@ -177,6 +193,7 @@ if (cd "$cfg" && HOME=$cfg/home XDG_CONFIG_HOME=rel "$bin" --autostart on >/dev/
     [[ -f $cfg/home/.config/autostart/tagweiser.desktop && ! -e $cfg/rel ]]; then passed=$((passed + 1)); else
     echo "FAIL relative XDG_CONFIG_HOME"; failed=$((failed + 1)); fi
 rm -rf "$cfg"
+fi
 
 rm -f /tmp/tagweiser-cli-err.$$
 echo "$passed passed, $failed failed"

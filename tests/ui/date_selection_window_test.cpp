@@ -165,10 +165,18 @@ class DateSelectionWindowTest : public QObject {
         QTest::addColumn<int>("key");
         QTest::addColumn<quint32>("keysym");
         QTest::addColumn<bool>("today");
+#ifdef _WIN32
+        // Windows' virtual keys: VK_NUMPAD5, VK_CLEAR, '5', VK_OEM_CLEAR.
+        QTest::newRow("KP_5") << int(Qt::Key_5) << quint32(0x65) << true;
+        QTest::newRow("KP_Begin") << int(Qt::Key_Clear) << quint32(0x0c) << true;
+        QTest::newRow("the digit 5") << int(Qt::Key_5) << quint32(0x35) << false;
+        QTest::newRow("Clear") << int(Qt::Key_Clear) << quint32(0xfe) << false;
+#else
         QTest::newRow("KP_5") << int(Qt::Key_5) << quint32(0xffb5) << true;
         QTest::newRow("KP_Begin") << int(Qt::Key_Clear) << quint32(0xff9d) << true;
         QTest::newRow("the digit 5") << int(Qt::Key_5) << quint32(0x35) << false;
         QTest::newRow("Clear") << int(Qt::Key_Clear) << quint32(0xff0b) << false;
+#endif
     }
     void keypadFiveByKeysym() {
         QFETCH(int, key);

@@ -1,0 +1,12 @@
+#!/bin/bash
+# Runs a Qt test under wine, offscreen, and prints its report.
+#   qt_test.sh TEST.exe [ARGUMENTS...]
+set -u
+test=$1
+shift
+report=$(mktemp "${TMPDIR:-/tmp}/tagweiser-qt-test.XXXXXX")
+trap 'rm -f "$report"' EXIT
+wine "$test" -platform offscreen -o "$(winepath -w "$report" 2>/dev/null)",txt "$@" >/dev/null 2>&1
+status=$?
+tr -d '\r' <"$report"
+exit $status

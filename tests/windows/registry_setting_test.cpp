@@ -1,0 +1,152 @@
+// The settings in the registry, through the main window: the default written as a
+// string value on the first start, the user's value used, values of other types and
+// unreadable text reported in the error box, the Bundesland read and written.
+#include <windows.h>
+
+#include <QApplication>
+#include <QClipboard>
+#include <QtTest>
+#include <memory>
+#include <vector>
+
+#include "settings/state_setting.hpp"
+#include "tests/support/error_box_catcher.hpp"
+#include "tests/support/recording_tray_backend.hpp"
+#include "ui/main_window.hpp"
+#include "ui/text_label.hpp"
+
+using namespace tagweiser;
+using tagweiser::testing::ErrorBoxCatcher;
+using tagweiser::testing::RecordingTrayBackend;
+
+namespace {
+
+const wchar_t* const kKey = L"Software\\Brennholt\\Tagweiser";
+
+struct Raw {
+    DWORD type = REG_NONE;
+    QByteArray bytes;
+};
+
+Raw raw(const wchar_t* name) {
+    DWORD type = 0, size = 0;
+    if (::RegGetValueW(HKEY_CURRENT_USER, kKey, name, RRF_RT_ANY | RRF_NOEXPAND, &type, nullptr,
+                       &size) != ERROR_SUCCESS)
+        return {};
+    QByteArray bytes(static_cast<int>(size), '\0');
+    ::RegGetValueW(HKEY_CURRENT_USER, kKey, name, RRF_RT_ANY | RRF_NOEXPAND, &type, bytes.data(),
+                   &size);
+    return {type, bytes};
+}
+
+void setRaw(const wchar_t* name, DWORD type, const QByteArray& bytes) {
+    HKEY key = nullptr;
+    QCOMPARE(::RegCreateKeyExW(HKEY_CURRENT_USER, kKey, 0, nullptr, 0, KEY_SET_VALUE, nullptr, &key,
+                               nullptr),
+             LONG(ERROR_SUCCESS));
+    QCOMPARE(::RegSetValueExW(key, name, 0, type, reinterpret_cast<const BYTE*>(bytes.constData()),
+                              static_cast<DWORD>(bytes.size())),
+             LONG(ERROR_SUCCESS));
+    ::RegCloseKey(key);
+}
+
+// A string value as Windows stores it: UTF-16 with the terminating zero.
+QByteArray utf16z(const QString& text) {
+    return QByteArray(reinterpret_cast<const char*>(text.utf16()),
+                      static_cast<int>((text.size() + 1) * 2));
+}
+
+struct Window {
+    QStringList trayCalls;
+    std::unique_ptr<MainWindow> w;
+    Window() {
+        w = std::make_unique<MainWindow>(LocaleData::german(),
+                                         std::make_unique<RecordingTrayBackend>(&trayCalls, true));
+    }
+    MainWindow* operator->() const { return w.get(); }
+};
+
+}  // namespace
+
+class RegistrySettingTest : public QObject {
+    Q_OBJECT
+  private slots:
+    void init() {
+        ::RegDeleteTreeW(HKEY_CURRENT_USER, kKey);
+        setTodayOverride(encodeDate(1995, 2, 6));
+    }
+    void cleanup() { ::RegDeleteTreeW(HKEY_CURRENT_USER, kKey); }
+
+    void firstStartWritesTheDefaultAsAStringValue() {
+        Window w;
+        QCOMPARE(w->dateFormat(), QStringLiteral("dddd, dd.mm.yyyy"));
+        const Raw value = raw(L"DateFormat");
+        QCOMPARE(value.type, DWORD(REG_SZ));
+        QCOMPARE(value.bytes, utf16z(QStringLiteral("dddd, dd.mm.yyyy")));
+    }
+
+    void values_data() {
+        QTest::addColumn<int>("type");
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<QString>("error");
+        QTest::addColumn<QString>("pattern");
+        QTest::addColumn<QString>("copied");
+        const QString def = QStringLiteral("dddd, dd.mm.yyyy");
+        QTest::newRow("user's text") << int(REG_SZ) << utf16z("yyyy-mm-dd") << QString()
+                                     << "yyyy-mm-dd" << "1995-02-06";
+        QTest::newRow("umlauts") << int(REG_SZ) << utf16z("d. mmmm «yy»") << QString()
+                                 << "d. mmmm «yy»" << "6. Februar «95»";
+        QTest::newRow("no terminating zero")
+            << int(REG_SZ) << utf16z("yyyy").left(8) << QString() << "yyyy" << "1995";
+        QTest::newRow("empty: the default") << int(REG_SZ) << utf16z("") << QString() << def
+                                            << "Montag, 06.02.1995";
+        const QString wrongType = QStringLiteral("Ungültiger Datentyp für 'DateFormat'");
+        QTest::newRow("number") << int(REG_DWORD) << QByteArray("\x05\0\0\0", 4) << wrongType
+                                << QString() << "06.02.1995";
+        QTest::newRow("binary") << int(REG_BINARY) << utf16z("dd") << wrongType << QString()
+                                << "06.02.1995";
+        QTest::newRow("list") << int(REG_MULTI_SZ) << utf16z("dd") + QByteArray(2, '\0')
+                              << wrongType << QString() << "06.02.1995";
+        QTest::newRow("lone surrogate")
+            << int(REG_SZ) << QByteArray("d\0\x00\xd8m\0\0\0", 8)
+            << QStringLiteral("Konnte Daten für 'DateFormat' nicht holen") << QString()
+            << "06.02.1995";
+    }
+
+    void values() {
+        QFETCH(int, type);
+        QFETCH(QByteArray, bytes);
+        QFETCH(QString, error);
+        QFETCH(QString, pattern);
+        QFETCH(QString, copied);
+        setRaw(L"DateFormat", DWORD(type), bytes);
+        ErrorBoxCatcher box;
+        Window w;
+        w->show();
+        QVERIFY(QTest::qWaitForWindowExposed(w.w.get()));
+        if (error.isEmpty()) {
+            QTest::qWait(50);
+            QVERIFY(box.text.isEmpty());
+        } else {
+            QTRY_COMPARE(box.text, error);
+        }
+        QCOMPARE(w->dateFormat(), pattern);
+        w->copyDateToClipboard();
+        QCOMPARE(QGuiApplication::clipboard()->text(), copied);
+        // A value the program could not use is left as it was.
+        if (!error.isEmpty()) QCOMPARE(raw(L"DateFormat").bytes, bytes);
+    }
+
+    void stateIsReadFromTheRegistry() {
+        setRaw(L"DateFormat", REG_SZ, utf16z("dd"));
+        setRaw(L"Bundesland", REG_SZ, utf16z("BY"));
+        QCOMPARE(loadState().state, std::optional<State>(State::BY));
+        setRaw(L"Bundesland", REG_DWORD, QByteArray("\x01\0\0\0", 4));
+        QCOMPARE(loadState().error, QStringLiteral("Ungültiger Datentyp für 'Bundesland'"));
+        setRaw(L"Bundesland", REG_SZ, utf16z("XY"));
+        QCOMPARE(loadState().error, QStringLiteral("Ungültiger Wert für 'Bundesland'"));
+    }
+};
+
+QTEST_MAIN(RegistrySettingTest)
+#include "registry_setting_test.moc"
