@@ -24,11 +24,15 @@ LINT_PACKAGES  = clang-format clang-tidy clazy cppcheck
 BENCH_PACKAGES = libbenchmark-dev hyperfine zenity yad gsimplecal libx11-dev libxdamage-dev libxtst-dev libxfixes-dev \
                  valgrind ncal time
 FUZZ_PACKAGES  = clang-14 libfuzzer-14-dev libclang-rt-14-dev
+# The Windows build: mingw-w64, Qt's source (apt-get source needs dpkg-dev), GoogleTest's
+# source, wine to test and NSIS for the installer.
+WINDOWS_PACKAGES = g++-mingw-w64-x86-64-posix dpkg-dev googletest wine wine64 nsis
+BUILD_WIN  ?= build-windows
 
 SUDO := $(shell [ "$$(id -u)" = 0 ] || echo sudo)
 
-.PHONY: deps deps-test deps-bench deps-fuzz build run test test-sanitized lint bench \
-        bench-desktop fuzz screenshot deb install clean
+.PHONY: deps deps-test deps-bench deps-fuzz deps-windows build run test test-sanitized lint bench \
+        bench-desktop fuzz screenshot deb install clean windows test-windows
 
 # install-missing PACKAGE...: apt-get update once, then install what is not installed.
 define install-missing
@@ -51,6 +55,8 @@ deps-bench:
 	$(call install-missing,$(BUILD_PACKAGES) $(TEST_PACKAGES) $(BENCH_PACKAGES))
 deps-fuzz:
 	$(call install-missing,$(BUILD_PACKAGES) $(FUZZ_PACKAGES))
+deps-windows:
+	$(call install-missing,$(BUILD_PACKAGES) $(TEST_PACKAGES) $(WINDOWS_PACKAGES))
 
 build: deps
 	cmake -S . -B $(BUILD) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTAGWEISER_WERROR=$(WERROR)
@@ -108,8 +114,16 @@ PREFIX ?= /usr/local
 install: build
 	cmake --install $(BUILD) --prefix $(PREFIX)
 
+# Windows (64 bit): cross-built with mingw-w64 against a Qt built once into
+# ~/.cache/tagweiser, then tested under wine.
+windows: deps-windows build
+	WERROR=$(WERROR) bash tools/windows/build.sh $(BUILD) $(BUILD_WIN)
+
+test-windows: windows
+	bash tools/windows/test.sh $(BUILD_WIN)
+
 clean:
-	rm -rf $(BUILD) $(BUILD_SAN) $(BUILD_BENCH) $(BUILD_FUZZ)
+	rm -rf $(BUILD) $(BUILD_SAN) $(BUILD_BENCH) $(BUILD_FUZZ) $(BUILD_WIN)
 
 screenshot: deps-test build
 	bash tests/desktop/screenshot.sh $(BUILD)/app/tagweiser $(BUILD)/screenshots/window.png

@@ -18,10 +18,12 @@ void onMessage(QtMsgType type, const QMessageLogContext& context, const QString&
     if (gPrevious != nullptr) gPrevious(type, context, text);
 }
 
+#if !defined(Q_OS_WIN) && !defined(Q_OS_MACOS)
 bool isSet(const char* name) {
     const char* v = std::getenv(name);
     return v != nullptr && *v != '\0';
 }
+#endif
 
 }  // namespace
 

@@ -10,6 +10,7 @@ here=$(cd "$(dirname "$0")" && pwd)
 source "$here/../desktop/wait.sh"
 source "$here/../desktop/xsession.sh"
 trap 'wineserver -k 2>/dev/null; xsession_cleanup' EXIT
+wineserver -k 2>/dev/null  # a wine desktop of another X display would get the icon
 export WINEDEBUG=-all TAGWEISER_TODAY=2024-05-17
 # wine takes the user's locale (German) from LC_ALL; the X tools need not know it.
 german() { env LC_ALL=de_DE.UTF-8 "$@"; }
