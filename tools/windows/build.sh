@@ -18,3 +18,4 @@ qt=$(bash "$root/tools/windows/build-qt.sh")
     || { cat "$build.configure.log" >&2; exit 1; }
 rm -f "$build.configure.log"
 cmake --build "$build" -j "$jobs"
+bash "$root/tools/windows/package.sh" "$build"

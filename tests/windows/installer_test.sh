@@ -1,0 +1,39 @@
+#!/bin/bash
+# The per-user installer under wine: a silent install into the user's programs folder
+# with a Start-menu entry, the installed program runs, a silent uninstall removes the
+# program and keeps the settings.
+#   installer_test.sh SETUP.exe
+set -u
+setup=$1
+export WINEDEBUG=-all
+failed=0 passed=0
+ok() { passed=$((passed + 1)); }
+bad() { echo "FAIL $*"; failed=$((failed + 1)); }
+unix() { winepath -u "$1" 2>/dev/null; }
+
+appdata=$(wine cmd /c echo %LOCALAPPDATA% 2>/dev/null | tr -d '\r')
+programs=$(wine cmd /c echo %APPDATA% 2>/dev/null | tr -d '\r')'\Microsoft\Windows\Start Menu\Programs'
+dir=$(unix "$appdata\\Programs\\Tagweiser")
+menu=$(unix "$programs\\Tagweiser.lnk")
+wine reg add 'HKCU\Software\Brennholt\Tagweiser' /v DateFormat /t REG_SZ /d 'yyyy' /f >/dev/null 2>&1
+
+wine "$setup" /S
+status=$?
+[[ $status == 0 && -f $dir/tagweiser.exe && -f $dir/platforms/qwindows.dll && -f $dir/uninstall.exe ]] \
+    && ok || bad "install: status $status, $(ls -R "$dir" 2>&1 | head -5)"
+[[ -f $menu ]] && ok || bad "no Start-menu entry at $menu"
+out=$(wine "$dir/tagweiser.exe" --version 2>/dev/null)
+[[ $out == "tagweiser 1.0.0" ]] && ok || bad "installed program: «$out»"
+key='HKCU\Software\Microsoft\Windows\CurrentVersion\Uninstall\Tagweiser'
+wine reg query "$key" /v UninstallString >/dev/null 2>&1 && ok || bad "no uninstall entry"
+
+# The uninstaller copies itself away and runs from there: wait for it.
+wine "$dir/uninstall.exe" /S
+for _ in $(seq 100); do [[ -e $dir ]] || break; sleep 0.2; done
+[[ ! -e $dir && ! -e $menu ]] && ok || bad "uninstall left $(ls -R "$dir" "$menu" 2>&1 | head -5)"
+! wine reg query "$key" >/dev/null 2>&1 && ok || bad "the uninstall entry stayed"
+value=$(wine reg query 'HKCU\Software\Brennholt\Tagweiser' /v DateFormat 2>/dev/null | tr -d '\r')
+[[ $value == *"REG_SZ    yyyy"* ]] && ok || bad "a silent uninstall removed the setting: «$value»"
+
+echo "$passed passed, $failed failed"
+[[ $failed == 0 ]]

@@ -1,0 +1,16 @@
+#!/bin/bash
+# Packs a Windows build: the per-user installer (NSIS) and a portable zip, in BUILD/dist.
+#   tools/windows/package.sh BUILD
+set -euo pipefail
+root=$(cd "$(dirname "$0")/../.." && pwd)
+build=$(cd "${1:?build folder}" && pwd)
+version=$(sed -n 's/^CMAKE_PROJECT_VERSION:STATIC=//p' "$build/CMakeCache.txt")
+stage=$build/stage/tagweiser
+rm -rf "$build/stage" "$build/dist"
+cmake --install "$build" --prefix "$stage" >/dev/null
+cp "$build/app/tagweiser.ico" "$build/stage/"
+mkdir -p "$build/dist"
+makensis -V2 -DSTAGE="$stage" -DVERSION="$version" \
+    -DOUTFILE="$build/dist/tagweiser-$version-setup.exe" "$root/packaging/windows/tagweiser.nsi"
+(cd "$build/stage" && cmake -E tar cf "$build/dist/tagweiser-$version-windows.zip" --format=zip tagweiser)
+ls -l "$build/dist"
