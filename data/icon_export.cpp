@@ -77,7 +77,8 @@ int main(int argc, char** argv) {
     if (target.endsWith(QLatin1String(".ico"))) return writeIco(target, sizes) ? 0 : 1;
     for (const int size : sizes) {
         const QString dir = QStringLiteral("%1/%2x%2").arg(target).arg(size);
-        if (!QDir().mkpath(dir) || !tagweiser::calendarPagePixmap(size).save(dir + "/tagweiser.png"))
+        if (!QDir().mkpath(dir) ||
+            !tagweiser::calendarPagePixmap(size).save(dir + "/tagweiser.png"))
             return 1;
     }
     return 0;

@@ -29,8 +29,8 @@ std::string toUtf8(std::wstring_view text, bool& ok) {
         return {};
     }
     std::string utf8(static_cast<std::size_t>(n), '\0');
-    ::WideCharToMultiByte(CP_UTF8, WC_ERR_INVALID_CHARS, text.data(), size, utf8.data(), n,
-                          nullptr, nullptr);
+    ::WideCharToMultiByte(CP_UTF8, WC_ERR_INVALID_CHARS, text.data(), size, utf8.data(), n, nullptr,
+                          nullptr);
     return utf8;
 }
 

@@ -10,11 +10,11 @@ namespace tagweiser::platform {
 
 struct RegistryText {
     enum class State {
-        Missing,         // no such key or value
-        Text,            // a string value (REG_SZ or REG_EXPAND_SZ), in text as UTF-8
-        NotText,         // a value of another type
-        Unreadable,      // a string value that is not valid UTF-16
-        KeyUnreadable,   // the key exists but cannot be read (access denied …)
+        Missing,        // no such key or value
+        Text,           // a string value (REG_SZ or REG_EXPAND_SZ), in text as UTF-8
+        NotText,        // a value of another type
+        Unreadable,     // a string value that is not valid UTF-16
+        KeyUnreadable,  // the key exists but cannot be read (access denied …)
     };
     State state = State::Missing;
     std::string text;

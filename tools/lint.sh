@@ -12,7 +12,9 @@ db=$build/compile_commands.json
 
 # The production sources (tests, benchmarks and generated files are not linted).
 mapfile -t sources < <(cd "$top" && git ls-files 'date/*.cpp' 'calendar/*.cpp' 'cli/*.cpp' \
-    'platform/*.cpp' 'settings/*.cpp' 'tray/*.cpp' 'ui/*.cpp' 'app/*.cpp' | sed "s|^|$top/|")
+    'platform/*.cpp' 'settings/*.cpp' 'tray/*.cpp' 'ui/*.cpp' 'app/*.cpp' |
+    grep -v -x -e 'platform/registry.cpp' -e 'cli/autostart_windows.cpp' | sed "s|^|$top/|")
+# (The two left out are built only for Windows: the compile commands are the Linux build's.)
 qt_sources=()
 for f in "${sources[@]}"; do
     case $f in */date/* | */calendar/* | */cli/*) ;; *) qt_sources+=("$f") ;; esac

@@ -92,14 +92,17 @@ class RegistrySettingTest : public QObject {
         QTest::addColumn<QString>("pattern");
         QTest::addColumn<QString>("copied");
         const QString def = QStringLiteral("dddd, dd.mm.yyyy");
-        QTest::newRow("user's text") << int(REG_SZ) << utf16z("yyyy-mm-dd") << QString()
-                                     << "yyyy-mm-dd" << "1995-02-06";
+        QTest::newRow("user's text")
+            << int(REG_SZ) << utf16z("yyyy-mm-dd") << QString() << "yyyy-mm-dd"
+            << "1995-02-06";
         QTest::newRow("umlauts") << int(REG_SZ) << utf16z("d. mmmm «yy»") << QString()
-                                 << "d. mmmm «yy»" << "6. Februar «95»";
+                                 << "d. mmmm «yy»"
+                                 << "6. Februar «95»";
         QTest::newRow("no terminating zero")
-            << int(REG_SZ) << utf16z("yyyy").left(8) << QString() << "yyyy" << "1995";
-        QTest::newRow("empty: the default") << int(REG_SZ) << utf16z("") << QString() << def
-                                            << "Montag, 06.02.1995";
+            << int(REG_SZ) << utf16z("yyyy").left(8) << QString() << "yyyy"
+            << "1995";
+        QTest::newRow("empty: the default")
+            << int(REG_SZ) << utf16z("") << QString() << def << "Montag, 06.02.1995";
         const QString wrongType = QStringLiteral("Ungültiger Datentyp für 'DateFormat'");
         QTest::newRow("number") << int(REG_DWORD) << QByteArray("\x05\0\0\0", 4) << wrongType
                                 << QString() << "06.02.1995";

@@ -26,8 +26,8 @@ class Registry : public ::testing::Test {
         HKEY key = nullptr;
         ASSERT_EQ(ERROR_SUCCESS, ::RegCreateKeyExW(HKEY_CURRENT_USER, kWideKey, 0, nullptr, 0,
                                                    KEY_SET_VALUE, nullptr, &key, nullptr));
-        EXPECT_EQ(ERROR_SUCCESS, ::RegSetValueExW(key, name, 0, type,
-                                                  static_cast<const BYTE*>(data), size));
+        EXPECT_EQ(ERROR_SUCCESS,
+                  ::RegSetValueExW(key, name, 0, type, static_cast<const BYTE*>(data), size));
         ::RegCloseKey(key);
     }
     // The stored type and bytes of a value.
@@ -45,7 +45,8 @@ class Registry : public ::testing::Test {
 };
 
 TEST_F(Registry, TextIsAStringValueWithItsTerminatingZero) {
-    for (const std::string text : {"dddd, dd.mm.yyyy", "d. mmmm yyyy «März» ✓", "@Variant(x)", "x"}) {
+    for (const std::string text :
+         {"dddd, dd.mm.yyyy", "d. mmmm yyyy «März» ✓", "@Variant(x)", "x"}) {
         ASSERT_TRUE(writeUserText(kKey, "DateFormat", text));
         const auto [type, bytes] = raw(L"DateFormat");
         EXPECT_EQ(DWORD{REG_SZ}, type);
@@ -99,13 +100,14 @@ TEST(RunKey, AutostartIsTheQuotedProgramInTheRunKey) {
     const wchar_t* run = L"Software\\Microsoft\\Windows\\CurrentVersion\\Run";
     const std::string program = programPath();
     ASSERT_NE(std::string::npos, program.find("core_tests.exe")) << program;
-    EXPECT_EQ("Autostart an: HKEY_CURRENT_USER\\Software\\Microsoft\\Windows\\CurrentVersion\\Run"
-              "\\Tagweiser",
-              cli::setAutostart(true, true));
+    EXPECT_EQ(
+        "Autostart an: HKEY_CURRENT_USER\\Software\\Microsoft\\Windows\\CurrentVersion\\Run"
+        "\\Tagweiser",
+        cli::setAutostart(true, true));
     wchar_t value[1024] = {};
     DWORD size = sizeof value;
-    ASSERT_EQ(ERROR_SUCCESS,
-              ::RegGetValueW(HKEY_CURRENT_USER, run, L"Tagweiser", RRF_RT_REG_SZ, nullptr, value, &size));
+    ASSERT_EQ(ERROR_SUCCESS, ::RegGetValueW(HKEY_CURRENT_USER, run, L"Tagweiser", RRF_RT_REG_SZ,
+                                            nullptr, value, &size));
     EXPECT_EQ("\"" + program + "\" --tray", utf8FromWide(value));
     EXPECT_EQ(std::optional<bool>(true), cli::autostartInTray());
     cli::setAutostart(true, false);
