@@ -36,35 +36,28 @@ set_target_properties(tagweiser PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINA
 get_target_property(qt_core_dll Qt6::Core IMPORTED_LOCATION_RELEASE)
 get_filename_component(qt_bin ${qt_core_dll} DIRECTORY)
 get_filename_component(qt_prefix ${qt_bin} DIRECTORY)
-set(TAGWEISER_QT_PREFIX ${qt_prefix} CACHE INTERNAL "")
 set(qt_dlls ${qt_bin}/Qt6Core.dll ${qt_bin}/Qt6Gui.dll ${qt_bin}/Qt6Widgets.dll)
+set(platform_plugin ${qt_prefix}/plugins/platforms/qwindows.dll)
+set(style_plugin ${qt_prefix}/plugins/styles/qwindowsvistastyle.dll)
 set(runtime_dlls)
 foreach(dll libstdc++-6.dll libgcc_s_seh-1.dll libwinpthread-1.dll)
   execute_process(COMMAND ${CMAKE_CXX_COMPILER} -print-file-name=${dll}
                   OUTPUT_VARIABLE found OUTPUT_STRIP_TRAILING_WHITESPACE)
-  if(NOT IS_ABSOLUTE "${found}")
-    find_file(found_${dll} ${dll} PATHS /usr/${CMAKE_CXX_COMPILER_TARGET}/lib
-              /usr/x86_64-w64-mingw32/lib NO_DEFAULT_PATH)
-    set(found ${found_${dll}})
-  endif()
-  if(NOT EXISTS "${found}")
+  if(NOT IS_ABSOLUTE "${found}" OR NOT EXISTS "${found}")
     message(FATAL_ERROR "${dll} not found")
   endif()
   list(APPEND runtime_dlls ${found})
 endforeach()
-set(TAGWEISER_RUNTIME_DLLS ${qt_dlls} ${runtime_dlls} CACHE INTERNAL "")
-set(plugin_dlls ${qt_prefix}/plugins/platforms/qwindows.dll
-                ${qt_prefix}/plugins/styles/qwindowsvistastyle.dll)
+# The offscreen platform is for the tests only; it is not installed.
 add_custom_command(TARGET tagweiser POST_BUILD
   COMMAND ${CMAKE_COMMAND} -E make_directory ${CMAKE_BINARY_DIR}/app/platforms ${CMAKE_BINARY_DIR}/app/styles
   COMMAND ${CMAKE_COMMAND} -E copy_if_different ${qt_dlls} ${runtime_dlls} ${CMAKE_BINARY_DIR}/app
-  COMMAND ${CMAKE_COMMAND} -E copy_if_different ${qt_prefix}/plugins/platforms/qwindows.dll
+  COMMAND ${CMAKE_COMMAND} -E copy_if_different ${platform_plugin}
           ${qt_prefix}/plugins/platforms/qoffscreen.dll ${CMAKE_BINARY_DIR}/app/platforms
-  COMMAND ${CMAKE_COMMAND} -E copy_if_different ${qt_prefix}/plugins/styles/qwindowsvistastyle.dll
-          ${CMAKE_BINARY_DIR}/app/styles
+  COMMAND ${CMAKE_COMMAND} -E copy_if_different ${style_plugin} ${CMAKE_BINARY_DIR}/app/styles
   VERBATIM)
 
 install(TARGETS tagweiser RUNTIME DESTINATION .)
 install(FILES ${qt_dlls} ${runtime_dlls} DESTINATION .)
-install(FILES ${qt_prefix}/plugins/platforms/qwindows.dll DESTINATION platforms)
-install(FILES ${qt_prefix}/plugins/styles/qwindowsvistastyle.dll DESTINATION styles)
+install(FILES ${platform_plugin} DESTINATION platforms)
+install(FILES ${style_plugin} DESTINATION styles)

@@ -6,48 +6,35 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QtTest>
-#include <memory>
-#include <vector>
 
 #include "settings/state_setting.hpp"
 #include "tests/support/error_box_catcher.hpp"
-#include "tests/support/recording_tray_backend.hpp"
+#include "tests/support/main_window_fixture.hpp"
+#include "tests/support/raw_registry.hpp"
 #include "ui/main_window.hpp"
 #include "ui/text_label.hpp"
 
 using namespace tagweiser;
 using tagweiser::testing::ErrorBoxCatcher;
-using tagweiser::testing::RecordingTrayBackend;
+using tagweiser::testing::Window;
 
 namespace {
 
 const wchar_t* const kKey = L"Software\\Brennholt\\Tagweiser";
 
-struct Raw {
-    DWORD type = REG_NONE;
-    QByteArray bytes;
-};
+QByteArray raw(const wchar_t* name) {
+    const tagweiser::testing::RawValue value = tagweiser::testing::readRawValue(kKey, name);
+    return {reinterpret_cast<const char*>(value.bytes.data()),
+            static_cast<int>(value.bytes.size())};
+}
 
-Raw raw(const wchar_t* name) {
-    DWORD type = 0, size = 0;
-    if (::RegGetValueW(HKEY_CURRENT_USER, kKey, name, RRF_RT_ANY | RRF_NOEXPAND, &type, nullptr,
-                       &size) != ERROR_SUCCESS)
-        return {};
-    QByteArray bytes(static_cast<int>(size), '\0');
-    ::RegGetValueW(HKEY_CURRENT_USER, kKey, name, RRF_RT_ANY | RRF_NOEXPAND, &type, bytes.data(),
-                   &size);
-    return {type, bytes};
+DWORD rawType(const wchar_t* name) {
+    return tagweiser::testing::readRawValue(kKey, name).type;
 }
 
 void setRaw(const wchar_t* name, DWORD type, const QByteArray& bytes) {
-    HKEY key = nullptr;
-    QCOMPARE(::RegCreateKeyExW(HKEY_CURRENT_USER, kKey, 0, nullptr, 0, KEY_SET_VALUE, nullptr, &key,
-                               nullptr),
-             LONG(ERROR_SUCCESS));
-    QCOMPARE(::RegSetValueExW(key, name, 0, type, reinterpret_cast<const BYTE*>(bytes.constData()),
-                              static_cast<DWORD>(bytes.size())),
-             LONG(ERROR_SUCCESS));
-    ::RegCloseKey(key);
+    QVERIFY(tagweiser::testing::writeRawValue(kKey, name, type, bytes.constData(),
+                                              static_cast<std::size_t>(bytes.size())));
 }
 
 // A string value as Windows stores it: UTF-16 with the terminating zero.
@@ -55,16 +42,6 @@ QByteArray utf16z(const QString& text) {
     return QByteArray(reinterpret_cast<const char*>(text.utf16()),
                       static_cast<int>((text.size() + 1) * 2));
 }
-
-struct Window {
-    QStringList trayCalls;
-    std::unique_ptr<MainWindow> w;
-    Window() {
-        w = std::make_unique<MainWindow>(LocaleData::german(),
-                                         std::make_unique<RecordingTrayBackend>(&trayCalls, true));
-    }
-    MainWindow* operator->() const { return w.get(); }
-};
 
 }  // namespace
 
@@ -80,9 +57,8 @@ class RegistrySettingTest : public QObject {
     void firstStartWritesTheDefaultAsAStringValue() {
         Window w;
         QCOMPARE(w->dateFormat(), QStringLiteral("dddd, dd.mm.yyyy"));
-        const Raw value = raw(L"DateFormat");
-        QCOMPARE(value.type, DWORD(REG_SZ));
-        QCOMPARE(value.bytes, utf16z(QStringLiteral("dddd, dd.mm.yyyy")));
+        QCOMPARE(rawType(L"DateFormat"), DWORD(REG_SZ));
+        QCOMPARE(raw(L"DateFormat"), utf16z(QStringLiteral("dddd, dd.mm.yyyy")));
     }
 
     void values_data() {
@@ -137,7 +113,7 @@ class RegistrySettingTest : public QObject {
         w->copyDateToClipboard();
         QCOMPARE(QGuiApplication::clipboard()->text(), copied);
         // A value the program could not use is left as it was.
-        if (!error.isEmpty()) QCOMPARE(raw(L"DateFormat").bytes, bytes);
+        if (!error.isEmpty()) QCOMPARE(raw(L"DateFormat"), bytes);
     }
 
     void stateIsReadFromTheRegistry() {

@@ -10,6 +10,7 @@
 #include "cli/autostart.hpp"
 #include "platform/registry.hpp"
 #include "platform/user_file.hpp"
+#include "tests/support/raw_registry.hpp"
 
 namespace tagweiser::platform {
 namespace {
@@ -23,24 +24,10 @@ class Registry : public ::testing::Test {
     void TearDown() override { ::RegDeleteTreeW(HKEY_CURRENT_USER, kWideKey); }
 
     static void setRaw(const wchar_t* name, DWORD type, const void* data, DWORD size) {
-        HKEY key = nullptr;
-        ASSERT_EQ(ERROR_SUCCESS, ::RegCreateKeyExW(HKEY_CURRENT_USER, kWideKey, 0, nullptr, 0,
-                                                   KEY_SET_VALUE, nullptr, &key, nullptr));
-        EXPECT_EQ(ERROR_SUCCESS,
-                  ::RegSetValueExW(key, name, 0, type, static_cast<const BYTE*>(data), size));
-        ::RegCloseKey(key);
+        ASSERT_TRUE(testing::writeRawValue(kWideKey, name, type, data, size));
     }
-    // The stored type and bytes of a value.
-    static std::pair<DWORD, std::vector<BYTE>> raw(const wchar_t* name) {
-        DWORD type = 0, size = 0;
-        if (::RegGetValueW(HKEY_CURRENT_USER, kWideKey, name, RRF_RT_ANY | RRF_NOEXPAND, &type,
-                           nullptr, &size) != ERROR_SUCCESS)
-            return {REG_NONE, {}};
-        std::vector<BYTE> bytes(size);
-        ::RegGetValueW(HKEY_CURRENT_USER, kWideKey, name, RRF_RT_ANY | RRF_NOEXPAND, &type,
-                       bytes.data(), &size);
-        bytes.resize(size);
-        return {type, bytes};
+    static testing::RawValue raw(const wchar_t* name) {
+        return testing::readRawValue(kWideKey, name);
     }
 };
 
