@@ -4,7 +4,9 @@
 // one byte to standard output once it does, and serves the text (TARGETS, UTF8_STRING,
 // STRING, TEXT, text/plain;charset=utf-8; large texts in INCR steps) until another
 // client takes the selection or the display goes away.  Plain xcb: no toolkit, a few
-// hundred kilobytes of memory for as long as it runs.
+// hundred kilobytes of memory for as long as it runs.  Descriptors from 3 on are the
+// window program's whose last close would have held up its end; they are left open and
+// close when this program ends.
 #include <xcb/xcb.h>
 
 #include <fcntl.h>
@@ -124,7 +126,10 @@ int main() {
     std::free(owner);
     if (!ours) return 1;
     (void)!::write(1, "1", 1);  // the starting program may end now
-    if (const int null = ::open("/dev/null", O_WRONLY); null >= 0) ::dup2(null, 1);
+    if (const int null = ::open("/dev/null", O_WRONLY | O_CLOEXEC); null >= 0) {
+        ::dup2(null, 1);
+        ::close(null);
+    }
 
     const std::string latin = latin1(text);
     // Property data larger than this goes in INCR steps.

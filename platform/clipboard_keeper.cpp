@@ -1,7 +1,10 @@
 #include "platform/clipboard_keeper.hpp"
 
+#include <algorithm>
 #include <string>
+#include <vector>
 
+#include "platform/late_close.hpp"
 #include "platform/programs.hpp"
 
 #include <QClipboard>
@@ -57,13 +60,27 @@ bool handOver(bool started, int fd, const QByteArray& text) {
 // Starts a program in a session of its own with input on its standard input and, when
 // output is not -1, output on its standard output (posix_spawn: no copy of this
 // process's memory is made); a program named without a path is looked up in PATH.
-// False when it could not start.
-bool spawnInOwnSession(const char* program, char* const argv[], int input, int output, pid_t* pid) {
+// Of the other descriptors it has only standard error and the inherited ones, as 3, 4
+// and on: it may outlive this program by hours and must not hold open what this one
+// was given (a pipe a shell waits on to close, say).  False when it could not start.
+bool spawnInOwnSession(const char* program, char* const argv[], int input, int output, pid_t* pid,
+                       const std::vector<int>& inherited = {}) {
     posix_spawn_file_actions_t actions;
     posix_spawnattr_t attributes;
     posix_spawn_file_actions_init(&actions);
     posix_spawn_file_actions_adddup2(&actions, input, 0);
     if (output != -1) posix_spawn_file_actions_adddup2(&actions, output, 1);
+    // First above all of them, then down to 3, 4, ...: no descriptor is overwritten
+    // before it is moved.
+    int above = 2;
+    for (const int fd : inherited) above = std::max(above, fd);
+    const int count = static_cast<int>(inherited.size());
+    for (int i = 0; i < count; ++i)
+        posix_spawn_file_actions_adddup2(&actions, inherited[static_cast<std::size_t>(i)],
+                                         above + 1 + i);
+    for (int i = 0; i < count; ++i)
+        posix_spawn_file_actions_adddup2(&actions, above + 1 + i, 3 + i);
+    posix_spawn_file_actions_addclosefrom_np(&actions, 3 + count);
     posix_spawnattr_init(&attributes);
     posix_spawnattr_setflags(&attributes, POSIX_SPAWN_SETSID);
     const int error = posix_spawnp(pid, program, &actions, &attributes, argv, environ);
@@ -78,8 +95,9 @@ bool startHelper(int data, int ready) {
     if (program.empty()) return false;
     char* const argv[] = {const_cast<char*>(program.c_str()), nullptr};
     pid_t pid = 0;
-    // It outlives this program, which ends right after the hand-over.
-    return spawnInOwnSession(program.c_str(), argv, data, ready, &pid);
+    // It outlives this program, which ends right after the hand-over, and takes the
+    // descriptors along whose last close would hold up that end.
+    return spawnInOwnSession(program.c_str(), argv, data, ready, &pid, lateDescriptors());
 }
 
 // Wayland: wl-copy (wl-clipboard) takes the text from its standard input and keeps it,

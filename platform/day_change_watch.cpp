@@ -6,6 +6,7 @@
 #include <ctime>
 
 #include "date/clock.hpp"
+#include "platform/late_close.hpp"
 
 #ifdef __linux__
 #include <sys/inotify.h>
@@ -49,7 +50,7 @@ DayChangeWatch::DayChangeWatch(QObject* parent) : QObject(parent) {
 DayChangeWatch::~DayChangeWatch() {
 #ifdef __linux__
     if (timer_ >= 0) ::close(timer_);
-    if (zoneWatch_ >= 0) ::close(zoneWatch_);
+    closeLate(zoneWatch_);  // its close waits for the kernel: not at the program's end
 #endif
 }
 

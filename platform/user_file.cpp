@@ -1,5 +1,7 @@
 #include "platform/user_file.hpp"
 
+#include <algorithm>
+
 #include <cerrno>
 #include <cstdlib>
 #include <system_error>
@@ -117,9 +119,14 @@ FileContents readUserFile(const std::filesystem::path& file, std::size_t maxSize
     if (!S_ISREG(st.st_mode)) refuse(file, "ist keine gewöhnliche Datei");
     if (static_cast<std::size_t>(st.st_size) > maxSize) refuse(file, "ist zu groß");
     FileContents contents{true, {}};
-    contents.bytes.resize(maxSize + 1);
+    // Room for the file as it is now and one byte more, to see it growing while it is
+    // read; grown up to the limit only when it does.  (A buffer of the limit's size
+    // would be a MiB of memory touched for a file of a hundred bytes.)
+    contents.bytes.resize(static_cast<std::size_t>(st.st_size) + 1);
     std::size_t used = 0;
-    while (used < contents.bytes.size()) {
+    while (used < maxSize + 1) {
+        if (used == contents.bytes.size())
+            contents.bytes.resize(std::min(contents.bytes.size() * 2, maxSize + 1));
         const ssize_t n =
             ::read(fd.get(), contents.bytes.data() + used, contents.bytes.size() - used);
         if (n < 0 && errno == EINTR) continue;

@@ -1,14 +1,35 @@
 #include "ui/colour_scheme.hpp"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
+#include <cstddef>
 
 namespace tagweiser {
 namespace {
 
-double channel(double c) {
-    c /= 255.0;
-    return c <= 0.03928 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
+// a^(1/5) by Newton's method, from above; a in (0, 1].
+constexpr double fifthRoot(double a) {
+    double r = 1.0;
+    for (int i = 0; i < 60; ++i) r = (4.0 * r + a / (r * r * r * r)) / 5.0;
+    return r;
+}
+
+// The linear light of each 8-bit sRGB value (WCAG's relative luminance), worked out by
+// the compiler: pow() at run time would bring in the maths library's tables, a quarter
+// of a MiB of memory for a few colours.  y^2.4 = y^2 * (y^2)^(1/5).
+constexpr std::array<double, 256> kLinearLight = [] {
+    std::array<double, 256> t{};
+    for (int v = 0; v < 256; ++v) {
+        const double c = v / 255.0;
+        const double y = (c + 0.055) / 1.055;
+        t[static_cast<std::size_t>(v)] = c <= 0.03928 ? c / 12.92 : y * y * fifthRoot(y * y);
+    }
+    return t;
+}();
+
+double channel(int v) {
+    return kLinearLight[static_cast<std::size_t>(std::clamp(v, 0, 255))];
 }
 
 double luminance(const QColor& c) {

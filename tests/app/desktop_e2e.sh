@@ -39,8 +39,10 @@ copy_elsewhere() {
 
 xsession_start tray || exit 1
 
-# 1. No clipboard manager: Enter copies and ends; the text outlives the program.
-start_app || exit 1
+# 1. No clipboard manager: Enter copies and ends; the text outlives the program.  It
+# is started holding a file open (as a shell's pipe would be) that the helper, which
+# outlives it, must not keep.
+start_app 7>"$XSESSION_DIR/held-open" || exit 1
 check "window size" '[[ $(xdotool getwindowgeometry "$win" | grep -o "[0-9]*x[0-9]*") == 362x244 ]]'
 import -window root "$shots/main-window.png"
 xdotool key Right Next    # 16 March, then 16 April 2024
@@ -50,6 +52,11 @@ check "first start wrote the default" 'grep -q "^DateFormat=dddd, dd.mm.yyyy$" "
 text=$(xclip -o -selection clipboard 2>/dev/null)
 check "clipboard after exit without manager: «$text»" '[[ $text == "Dienstag, 16.04.2024" ]]'
 check "one helper serves the clipboard" '[[ $(helpers | wc -l) == 1 ]]'
+# Its descriptors: the X connection, output, errors and the program's time-zone watch,
+# whose last close would have held up the program's end.
+fds=$(ls "/proc/$(helpers)/fd" 2>/dev/null | sort -n | tr '\n' ' ')
+check "the helper holds only its own descriptors and the zone watch: $fds" \
+    '[[ $fds == "0 1 2 3 " && $(readlink "/proc/$(helpers)/fd/3") == anon_inode:inotify ]]'
 copy_elsewhere
 xsession_wait 5 no_helpers && ok || fail "helper lingers after another copy"
 check "the other program's text is there" '[[ $(xclip -o -selection clipboard 2>/dev/null) == "von anderswo" ]]'

@@ -120,6 +120,15 @@ TEST_F(UserFile, AFileLargerThanAllowedIsNotRead) {
     EXPECT_EQ(100u, readUserFile(path("fits"), 100).bytes.size());
 }
 
+// The size the file system reports is only where reading starts: a file that is longer
+// when it is read (here one that reports no size at all) is read whole, up to the limit.
+TEST_F(UserFile, AFileIsReadToItsEndNotToItsReportedSize) {
+    const std::string status = readUserFile("/proc/self/status", 1 << 16).bytes;
+    EXPECT_EQ(0u, status.rfind("Name:", 0));
+    EXPECT_NE(std::string::npos, status.find("\nPid:"));
+    EXPECT_THROW(readUserFile("/proc/self/status", 100), FileError);
+}
+
 TEST_F(UserFile, AFullDiskLeavesTheOldContents) {
     const fs::path f = path("full.conf");
     const std::string old = "DateFormat=\nOther=1\n";

@@ -1,3 +1,5 @@
+#include <cmath>
+
 #include <QApplication>
 #include <QClipboard>
 #include <QDir>
@@ -317,6 +319,28 @@ class DateSelectionWindowTest : public QObject {
         // A dim palette whose own text colours are too weak.
         QTest::newRow("dim, weak text")
             << schemePalette(0x404040, 0x303030, 0x707070, 0x686868, 0x9090ff, 0xffffff) << true;
+    }
+
+    // WCAG 2's contrast ratio, worked out here with the maths library, for every 8-bit
+    // value of each channel against black and white, and its published reference points.
+    void contrastRatioIsWcags() {
+        const auto linear = [](int v) {
+            const double c = v / 255.0;
+            return c <= 0.03928 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
+        };
+        const double weights[] = {0.2126, 0.7152, 0.0722};
+        for (int channel = 0; channel < 3; ++channel) {
+            for (int v = 0; v < 256; ++v) {
+                const QColor c(channel == 0 ? v : 0, channel == 1 ? v : 0, channel == 2 ? v : 0);
+                const double l = weights[channel] * linear(v);
+                QVERIFY(qAbs(contrastRatio(c, Qt::black) - (l + 0.05) / 0.05) < 1e-9);
+                QVERIFY(qAbs(contrastRatio(Qt::white, c) - 1.05 / (l + 0.05)) < 1e-9);
+            }
+        }
+        QCOMPARE(qRound(contrastRatio(Qt::black, Qt::white) * 100), 2100);
+        QCOMPARE(qRound(contrastRatio(QColor(0x76, 0x76, 0x76), Qt::white) * 100), 454);
+        QCOMPARE(qRound(contrastRatio(Qt::white, QColor(0x77, 0x77, 0x77)) * 100), 448);
+        QCOMPARE(contrastRatio(QColor(0x12, 0x34, 0x56), QColor(0x12, 0x34, 0x56)), 1.0);
     }
 
     void everyTextIsReadableOnLightAndDarkPalettes() {
