@@ -31,6 +31,9 @@ minmax() { sort -n | awk 'NR == 1 { lo = $1 } { hi = $1 } END { printf "%s–%s"
 stop() { kill "$1" 2>/dev/null; wait "$1" 2>/dev/null; }
 
 xsession_start tray || exit 1
+# A session bus, as a desktop has: without one the tray's D-Bus lookup would start a bus
+# of its own (dbus-launch) inside the measured start.
+xsession_start_dbus || exit 1
 declare -A start_med mapped_med start_spread rss pss
 for entry in "${programs[@]}"; do
     name=${entry%%|*}

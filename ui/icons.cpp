@@ -4,28 +4,75 @@
 #include <QPainter>
 #include <QPainterPath>
 #include <QPolygon>
+#include <QPolygonF>
+#include <cmath>
+#include <initializer_list>
+#include <utility>
+#include <vector>
 
 namespace tagweiser {
 namespace {
 
-// "31" as strokes on a 32-unit grid: no font is loaded to draw the icon, which keeps
-// the program's start quick.
-QPainterPath digitsPath() {
-    QPainterPath p;
-    // 3
-    p.moveTo(7, 14);
-    p.lineTo(15, 14);
-    p.lineTo(15, 26);
-    p.lineTo(7, 26);
-    p.moveTo(9, 20);
-    p.lineTo(15, 20);
-    // 1
-    p.moveTo(19, 16);
-    p.lineTo(22, 14);
-    p.lineTo(22, 26);
-    p.moveTo(19, 26);
-    p.lineTo(25, 26);
-    return p;
+// Everything here is filled, not stroked: Qt's stroker works out joins and caps with
+// the maths library's trigonometry, whose code and tables would be a quarter of a MiB
+// more in the program's memory for a few small images.
+
+qreal cross(QPointF a, QPointF b) {
+    return a.x() * b.y() - a.y() * b.x();
+}
+
+QPointF unit(QPointF d) {
+    return d / std::sqrt(QPointF::dotProduct(d, d));
+}
+
+// The outline of a stroke of the given width along the points, with square ends and
+// mitred joins (as the pen of the earlier drawing had them).
+QPolygonF mitredStroke(std::initializer_list<QPointF> points, qreal width) {
+    const std::vector<QPointF> pt(points);
+    const std::size_t n = pt.size();
+    std::vector<QPointF> along(n - 1), across(n - 1);
+    for (std::size_t i = 0; i + 1 < n; ++i) {
+        along[i] = unit(pt[i + 1] - pt[i]) * (width / 2);
+        across[i] = QPointF(-along[i].y(), along[i].x());
+    }
+    // One side's corner at point i: where the two segments' edges on that side meet.
+    const auto corner = [&](std::size_t i, qreal side) {
+        const QPointF a = pt[i - 1] + across[i - 1] * side, b = pt[i] + across[i] * side;
+        const qreal turn = cross(along[i - 1], along[i]);
+        if (std::abs(turn) < 1e-9) return b;
+        return a + along[i - 1] * (cross(b - a, along[i]) / turn);
+    };
+    QPolygonF outline;
+    outline << pt[0] - along[0] + across[0];
+    for (std::size_t i = 1; i + 1 < n; ++i) outline << corner(i, 1);
+    outline << pt[n - 1] + along[n - 2] + across[n - 2] << pt[n - 1] + along[n - 2] - across[n - 2];
+    for (std::size_t i = n - 2; i >= 1; --i) outline << corner(i, -1);
+    outline << pt[0] - along[0] - across[0];
+    return outline;
+}
+
+// A stroke with round ends and joins along the points: the segments' rectangles and a
+// disc at every point.
+void fillRoundStroke(QPainter& p, std::initializer_list<QPointF> points, qreal width) {
+    const QPointF* prev = nullptr;
+    for (const QPointF& pt : points) {
+        if (prev != nullptr) {
+            const QPointF d = unit(pt - *prev) * (width / 2);
+            const QPointF across(-d.y(), d.x());
+            p.drawPolygon(QPolygonF({*prev + across, pt + across, pt - across, *prev - across}));
+        }
+        p.drawEllipse(pt, width / 2, width / 2);
+        prev = &pt;
+    }
+}
+
+// "31" in strokes of the given width on a 32-unit grid: no font is loaded to draw the
+// icon, which keeps the program's start quick.
+void fillDigits(QPainter& p, qreal w) {
+    p.drawPolygon(mitredStroke({{7, 14}, {15, 14}, {15, 26}, {7, 26}}, w));  // 3
+    p.drawPolygon(mitredStroke({{9, 20}, {15, 20}}, w));
+    p.drawPolygon(mitredStroke({{19, 16}, {22, 14}, {22, 26}}, w));  // 1
+    p.drawPolygon(mitredStroke({{19, 26}, {25, 26}}, w));
 }
 
 // Draws the page on demand in the size asked for, so no size is drawn before it is used.
@@ -52,20 +99,29 @@ QPixmap calendarPagePixmap(int size) {
     QPainter p(&pm);
     p.setRenderHint(QPainter::Antialiasing, size > 16);
     p.scale(size / 32.0, size / 32.0);
+    p.setPen(Qt::NoPen);
     const qreal hairline = std::max(1.0, 32.0 / size);
+    // The page and its red band, each with a border of one device pixel (more at large
+    // sizes) centred on its edge.
     const QRectF page(2, 3, 28, 27);
-    p.setPen(QPen(QColor(0x40, 0x40, 0x40), hairline));
-    p.setBrush(Qt::white);
-    p.drawRect(page);
-    p.setBrush(QColor(0xd0, 0x10, 0x10));
-    p.drawRect(QRectF(page.left(), page.top(), page.width(), 8));
+    const QRectF band(page.left(), page.top(), page.width(), 8);
+    const qreal h = hairline / 2;
+    const QColor border(0x40, 0x40, 0x40);
+    for (const auto& [rect, colour] :
+         {std::pair{page, QColor(Qt::white)}, std::pair{band, QColor(0xd0, 0x10, 0x10)}}) {
+        p.fillRect(rect, colour);
+        QPainterPath ring;
+        ring.addRect(rect.adjusted(-h, -h, h, h));
+        ring.addRect(rect.adjusted(h, h, -h, -h));
+        p.fillPath(ring, border);
+    }
     // Binding rings across the band.
-    p.setPen(QPen(QColor(0x30, 0x30, 0x30), std::max(1.5, hairline)));
-    for (qreal x : {9.0, 16.0, 23.0}) p.drawLine(QPointF(x, 1), QPointF(x, 6));
-    p.setPen(QPen(Qt::black, std::max(2.6, 1.6 * hairline), Qt::SolidLine, Qt::SquareCap,
-                  Qt::MiterJoin));
-    p.setBrush(Qt::NoBrush);
-    p.drawPath(digitsPath());
+    const qreal ring = std::max(1.5, hairline);
+    for (qreal x : {9.0, 16.0, 23.0})
+        p.fillRect(QRectF(x - ring / 2, 1 - ring / 2, ring, 5 + ring),
+                   QColor(0x30, 0x30, 0x30));  // square ends
+    p.setBrush(Qt::black);
+    fillDigits(p, std::max(2.6, 1.6 * hairline));
     return pm;
 }
 
@@ -93,14 +149,12 @@ QPixmap okGlyph() {
     pm.fill(Qt::transparent);
     QPainter p(&pm);
     p.setRenderHint(QPainter::Antialiasing);
-    QPainterPath tick;
-    tick.moveTo(2.5, 8.5);
-    tick.lineTo(6.0, 12.5);
-    tick.lineTo(13.5, 3.5);
-    p.setPen(QPen(QColor(0x00, 0x40, 0x00), 4.2, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
-    p.drawPath(tick);
-    p.setPen(QPen(QColor(0x20, 0xb0, 0x20), 2.2, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
-    p.drawPath(tick);
+    p.setPen(Qt::NoPen);
+    const std::initializer_list<QPointF> tick = {{2.5, 8.5}, {6.0, 12.5}, {13.5, 3.5}};
+    p.setBrush(QColor(0x00, 0x40, 0x00));
+    fillRoundStroke(p, tick, 4.2);
+    p.setBrush(QColor(0x20, 0xb0, 0x20));
+    fillRoundStroke(p, tick, 2.2);
     return pm;
 }
 
