@@ -1,5 +1,7 @@
 #include "ui/date_selection_window.hpp"
 
+#include <algorithm>
+
 #include <qdrawutil.h>
 #include <QApplication>
 #include <QClipboard>
@@ -215,8 +217,10 @@ void DateSelectionWindow::paintEvent(QPaintEvent* e) {
     QDialog::paintEvent(e);
     // A raised bevel: light on the top and left, shadow on the bottom and right.  A
     // label that changed inside it does not touch its lines.
-    const QRect bevel = bevelRect();
-    if (!e->region().intersects(QRegion(bevel).subtracted(QRegion(bevel.adjusted(2, 2, -2, -2)))))
+    const QRect bevel = bevelRect(), inside = bevel.adjusted(2, 2, -2, -2);
+    const QRegion& region = e->region();
+    if (std::none_of(region.begin(), region.end(),
+                     [&](const QRect& r) { return r.intersects(bevel) && !inside.contains(r); }))
         return;
     QPainter p(this);
     qDrawShadeRect(&p, bevel, palette(), false, 1, 0);
