@@ -28,9 +28,12 @@ namespace tagweiser {
 namespace {
 
 TextLabel* makeLabel(QWidget* parent, QRect geometry, const QFont& font, const QString& text) {
-    auto* l = new TextLabel(text, parent);
+    // The font first: text given before it would be shaped in the parent's font, and
+    // that font loaded, only to be shaped again.
+    auto* l = new TextLabel(QString(), parent);
     l->setGeometry(geometry);
     l->setFont(font);
+    l->setText(text);
     return l;
 }
 

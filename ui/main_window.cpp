@@ -55,7 +55,7 @@ MainWindow::MainWindow(LocaleData locale, std::unique_ptr<TrayBackend> trayBacke
                    Qt::WindowCloseButtonHint);
     setFont(classicFont(12, false));
 
-    longDateLabel_ = new TextLabel(QStringLiteral("  "), this);
+    longDateLabel_ = new TextLabel(QString(), this);
     longDateLabel_->move(72, 48);
     longDateLabel_->setFont(classicFont(11, false));
     longDateLabel_->setSizeToText(true);

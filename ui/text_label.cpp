@@ -88,7 +88,10 @@ QStaticText TextLabel::word(const QString& w) {
 void TextLabel::relayout() {
     words_.clear();
     size_ = {};
-    if (text_.isRightToLeft()) {  // shaped as a whole: the words' order is the layout's
+    if (text_.trimmed().isEmpty()) {
+        // Nothing to shape, and no font to load for it: a label is often made empty and
+        // given its font and text afterwards.
+    } else if (text_.isRightToLeft()) {  // shaped as a whole: the words' order is the layout's
         words_.append({0.0, word(text_)});
         size_ = words_.front().second.size();
     } else {
