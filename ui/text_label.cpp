@@ -88,7 +88,7 @@ QStaticText TextLabel::word(const QString& w) {
 void TextLabel::relayout() {
     words_.clear();
     size_ = {};
-    if (text_.trimmed().isEmpty()) {
+    if (text_.isEmpty()) {
         // Nothing to shape, and no font to load for it: a label is often made empty and
         // given its font and text afterwards.
     } else if (text_.isRightToLeft()) {  // shaped as a whole: the words' order is the layout's
