@@ -7,7 +7,6 @@
 #include <QKeyEvent>
 #include <QMenu>
 #include <QPushButton>
-#include <QShortcut>
 #include <QTimer>
 
 #include "cli/autostart.hpp"
@@ -97,9 +96,6 @@ MainWindow::MainWindow(LocaleData locale, std::unique_ptr<TrayBackend> trayBacke
         QTimer::singleShot(0, this, guard([this] {
                                if (!resident_) showTrayIcon();
                            }));
-
-    auto* settingsKey = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_Comma), this);
-    connect(settingsKey, &QShortcut::activated, this, guard([this] { openSettings(); }));
 }
 
 UserSettings MainWindow::currentSettings() {
@@ -245,6 +241,12 @@ bool MainWindow::handleWindowKey(QKeyEvent* e) {
     if (DateSelectionWindow::handleWindowKey(e)) return true;
     if (e->key() == Qt::Key_Escape && heldModifiers(e) == Qt::NoModifier) {
         close();
+        return true;
+    }
+    // A key of the window, not a QShortcut: with any shortcut Qt matches every key
+    // pressed against the keyboard map first (8 K instructions an arrow key).
+    if (e->key() == Qt::Key_Comma && heldModifiers(e) == Qt::ControlModifier) {
+        guarded([this] { openSettings(); });
         return true;
     }
     return false;

@@ -1,16 +1,17 @@
 #include "ui/month_grid.hpp"
 
-#include <qdrawutil.h>
 #include <QHelpEvent>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainter>
 #include <QToolTip>
+#include <algorithm>
 #include <cmath>
 
 #include "ui/keys.hpp"
 #include "ui/month_grid_accessible.hpp"
+#include "ui/shade_panel.hpp"
 
 namespace tagweiser {
 
@@ -206,7 +207,8 @@ void MonthGrid::paintEvent(QPaintEvent* e) {
     const QRegion& dirty = e->region();
     // Sunken frame, cells on grid lines, the header on button face.  Only what the
     // event asks for is drawn: a move of the selection repaints two cells.
-    if (!area.contains(dirty.boundingRect())) qDrawShadePanel(&p, rect(), pal, true, kFrameWidth);
+    const QRect bounds = dirty.boundingRect();
+    if (!area.contains(bounds)) drawShadePanel(p, rect(), pal, true, kFrameWidth);
     const QRect cells(area.topLeft(),
                       QSize(kColumns * (columnWidth() + kGridLineWidth) - kGridLineWidth,
                             kRows * (rowHeight() + kGridLineWidth) - kGridLineWidth));
@@ -216,8 +218,18 @@ void MonthGrid::paintEvent(QPaintEvent* e) {
     }
 
     const QColor textColour = colours_.dayText;
-    for (int row = 0; row < kRows; ++row) {
-        for (int column = 0; column < kColumns; ++column) {
+    // Only the cells under the repainted area are looked at: a key repaints two.
+    const int pitchX = columnWidth() + kGridLineWidth, pitchY = rowHeight() + kGridLineWidth;
+    const auto span = [](int from, int to, int origin, int pitch, int count) {
+        return std::pair(std::clamp((from - origin) / pitch, 0, count - 1),
+                         std::clamp((to - origin) / pitch, 0, count - 1));
+    };
+    const auto [firstColumn, lastColumn] =
+        span(std::max(bounds.left(), area.left()), bounds.right(), area.left(), pitchX, kColumns);
+    const auto [firstRow, lastRow] =
+        span(std::max(bounds.top(), area.top()), bounds.bottom(), area.top(), pitchY, kRows);
+    for (int row = firstRow; row <= lastRow; ++row) {
+        for (int column = firstColumn; column <= lastColumn; ++column) {
             const QRect cell = cellRect(column, row);
             if (!dirty.intersects(cell)) continue;
             if (row == 0) {

@@ -1,5 +1,6 @@
 #include <cmath>
 
+#include <qdrawutil.h>
 #include <QApplication>
 #include <QClipboard>
 #include <QDir>
@@ -12,15 +13,18 @@
 #include <QtTest>
 
 #include "tests/support/error_box_catcher.hpp"
+#include "tests/support/repaint_check.hpp"
 #include "ui/classic_style.hpp"
 #include "ui/colour_scheme.hpp"
 #include "ui/date_selection_window.hpp"
 #include "ui/icons.hpp"
 #include "ui/month_grid.hpp"
+#include "ui/shade_panel.hpp"
 #include "ui/text_label.hpp"
 
 using namespace tagweiser;
 using tagweiser::testing::ErrorBoxCatcher;
+using tagweiser::testing::screenDiffersFromWholePaint;
 
 Q_DECLARE_METATYPE(Qt::Key)
 Q_DECLARE_METATYPE(Qt::KeyboardModifiers)
@@ -158,6 +162,30 @@ class DateSelectionWindowTest : public QObject {
         QTest::keyClick(target, key, mods);
         QCOMPARE(w.date(), expected);
         QCOMPARE(recorder.keys == 0, handled);
+    }
+
+    // Keys repaint only what changes (two cells, a changed label); the parts must add
+    // up to the whole window.
+    void partialRepaintsAddUpToTheWholeWindow() {
+        DateSelectionWindow w(LocaleData::german());
+        w.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        w.setDate(day(2024, 12, 27));
+        w.grid()->setFocus();
+        QTest::qWait(50);
+        const std::pair<Qt::Key, int> steps[] = {
+            {Qt::Key_Right, 9},    {Qt::Key_Down, 3}, {Qt::Key_Left, 40}, {Qt::Key_Up, 2},
+            {Qt::Key_PageDown, 1}, {Qt::Key_Home, 1}, {Qt::Key_End, 1},   {Qt::Key_PageUp, 2}};
+        for (const auto& [key, times] : steps) {
+            for (int i = 0; i < times; ++i) QTest::keyClick(w.grid(), key);
+            QTest::qWait(20);  // the repaint comes from the event loop
+            const QString diff = screenDiffersFromWholePaint(w);
+            QVERIFY2(diff.isEmpty(), qPrintable(QStringLiteral("after %1 × key %2, on day %3: %4")
+                                                    .arg(times)
+                                                    .arg(key)
+                                                    .arg(w.date())
+                                                    .arg(diff)));
+        }
     }
 
     // Qt's Wayland backend gives keypad keys without the keypad flag; their keysym
@@ -362,6 +390,55 @@ class DateSelectionWindowTest : public QObject {
             QCOMPARE(got.rgb(), colour.rgb());
             QVERIFY2(got.alpha() >= 0x80, qPrintable(got.name(QColor::HexArgb)));
         }
+    }
+
+    // The grid's frame is drawn by the program; it must be the pixels of Qt's own
+    // panel, in every size, line width and device pixel ratio (HiDPI rounds).
+    void shadePanelMatchesQts_data() {
+        QTest::addColumn<QSize>("size");
+        QTest::addColumn<int>("lineWidth");
+        QTest::addColumn<bool>("sunken");
+        QTest::addColumn<qreal>("ratio");
+        for (const qreal ratio : {1.0, 1.25, 1.5, 2.0, 3.0})
+            for (const bool sunken : {true, false}) {
+                const QByteArray tag = QByteArray::number(ratio) + (sunken ? " sunken" : " raised");
+                QTest::newRow(tag + ", grid") << QSize(318, 120) << 2 << sunken << ratio;
+                QTest::newRow(tag + ", thin") << QSize(40, 17) << 1 << sunken << ratio;
+                QTest::newRow(tag + ", thick") << QSize(31, 23) << 4 << sunken << ratio;
+                QTest::newRow(tag + ", smaller than its lines")
+                    << QSize(5, 3) << 3 << sunken << ratio;
+            }
+    }
+
+    void shadePanelMatchesQts() {
+        QFETCH(QSize, size);
+        QFETCH(int, lineWidth);
+        QFETCH(bool, sunken);
+        QFETCH(qreal, ratio);
+        QPalette pal;
+        pal.setColor(QPalette::Dark, QColor(0x80, 0x20, 0x20));
+        pal.setColor(QPalette::Light, QColor(0x20, 0xe0, 0x60));
+        const auto draw = [&](auto&& paint) {
+            QImage image((QSizeF(size + QSize(6, 6)) * ratio).toSize(),
+                         QImage::Format_ARGB32_Premultiplied);
+            image.setDevicePixelRatio(ratio);
+            image.fill(Qt::white);
+            QPainter p(&image);
+            paint(p, QRect(QPoint(3, 3), size));
+            return image;
+        };
+        const QImage qt =
+            draw([&](QPainter& p, QRect r) { qDrawShadePanel(&p, r, pal, sunken, lineWidth); });
+        const QImage ours =
+            draw([&](QPainter& p, QRect r) { drawShadePanel(p, r, pal, sunken, lineWidth); });
+        for (int y = 0; y < qt.height(); ++y)
+            for (int x = 0; x < qt.width(); ++x)
+                QVERIFY2(
+                    qt.pixel(x, y) == ours.pixel(x, y),
+                    qPrintable(QStringLiteral("(%1, %2): Qt %3, ours %4")
+                                   .arg(x)
+                                   .arg(y)
+                                   .arg(qt.pixelColor(x, y).name(), ours.pixelColor(x, y).name())));
     }
 
     // WCAG 2's contrast ratio, worked out here with the maths library, for every 8-bit

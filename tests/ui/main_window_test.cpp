@@ -13,6 +13,7 @@
 #include "tests/support/error_box_catcher.hpp"
 #include "tests/support/main_window_fixture.hpp"
 #include "tests/support/recording_tray_backend.hpp"
+#include "tests/support/repaint_check.hpp"
 #include "ui/main_window.hpp"
 #include "ui/month_grid.hpp"
 #include "ui/text_label.hpp"
@@ -21,6 +22,7 @@ using namespace tagweiser;
 using tagweiser::testing::ConfigDir;
 using tagweiser::testing::ErrorBoxCatcher;
 using tagweiser::testing::RecordingTrayBackend;
+using tagweiser::testing::screenDiffersFromWholePaint;
 using tagweiser::testing::Window;
 
 namespace {
@@ -101,6 +103,26 @@ class MainWindowTest : public QObject {
         QVERIFY(w->feastLabel()->x() >= 232);
         QVERIFY(w->feastLabel()->x() > w->longDateLabel()->geometry().right());
         if (w->longDateLabel()->geometry().right() < 226) QCOMPARE(w->feastLabel()->x(), 232);
+    }
+
+    // Day by day through Holy Week and Easter into May: the long date changes with
+    // every key, the feast line comes and goes and moves with the long date's width.
+    void dateAndFeastLinesRepaintToTheWholeWindow() {
+        ConfigDir config;
+        config.write("Bundesland=BY\n");
+        Window w;
+        w->show();
+        QVERIFY(QTest::qWaitForWindowExposed(w.w.get()));
+        w->setDate(day(2024, 3, 20));
+        w->grid()->setFocus();
+        QTest::qWait(50);
+        for (int i = 0; i < 50; ++i) {
+            QTest::keyClick(w->grid(), Qt::Key_Right);
+            QTest::qWait(5);  // the repaint comes from the event loop
+            const QString diff = screenDiffersFromWholePaint(*w.w);
+            QVERIFY2(diff.isEmpty(),
+                     qPrintable(w->longDateLabel()->text() + QStringLiteral(": ") + diff));
+        }
     }
 
     void gridMarksSundaysAndFeasts() {
