@@ -12,7 +12,6 @@
 #include <QScreen>
 #include <QStyle>
 #include <QTimer>
-#include <QToolButton>
 
 #include "date/iso8601.hpp"
 #include "platform/qt_locale.hpp"
@@ -37,8 +36,11 @@ TextLabel* makeLabel(QWidget* parent, QRect geometry, const QFont& font, const Q
     return l;
 }
 
-QToolButton* makeArrowButton(QWidget* parent, QRect geometry, const QString& name, bool left) {
-    auto* b = new QToolButton(parent);
+// Push buttons like OK, not tool buttons: a second kind of button would bring 128 KiB more
+// of Qt's code into memory for two arrows.
+QPushButton* makeArrowButton(QWidget* parent, QRect geometry, const QString& name, bool left) {
+    auto* b = new QPushButton(parent);
+    b->setAutoDefault(false);  // never the dialog's button for Enter
     b->setAccessibleName(name);
     b->setToolTip(name);
     b->setGeometry(geometry);
@@ -93,8 +95,8 @@ DateSelectionWindow::DateSelectionWindow(LocaleData locale, DateSerial initialDa
 
     connect(grid_, &MonthGrid::changed, this, guard([this] { dateChanged(); }));
     connect(grid_, &MonthGrid::stepFailed, this, &DateSelectionWindow::showError);
-    connect(prevMonthBtn_, &QToolButton::clicked, this, guard([this] { grid_->previousMonth(); }));
-    connect(nextMonthBtn_, &QToolButton::clicked, this, guard([this] { grid_->nextMonth(); }));
+    connect(prevMonthBtn_, &QPushButton::clicked, this, guard([this] { grid_->previousMonth(); }));
+    connect(nextMonthBtn_, &QPushButton::clicked, this, guard([this] { grid_->nextMonth(); }));
     connect(okBtn_, &QPushButton::clicked, this, guard([this] { okPressed(); }));
 
     for (QWidget* w :

@@ -11,7 +11,6 @@
 #include "ui/colour_scheme.hpp"
 
 class QPushButton;
-class QToolButton;
 
 namespace tagweiser {
 
@@ -41,8 +40,8 @@ class DateSelectionWindow : public QDialog {
     TextLabel* titleLabel() const { return titleLabel_; }
     TextLabel* weekLabel() const { return kwLabel_; }
     TextLabel* weekNumberLabel() const { return kwNumLabel_; }
-    QToolButton* previousMonthButton() const { return prevMonthBtn_; }
-    QToolButton* nextMonthButton() const { return nextMonthBtn_; }
+    QPushButton* previousMonthButton() const { return prevMonthBtn_; }
+    QPushButton* nextMonthButton() const { return nextMonthBtn_; }
     QPushButton* okButton() const { return okBtn_; }
     QRect bevelRect() const { return {8, 8, 345, 185}; }
 
@@ -93,8 +92,8 @@ class DateSelectionWindow : public QDialog {
     TextLabel* titleLabel_;
     TextLabel* kwLabel_;
     TextLabel* kwNumLabel_;
-    QToolButton* prevMonthBtn_;
-    QToolButton* nextMonthBtn_;
+    QPushButton* prevMonthBtn_;
+    QPushButton* nextMonthBtn_;
     QPushButton* okBtn_;
     ColourScheme colours_;
     bool firstPaintPending_ = true;

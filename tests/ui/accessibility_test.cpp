@@ -6,7 +6,6 @@
 #include <QDate>
 #include <QPushButton>
 #include <QTemporaryDir>
-#include <QToolButton>
 #include <QtTest>
 
 #include "tests/support/recording_tray_backend.hpp"

@@ -9,7 +9,6 @@
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTimer>
-#include <QToolButton>
 #include <QtTest>
 
 #include "tests/support/error_box_catcher.hpp"
