@@ -9,8 +9,8 @@
 
 namespace tagweiser::cli {
 
-std::filesystem::path autostartEntryPath() {
-    return platform::userConfigFolder() / "autostart" / "tagweiser.desktop";
+std::string autostartEntryPath() {
+    return platform::joinPath(platform::userConfigFolder(), "autostart/tagweiser.desktop");
 }
 
 std::optional<std::string> execArgument(std::string_view argument) {

@@ -2,7 +2,6 @@
 // otherwise): the desktop's autostart entry, on Windows the per-user Run key.
 #pragma once
 
-#include <filesystem>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -11,7 +10,7 @@ namespace tagweiser::cli {
 
 // $XDG_CONFIG_HOME/autostart/tagweiser.desktop; a relative XDG_CONFIG_HOME counts as
 // unset (~/.config).  Raises std::runtime_error when neither is known.
-std::filesystem::path autostartEntryPath();
+std::string autostartEntryPath();
 
 // One argument of an Exec line, quoted and escaped by the Desktop Entry rules (reserved
 // characters in double quotes, % as %%, backslashes doubled for the string value).

@@ -9,13 +9,13 @@
 namespace tagweiser::cli {
 
 std::string setAutostart(bool on, bool tray) {
-    const std::filesystem::path file = autostartEntryPath();
+    const std::string file = autostartEntryPath();
     if (!on) {
         platform::removeUserFile(file);
-        return "Autostart aus: " + file.string();
+        return "Autostart aus: " + file;
     }
     platform::writeUserFile(file, autostartEntry(platform::programPath(), tray));
-    return "Autostart an: " + file.string();
+    return "Autostart an: " + file;
 }
 
 std::optional<bool> autostartInTray() {

@@ -11,6 +11,7 @@
 #ifdef _WIN32
 #include <windows.h>
 
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 
@@ -24,26 +25,40 @@
 namespace tagweiser::platform {
 namespace {
 
-std::string named(const std::filesystem::path& file) {
-    return "«" + file.string() + "»";
+std::string named(const std::string& file) {
+    return "«" + file + "»";
 }
 
-[[noreturn]] void fail(std::string_view what, const std::filesystem::path& file, int error) {
+[[noreturn]] void fail(std::string_view what, const std::string& file, int error) {
     throw FileError("konnte " + named(file) + " nicht " + std::string(what) + ": " +
                     errorText(error));
 }
 
-[[noreturn]] void refuse(const std::filesystem::path& file, std::string_view why) {
+[[noreturn]] void refuse(const std::string& file, std::string_view why) {
     throw FileError(named(file) + " " + std::string(why));
 }
 
-void createFolders(const std::filesystem::path& folder) {
-    std::error_code ec;
-    std::filesystem::create_directories(folder, ec);
-    if (ec) fail("anlegen", folder, ec.value());
+#ifndef _WIN32
+
+// The folder a file is in: "" for a bare name, "/" for a file at the root.
+std::string folderOf(const std::string& file) {
+    const std::size_t slash = file.find_last_of('/');
+    if (slash == std::string::npos) return {};
+    return slash == 0 ? std::string("/") : file.substr(0, slash);
 }
 
-#ifndef _WIN32
+// Creates the folder and those above it that are missing, as mkdir -p does.
+void createFolders(const std::string& folder) {
+    for (std::size_t end = folder.find('/', 1);; end = folder.find('/', end + 1)) {
+        const std::string part = folder.substr(0, end);
+        if (!part.empty() && ::mkdir(part.c_str(), 0777) != 0 && errno != EEXIST)
+            fail("anlegen", folder, errno);
+        if (end == std::string::npos) break;
+    }
+    struct stat st {};
+    if (::stat(folder.c_str(), &st) != 0) fail("anlegen", folder, errno);
+    if (!S_ISDIR(st.st_mode)) fail("anlegen", folder, ENOTDIR);
+}
 
 class Descriptor {
   public:
@@ -59,7 +74,7 @@ class Descriptor {
     int fd_;
 };
 
-void writeAll(int fd, std::string_view bytes, off_t offset, const std::filesystem::path& file) {
+void writeAll(int fd, std::string_view bytes, off_t offset, const std::string& file) {
     while (!bytes.empty()) {
         const ssize_t n = ::pwrite(fd, bytes.data(), bytes.size(), offset);
         if (n < 0 && errno == EINTR) continue;
@@ -71,7 +86,7 @@ void writeAll(int fd, std::string_view bytes, off_t offset, const std::filesyste
 
 // Rewrites a regular file in place.  The part beyond the old end is written first: when
 // the disk is full that fails before a byte of the old contents has changed.
-void rewrite(const std::filesystem::path& file, std::string_view bytes, bool mustBeOwn) {
+void rewrite(const std::string& file, std::string_view bytes, bool mustBeOwn) {
     const Descriptor fd(::open(file.c_str(), O_WRONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY));
     if (fd.get() < 0) fail("schreiben", file, errno);
     struct stat st {};
@@ -93,8 +108,8 @@ void rewrite(const std::filesystem::path& file, std::string_view bytes, bool mus
     if (::fsync(fd.get()) != 0) fail("schreiben", file, errno);
 }
 
-void create(const std::filesystem::path& file, std::string_view bytes) {
-    createFolders(file.parent_path());
+void create(const std::string& file, std::string_view bytes) {
+    if (const std::string folder = folderOf(file); !folder.empty()) createFolders(folder);
     const Descriptor fd(
         ::open(file.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666));
     if (fd.get() < 0) fail("anlegen", file, errno);
@@ -108,7 +123,7 @@ void create(const std::filesystem::path& file, std::string_view bytes) {
 
 #ifndef _WIN32
 
-FileContents readUserFile(const std::filesystem::path& file, std::size_t maxSize) {
+FileContents readUserFile(const std::string& file, std::size_t maxSize) {
     const Descriptor fd(::open(file.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY));
     if (fd.get() < 0) {
         if (errno == ENOENT) return {};
@@ -139,7 +154,7 @@ FileContents readUserFile(const std::filesystem::path& file, std::size_t maxSize
     return contents;
 }
 
-void writeUserFile(const std::filesystem::path& file, std::string_view bytes) {
+void writeUserFile(const std::string& file, std::string_view bytes) {
     struct stat st {};
     if (::lstat(file.c_str(), &st) != 0) {
         if (errno != ENOENT) fail("schreiben", file, errno);
@@ -155,17 +170,18 @@ void writeUserFile(const std::filesystem::path& file, std::string_view bytes) {
         if (!S_ISREG(target.st_mode)) refuse(file, "führt nicht zu einer gewöhnlichen Datei");
         if (target.st_uid != ::geteuid())
             refuse(file, "führt zu einer Datei, die einem anderen Benutzer gehört");
-        std::error_code ec;
-        const std::filesystem::path resolved = std::filesystem::canonical(file, ec);
-        if (ec) fail("schreiben", file, ec.value());
-        rewrite(resolved, bytes, true);
+        char* resolved = ::realpath(file.c_str(), nullptr);
+        if (resolved == nullptr) fail("schreiben", file, errno);
+        const std::string resolvedPath(resolved);
+        std::free(resolved);
+        rewrite(resolvedPath, bytes, true);
         return;
     }
     if (!S_ISREG(st.st_mode)) refuse(file, "ist keine gewöhnliche Datei");
     rewrite(file, bytes, false);
 }
 
-void removeUserFile(const std::filesystem::path& file) {
+void removeUserFile(const std::string& file) {
     struct stat st {};
     if (::lstat(file.c_str(), &st) != 0) {
         if (errno == ENOENT) return;
@@ -176,36 +192,50 @@ void removeUserFile(const std::filesystem::path& file) {
 }
 
 std::string programPath() {
-    std::error_code ec;
-    const std::string path = std::filesystem::canonical("/proc/self/exe", ec).string();
-    return ec || path.empty() ? std::string("tagweiser") : path;
+    char* path = ::realpath("/proc/self/exe", nullptr);
+    if (path == nullptr) return "tagweiser";
+    std::string result(path);
+    std::free(path);
+    return result;
 }
 
 #else
 
-FileContents readUserFile(const std::filesystem::path& file, std::size_t maxSize) {
+namespace {
+
+std::filesystem::path native(const std::string& file) {
+    return {wideFromUtf8(file)};
+}
+
+}  // namespace
+
+FileContents readUserFile(const std::string& file, std::size_t maxSize) {
     std::error_code ec;
-    if (!std::filesystem::exists(file, ec)) return {};
-    if (!std::filesystem::is_regular_file(file, ec)) refuse(file, "ist keine gewöhnliche Datei");
-    if (std::filesystem::file_size(file, ec) > maxSize) refuse(file, "ist zu groß");
-    std::ifstream in(file, std::ios::binary);
+    if (!std::filesystem::exists(native(file), ec)) return {};
+    if (!std::filesystem::is_regular_file(native(file), ec))
+        refuse(file, "ist keine gewöhnliche Datei");
+    if (std::filesystem::file_size(native(file), ec) > maxSize) refuse(file, "ist zu groß");
+    std::ifstream in(native(file), std::ios::binary);
     std::ostringstream s;
     s << in.rdbuf();
     if (!in) fail("lesen", file, EIO);
     return {true, s.str()};
 }
 
-void writeUserFile(const std::filesystem::path& file, std::string_view bytes) {
-    createFolders(file.parent_path());
-    std::ofstream out(file, std::ios::binary | std::ios::trunc);
+void writeUserFile(const std::string& file, std::string_view bytes) {
+    std::error_code ec;
+    const std::filesystem::path folder = native(file).parent_path();
+    if (!folder.empty()) std::filesystem::create_directories(folder, ec);
+    if (ec) fail("anlegen", utf8FromWide(folder.wstring()), ec.value());
+    std::ofstream out(native(file), std::ios::binary | std::ios::trunc);
     out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
     out.close();
     if (!out) fail("schreiben", file, EIO);
 }
 
-void removeUserFile(const std::filesystem::path& file) {
+void removeUserFile(const std::string& file) {
     std::error_code ec;
-    std::filesystem::remove(file, ec);
+    std::filesystem::remove(native(file), ec);
     if (ec) fail("löschen", file, ec.value());
 }
 
@@ -224,13 +254,17 @@ std::string programPath() {
 
 #endif
 
-std::filesystem::path userConfigFolder() {
-    if (const char* xdg = std::getenv("XDG_CONFIG_HOME"); xdg != nullptr && *xdg != '\0') {
-        std::filesystem::path p(xdg);
-        if (p.is_absolute()) return p;
-    }
+std::string joinPath(std::string_view folder, std::string_view name) {
+    std::string path(folder);
+    if (!path.empty() && path.back() != '/') path += '/';
+    path += name;
+    return path;
+}
+
+std::string userConfigFolder() {
+    if (const char* xdg = std::getenv("XDG_CONFIG_HOME"); xdg != nullptr && *xdg == '/') return xdg;
     if (const char* home = std::getenv("HOME"); home != nullptr && *home != '\0')
-        return std::filesystem::path(home) / ".config";
+        return joinPath(home, ".config");
     throw FileError("kein persönlicher Ordner (HOME) bekannt");
 }
 

@@ -1,10 +1,11 @@
 // Files in the user's configuration that people edit by hand or manage with dotfile
 // tools: read and written only when they are regular files, through a symbolic link
 // only to a file the user owns, and edited in place (same inode, mode and group).
+// Paths are UTF-8 strings: the window reads its setting at every start, and on Linux
+// that stays clear of the C++ library's path code (three more pages of it in memory).
 #pragma once
 
 #include <cstddef>
-#include <filesystem>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -25,20 +26,23 @@ struct FileContents {
 // Reads a regular file of at most maxSize bytes.  A missing file is not an error;
 // anything that is not a regular file (a folder, a FIFO, a device) is, and so is a
 // larger file.  Never blocks on a FIFO.
-FileContents readUserFile(const std::filesystem::path& file, std::size_t maxSize);
+FileContents readUserFile(const std::string& file, std::size_t maxSize);
 
 // Replaces the file's contents.  A missing file is created (with its folders); an
 // existing one, or the regular file a link leads to, is rewritten in place, with room
 // reserved first so that a full disk leaves it as it was.  Refuses links to nothing,
 // links to files of other users and everything that is not a regular file.
-void writeUserFile(const std::filesystem::path& file, std::string_view bytes);
+void writeUserFile(const std::string& file, std::string_view bytes);
 
 // Removes the file (a link itself, not what it leads to); a missing file is fine.
-void removeUserFile(const std::filesystem::path& file);
+void removeUserFile(const std::string& file);
 
 // $XDG_CONFIG_HOME, or ~/.config when it is unset, empty or relative.  Raises
 // FileError when neither it nor HOME is known.
-std::filesystem::path userConfigFolder();
+std::string userConfigFolder();
+
+// folder/name, without a doubled separator when folder ends in one.
+std::string joinPath(std::string_view folder, std::string_view name);
 
 // The running program's own path, "tagweiser" when it cannot be found.
 std::string programPath();

@@ -60,7 +60,7 @@ constexpr std::size_t kMaxFileSize = 1 << 20;
 
 // Whether the file cannot be opened at all: a folder in its place, or a path that
 // cannot lead to a file.  The program then goes on without the settings, silently.
-bool cannotBeOpened(const std::filesystem::path& file) {
+bool cannotBeOpened(const std::string& file) {
     struct stat st {};
     if (::stat(file.c_str(), &st) == 0) return S_ISDIR(st.st_mode);
     return errno == ENOTDIR || errno == EACCES;
@@ -68,14 +68,14 @@ bool cannotBeOpened(const std::filesystem::path& file) {
 
 }  // namespace
 
-std::filesystem::path settingFilePath() {
-    return platform::userConfigFolder() / "Brennholt" / "Tagweiser.conf";
+std::string settingFilePath() {
+    return platform::joinPath(platform::userConfigFolder(), "Brennholt/Tagweiser.conf");
 }
 
 StoredText readStoredText(const char* key) {
     platform::FileContents contents;
     try {
-        const std::filesystem::path file = settingFilePath();
+        const std::string file = settingFilePath();
         if (cannotBeOpened(file)) return {StoredText::State::NoStore, {}};
         contents = platform::readUserFile(file, kMaxFileSize);
     } catch (const platform::FileError&) {
@@ -97,7 +97,7 @@ StoredText readStoredText(const char* key) {
 
 bool writeStoredTexts(const std::vector<std::pair<const char*, QString>>& values) {
     try {
-        const std::filesystem::path file = settingFilePath();
+        const std::string file = settingFilePath();
         std::string text = platform::readUserFile(file, kMaxFileSize).bytes;
         // A file with lines that are not settings is left alone: its author may mean
         // something the reader does not know.

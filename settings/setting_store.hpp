@@ -6,7 +6,7 @@
 #pragma once
 
 #include <QString>
-#include <filesystem>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -37,7 +37,7 @@ QString settingMessage(const char* text, const char* key);
 
 #ifndef _WIN32
 // The setting file, from the environment.
-std::filesystem::path settingFilePath();
+std::string settingFilePath();
 #endif
 
 }  // namespace tagweiser

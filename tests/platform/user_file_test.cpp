@@ -8,6 +8,7 @@
 
 #include <chrono>
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 
 namespace tagweiser::platform {
@@ -47,6 +48,32 @@ TEST_F(UserFile, MissingFilesReadAsAbsentAndAreCreatedWithTheirFolders) {
     writeUserFile(path("a/b/new.conf"), "x=1\n");
     EXPECT_EQ("x=1\n", get(path("a/b/new.conf")));
     EXPECT_EQ("x=1\n", readUserFile(path("a/b/new.conf"), 100).bytes);
+    // A folder that exists already, and one named with a doubled separator.
+    writeUserFile(dir_.string() + "/a//c/other.conf", "y=2\n");
+    EXPECT_EQ("y=2\n", get(path("a/c/other.conf")));
+}
+
+// What stands where a folder must be: the message says why, and nothing is changed.
+TEST_F(UserFile, APathThroughSomethingThatIsNotAFolderIsAnError) {
+    const auto message = [](const std::string& file) {
+        try {
+            writeUserFile(file, "x=1\n");
+        } catch (const FileError& e) {
+            return std::string(e.what());
+        }
+        return std::string("written");
+    };
+    put(path("plain"), "x");
+    const std::string belowFile = message(path("plain/sub/new.conf"));
+    EXPECT_NE(std::string::npos, belowFile.find("kein Ordner")) << belowFile;
+    EXPECT_EQ("x", get(path("plain")));
+    // A link to nothing as a folder: the folder below it cannot be made.
+    fs::create_symlink(path("nowhere"), path("gone"));
+    const std::string belowLink = message(path("gone/sub/new.conf"));
+    EXPECT_NE(std::string::npos,
+              belowLink.find("«" + path("gone/sub").string() + "» nicht anlegen"))
+        << belowLink;
+    EXPECT_FALSE(fs::exists(path("nowhere")));
 }
 
 TEST_F(UserFile, RewritesInPlaceKeepingInodeAndMode) {
@@ -161,15 +188,30 @@ TEST(UserConfigFolder, ARelativeXdgConfigHomeCountsAsUnset) {
     const std::string savedHome = home ? home : "", savedXdg = xdg ? xdg : "";
     ::setenv("HOME", "/home/someone", 1);
     ::setenv("XDG_CONFIG_HOME", "relative/config", 1);
-    EXPECT_EQ(fs::path("/home/someone/.config"), userConfigFolder());
+    EXPECT_EQ("/home/someone/.config", userConfigFolder());
     ::setenv("XDG_CONFIG_HOME", "/abs/config", 1);
-    EXPECT_EQ(fs::path("/abs/config"), userConfigFolder());
+    EXPECT_EQ("/abs/config", userConfigFolder());
     ::unsetenv("XDG_CONFIG_HOME");
-    EXPECT_EQ(fs::path("/home/someone/.config"), userConfigFolder());
+    EXPECT_EQ("/home/someone/.config", userConfigFolder());
+    ::setenv("HOME", "/home/someone/", 1);
+    EXPECT_EQ("/home/someone/.config", userConfigFolder());
     ::unsetenv("HOME");
     EXPECT_THROW(userConfigFolder(), FileError);
     if (home) ::setenv("HOME", savedHome.c_str(), 1);
     if (xdg) ::setenv("XDG_CONFIG_HOME", savedXdg.c_str(), 1);
+}
+
+TEST(JoinPath, OneSeparatorBetweenFolderAndName) {
+    const struct {
+        const char *folder, *name, *joined;
+    } cases[] = {
+        {"/home/a/.config", "Brennholt/Tagweiser.conf", "/home/a/.config/Brennholt/Tagweiser.conf"},
+        {"/home/a/.config/", "autostart/tagweiser.desktop",
+         "/home/a/.config/autostart/tagweiser.desktop"},
+        {"/", "x", "/x"},
+        {"", "x", "x"},
+    };
+    for (const auto& c : cases) EXPECT_EQ(c.joined, joinPath(c.folder, c.name)) << c.folder;
 }
 
 }  // namespace
