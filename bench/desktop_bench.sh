@@ -17,6 +17,7 @@ export LC_ALL=de_DE.UTF-8 XDG_CONFIG_HOME=$XSESSION_DIR/config 2>/dev/null
 programs=(
     "tagweiser|Tagweiser von|$build/app/tagweiser"
     "minimal-qt|minimal-qt|$build/bench/minimal_qt"
+    "minimal-qt-fonts|minimal-qt-fonts|$build/bench/minimal_qt_fonts"
     "minimal-xlib|minimal-xlib|$build/bench/minimal_xlib"
     "zenity|zenity-cal|zenity --calendar --title=zenity-cal"
     "yad|yad-cal|yad --calendar --title=yad-cal"
@@ -68,6 +69,8 @@ done
 
 floor_start=${start_med[minimal-qt]}
 floor_rss=${rss[minimal-qt]}
+fonts_start=${start_med[minimal-qt-fonts]}
+fonts_rss=${rss[minimal-qt-fonts]}
 ratio() { awk -v a="$1" -v b="$2" 'BEGIN { if (a == "" || b == "" || b == 0) print "–"; else printf "%.2f", a / b }'; }
 mb() { awk -v k="$1" 'BEGIN { if (k == "") print "–"; else printf "%.1f", k / 1024 }'; }
 
@@ -76,11 +79,11 @@ echo "Machine: $(nproc) cores; $(date -u +%Y-%m-%d)"
 echo
 echo "Start to window mapped and painted ($runs runs each), memory 1 s after start"
 echo
-echo "| program | mapped median ms | painted median ms | painted min–max ms | × minimal Qt | RSS MiB | PSS MiB | RSS × minimal Qt |"
-echo "|---|---|---|---|---|---|---|---|"
+echo "| program | mapped median ms | painted median ms | painted min–max ms | × minimal Qt | × with the fonts | RSS MiB | PSS MiB | RSS × minimal Qt | RSS × with the fonts |"
+echo "|---|---|---|---|---|---|---|---|---|---|"
 for entry in "${programs[@]}"; do
     name=${entry%%|*}
-    echo "| $name | ${mapped_med[$name]} | ${start_med[$name]} | ${start_spread[$name]} | $(ratio "${start_med[$name]}" "$floor_start") | $(mb "${rss[$name]}") | $(mb "${pss[$name]}") | $(ratio "${rss[$name]}" "$floor_rss") |"
+    echo "| $name | ${mapped_med[$name]} | ${start_med[$name]} | ${start_spread[$name]} | $(ratio "${start_med[$name]}" "$floor_start") | $(ratio "${start_med[$name]}" "$fonts_start") | $(mb "${rss[$name]}") | $(mb "${pss[$name]}") | $(ratio "${rss[$name]}" "$floor_rss") | $(ratio "${rss[$name]}" "$fonts_rss") |"
 done
 
 # A second start while Tagweiser runs hidden in the tray: from exec of the second
