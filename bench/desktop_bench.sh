@@ -12,6 +12,9 @@ here=$(cd "$(dirname "$0")" && pwd)
 source "$here/../tests/desktop/xsession.sh"
 wait_window=$build/bench/wait_window
 export LC_ALL=de_DE.UTF-8 XDG_CONFIG_HOME=$XSESSION_DIR/config 2>/dev/null
+# The programs run in German; the figures are read and printed with a decimal point.
+awk() { LC_ALL=C command awk "$@"; }
+sort() { LC_ALL=C command sort "$@"; }
 
 # name | text in the window's name or class | command
 programs=(

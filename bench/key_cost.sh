@@ -8,6 +8,9 @@ keys=${KEYS:-200}
 here=$(cd "$(dirname "$0")" && pwd)
 source "$here/../tests/desktop/xsession.sh"
 export LC_ALL=de_DE.UTF-8 XDG_CONFIG_HOME=$XSESSION_DIR/config TAGWEISER_TODAY=2024-03-15 2>/dev/null
+# The programs run in German; the figures are read and printed with a decimal point.
+awk() { LC_ALL=C command awk "$@"; }
+sort() { LC_ALL=C command sort "$@"; }
 xsession_start || exit 1
 
 measure() {  # measure NAME WINDOW-TEXT COMMAND...
