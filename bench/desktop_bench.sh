@@ -106,14 +106,32 @@ for ((i = 0; i < runs; i++)); do
     if ms=$("$wait_window" "Tagweiser von" "$t0" 30); then echo "${ms#* }" >>"$XSESSION_DIR/second.times"; fi
     wait $! 2>/dev/null
 done
+# A click on its tray icon: from the click until the window is painted again, xdotool's
+# own start included (about 8 ms; its "click" would add a 100 ms pause of its own).
+: >"$XSESSION_DIR/trayclick.times"
+for ((i = 0; i < runs; i++)); do
+    shown=$(xdotool search --all --onlyvisible --pid "$resident" --name "Tagweiser von" 2>/dev/null | head -n 1)
+    [[ -n $shown ]] && xdotool windowminimize "$shown"
+    sleep 0.5
+    icon=$(xdotool search --onlyvisible --classname tagweiser 2>/dev/null | head -n 1)
+    [[ -n $icon ]] || continue
+    read -r cx cy < <(xsession_window_centre "$icon")
+    xdotool mousemove "$cx" "$cy"
+    sleep 0.1
+    t0=$(date +%s%N)
+    xdotool mousedown 1 mouseup 1
+    if ms=$("$wait_window" "Tagweiser von" "$t0" 30); then echo "${ms#* }" >>"$XSESSION_DIR/trayclick.times"; fi
+done
 stop "$resident"
 second_med=$(median <"$XSESSION_DIR/second.times")
+click_med=$(median <"$XSESSION_DIR/trayclick.times")
 echo
-echo "Second start with Tagweiser in the tray, until its window is painted ($runs runs)"
+echo "Second start and tray click with Tagweiser in the tray, until its window is painted ($runs runs)"
 echo
 echo "| measure | median ms | min–max ms | × Tagweiser cold start | × minimal Qt cold start |"
 echo "|---|---|---|---|---|"
 echo "| second start | $second_med | $(minmax <"$XSESSION_DIR/second.times") | $(ratio "$second_med" "${start_med[tagweiser]}") | $(ratio "$second_med" "$floor_start") |"
+echo "| tray click → painted | $click_med | $(minmax <"$XSESSION_DIR/trayclick.times") | $(ratio "$click_med" "${start_med[tagweiser]}") | $(ratio "$click_med" "$floor_start") |"
 
 # Key to first damage, and Enter to exit (with the copied text handed to the helper),
 # against the minimal Qt window with a moving cell and the Xlib window.
