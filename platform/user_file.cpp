@@ -47,6 +47,15 @@ std::string folderOf(const std::string& file) {
     return slash == 0 ? std::string("/") : file.substr(0, slash);
 }
 
+// The path with its links and dots resolved; empty when it cannot be (errno says why).
+std::string realPath(const char* path) {
+    char* resolved = ::realpath(path, nullptr);
+    if (resolved == nullptr) return {};
+    std::string result(resolved);
+    std::free(resolved);
+    return result;
+}
+
 // Creates the folder and those above it that are missing, as mkdir -p does.
 void createFolders(const std::string& folder) {
     for (std::size_t end = folder.find('/', 1);; end = folder.find('/', end + 1)) {
@@ -170,11 +179,9 @@ void writeUserFile(const std::string& file, std::string_view bytes) {
         if (!S_ISREG(target.st_mode)) refuse(file, "führt nicht zu einer gewöhnlichen Datei");
         if (target.st_uid != ::geteuid())
             refuse(file, "führt zu einer Datei, die einem anderen Benutzer gehört");
-        char* resolved = ::realpath(file.c_str(), nullptr);
-        if (resolved == nullptr) fail("schreiben", file, errno);
-        const std::string resolvedPath(resolved);
-        std::free(resolved);
-        rewrite(resolvedPath, bytes, true);
+        const std::string resolved = realPath(file.c_str());
+        if (resolved.empty()) fail("schreiben", file, errno);
+        rewrite(resolved, bytes, true);
         return;
     }
     if (!S_ISREG(st.st_mode)) refuse(file, "ist keine gewöhnliche Datei");
@@ -192,11 +199,8 @@ void removeUserFile(const std::string& file) {
 }
 
 std::string programPath() {
-    char* path = ::realpath("/proc/self/exe", nullptr);
-    if (path == nullptr) return "tagweiser";
-    std::string result(path);
-    std::free(path);
-    return result;
+    const std::string path = realPath("/proc/self/exe");
+    return path.empty() ? std::string("tagweiser") : path;
 }
 
 #else
@@ -210,12 +214,12 @@ std::filesystem::path native(const std::string& file) {
 }  // namespace
 
 FileContents readUserFile(const std::string& file, std::size_t maxSize) {
+    const std::filesystem::path path = native(file);
     std::error_code ec;
-    if (!std::filesystem::exists(native(file), ec)) return {};
-    if (!std::filesystem::is_regular_file(native(file), ec))
-        refuse(file, "ist keine gewöhnliche Datei");
-    if (std::filesystem::file_size(native(file), ec) > maxSize) refuse(file, "ist zu groß");
-    std::ifstream in(native(file), std::ios::binary);
+    if (!std::filesystem::exists(path, ec)) return {};
+    if (!std::filesystem::is_regular_file(path, ec)) refuse(file, "ist keine gewöhnliche Datei");
+    if (std::filesystem::file_size(path, ec) > maxSize) refuse(file, "ist zu groß");
+    std::ifstream in(path, std::ios::binary);
     std::ostringstream s;
     s << in.rdbuf();
     if (!in) fail("lesen", file, EIO);
@@ -223,11 +227,11 @@ FileContents readUserFile(const std::string& file, std::size_t maxSize) {
 }
 
 void writeUserFile(const std::string& file, std::string_view bytes) {
+    const std::filesystem::path path = native(file), folder = path.parent_path();
     std::error_code ec;
-    const std::filesystem::path folder = native(file).parent_path();
     if (!folder.empty()) std::filesystem::create_directories(folder, ec);
     if (ec) fail("anlegen", utf8FromWide(folder.wstring()), ec.value());
-    std::ofstream out(native(file), std::ios::binary | std::ios::trunc);
+    std::ofstream out(path, std::ios::binary | std::ios::trunc);
     out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
     out.close();
     if (!out) fail("schreiben", file, EIO);
