@@ -41,13 +41,16 @@ void drawShadePanel(QPainter& p, QRect r, const QPalette& pal, bool sunken, int 
     const QColor shade = pal.dark().color(), light = pal.light().color();
     const QColor& topLeft = sunken ? shade : light;
     const QColor& bottomRight = sunken ? light : shade;
-    for (int i = 0; i < lineWidth; ++i) line(p, x, y + i, x + w - 2 - i, y + i, topLeft);
-    for (int i = 0; i < lineWidth; ++i)
+    // All top and left edges first: where the rings' corners overlap, the bottom and
+    // right edges are drawn over them, as in Qt.
+    for (int i = 0; i < lineWidth; ++i) {
+        line(p, x, y + i, x + w - 2 - i, y + i, topLeft);
         line(p, x + i, y + h - 2, x + i, y + lineWidth - i, topLeft);
-    for (int i = 0; i < lineWidth; ++i)
+    }
+    for (int i = 0; i < lineWidth; ++i) {
         line(p, x + i, y + h - 1 - i, x + w - 1, y + h - 1 - i, bottomRight);
-    for (int i = 0; i < lineWidth; ++i)
         line(p, x + w - 1 - i, y + i, x + w - 1 - i, y + h - lineWidth - 1, bottomRight);
+    }
     if (scaled) p.restore();
 }
 
