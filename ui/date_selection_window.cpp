@@ -27,12 +27,9 @@ namespace tagweiser {
 namespace {
 
 TextLabel* makeLabel(QWidget* parent, QRect geometry, const QFont& font, const QString& text) {
-    // The font first: text given before it would be shaped in the parent's font, and
-    // that font loaded, only to be shaped again.
-    auto* l = new TextLabel(QString(), parent);
+    auto* l = new TextLabel(text, parent);
     l->setGeometry(geometry);
     l->setFont(font);
-    l->setText(text);
     return l;
 }
 
@@ -106,6 +103,7 @@ DateSelectionWindow::DateSelectionWindow(LocaleData locale, DateSerial initialDa
     grid_->setFocus();
     applyColours();
     showTitleAndWeek();
+    textsChanged();
 }
 
 void DateSelectionWindow::applyColours() {
@@ -121,7 +119,22 @@ void DateSelectionWindow::applyColours() {
 
 void DateSelectionWindow::coloursChanged() {}
 
+void DateSelectionWindow::textsChanged() {
+    if (isVisible())
+        layOutTexts();
+    else  // posted once however often the texts change meanwhile (Qt merges the requests)
+        QCoreApplication::postEvent(this, new QEvent(QEvent::LayoutRequest));
+}
+
+void DateSelectionWindow::layOutTexts() {
+    for (const TextLabel* l : {titleLabel_, kwLabel_, kwNumLabel_}) l->layOut();
+}
+
 bool DateSelectionWindow::event(QEvent* e) {
+    if (e->type() == QEvent::LayoutRequest) {
+        layOutTexts();
+        return QDialog::event(e);
+    }
     if (e->type() == QEvent::ApplicationPaletteChange) {
         const bool handled = QDialog::event(e);
         guarded([this] {

@@ -78,6 +78,14 @@ class DateSelectionWindow : public QDialog {
     // A change of the desktop's palette: the colours are chosen anew.
     virtual void coloursChanged();
 
+    // The texts have changed: a window on screen lays them out at once; one that is not
+    // (being built, or in the tray) from the event loop.  Shaping the texts loads their
+    // fonts, which takes longer than anything else in building the window: a new window
+    // does it after it has asked to be shown, while the window manager maps it.
+    void textsChanged();
+    // Shapes the texts and places those that are placed by their widths.
+    virtual void layOutTexts();
+
     bool event(QEvent* e) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
     void keyPressEvent(QKeyEvent* e) override;

@@ -57,11 +57,9 @@ MainWindow::MainWindow(LocaleData locale, std::unique_ptr<TrayBackend> trayBacke
     longDateLabel_ = new TextLabel(QString(), this);
     longDateLabel_->move(72, 48);
     longDateLabel_->setFont(classicFont(11, false));
-    longDateLabel_->setSizeToText(true);
     feastLabel_ = new TextLabel(QString(), this);
     feastLabel_->move(kFeastLabelLeft, 48);
     feastLabel_->setFont(classicFont(12, false));
-    feastLabel_->setSizeToText(true);
 
     okButton()->setAccessibleName(QStringLiteral("OK, Datum kopieren und beenden"));
 
@@ -180,9 +178,17 @@ void MainWindow::showLongDateAndFeast() {
     longDateLabel_->setText(format("dddddd"));
     // The calendar follows the shown year, so every day gets its own year's feasts.
     feastLabel_->setText(toQString(days_.at(date()).feastName()));
-    // In a wider font than the layout was made for, a long date reaches into the feast
-    // name: the name then moves right instead of overlapping it.
-    feastLabel_->move(std::max(kFeastLabelLeft, longDateLabel_->geometry().right() + 6), 48);
+    textsChanged();
+}
+
+void MainWindow::layOutTexts() {
+    DateSelectionWindow::layOutTexts();
+    // Both lines are as wide as their texts.  In a wider font than the layout was made
+    // for, a long date reaches into the feast name: the name then moves right instead
+    // of overlapping it.
+    longDateLabel_->resize(longDateLabel_->sizeHint());
+    const QPoint feastAt(std::max(kFeastLabelLeft, longDateLabel_->geometry().right() + 6), 48);
+    feastLabel_->setGeometry(QRect(feastAt, feastLabel_->sizeHint()));
 }
 
 MonthGrid::DayLook MainWindow::lookOf(DateSerial day) const {

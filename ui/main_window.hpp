@@ -69,6 +69,7 @@ class MainWindow : public DateSelectionWindow {
     void changeEvent(QEvent* e) override;
     void contextMenuEvent(QContextMenuEvent* e) override;
     void afterFirstPaint() override;
+    void layOutTexts() override;
 
   private:
     void showLongDateAndFeast();

@@ -44,13 +44,12 @@ TextLabel::TextLabel(QString text, QWidget* parent) : QWidget(parent), text_(std
         return true;
     }();
     (void)installed;
-    relayout();
 }
 
 void TextLabel::setText(const QString& text) {
     if (text == text_) return;
     text_ = text;
-    relayout();
+    textChanged();
     if (QAccessible::isActive()) {
         QAccessibleEvent event(this, QAccessible::NameChanged);
         QAccessible::updateAccessibility(&event);
@@ -62,17 +61,18 @@ void TextLabel::setAlignment(Qt::Alignment alignment) {
     update();
 }
 
-void TextLabel::setSizeToText(bool on) {
-    sizeToText_ = on;
-    if (on) resize(sizeHint());
+void TextLabel::textChanged() {
+    laidOut_ = false;
+    update();
 }
 
 QSize TextLabel::sizeHint() const {
+    layOut();
     return {static_cast<int>(std::ceil(size_.width())),
             std::max(static_cast<int>(std::ceil(size_.height())), fontMetrics().height())};
 }
 
-QStaticText TextLabel::word(const QString& w) {
+QStaticText TextLabel::word(const QString& w) const {
     // A few hundred words at most: weekdays, day numbers, months, years, feast names.
     if (shapedWords_.size() > 512) shapedWords_.clear();
     auto it = shapedWords_.find(w);
@@ -85,9 +85,11 @@ QStaticText TextLabel::word(const QString& w) {
     return *it;
 }
 
-void TextLabel::relayout() {
+void TextLabel::layOut() const {
+    if (laidOut_) return;
+    laidOut_ = true;
     words_.clear();
-    size_ = {};
+    size_ = QSizeF(0, 0);
     if (text_.isEmpty()) {
         // Nothing to shape, and no font to load for it: a label is often made empty and
         // given its font and text afterwards.
@@ -108,19 +110,18 @@ void TextLabel::relayout() {
         }
         size_.setWidth(std::max<qreal>(0, x - space));
     }
-    if (sizeToText_) resize(sizeHint());
-    update();
 }
 
 void TextLabel::changeEvent(QEvent* e) {
     if (e->type() == QEvent::FontChange) {
         shapedWords_.clear();
-        relayout();
+        textChanged();
     }
     QWidget::changeEvent(e);
 }
 
 void TextLabel::paintEvent(QPaintEvent*) {
+    layOut();
     if (text_.isEmpty()) return;
     QPainter p(this);
     p.setPen(palette().color(foregroundRole()));

@@ -548,15 +548,17 @@ class DateSelectionWindowTest : public QObject {
         // painted on the way must still be whole (under the sanitizers: no stale words).
         TextLabel line;
         line.setFont(classicFont(11, false));
-        line.setSizeToText(true);
         line.setText(QStringLiteral("Freitag, 15. März 2024"));
-        const QSize first = line.size();
+        const QSize first = line.sizeHint();
         for (int i = 0; i < 3000; ++i) {
             line.setText(QStringLiteral("Tag %1, %2. März").arg(i).arg(i % 31));
-            if (i % 97 == 0) QVERIFY(!line.grab().isNull());
+            if (i % 97 == 0) {
+                line.resize(line.sizeHint());
+                QVERIFY(!line.grab().isNull());
+            }
         }
         line.setText(QStringLiteral("Freitag, 15. März 2024"));
-        QCOMPARE(line.size(), first);
+        QCOMPARE(line.sizeHint(), first);
         QCOMPARE(line.text(), QStringLiteral("Freitag, 15. März 2024"));
         QVERIFY(!line.grab().isNull());
     }

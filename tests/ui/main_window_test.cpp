@@ -95,8 +95,12 @@ class MainWindowTest : public QObject {
         setTodayOverride(start);
         Window w;
         w->setDate(shown);
+        // A window not on screen places its lines from the event loop.
+        QCoreApplication::sendPostedEvents(w.w.get(), QEvent::LayoutRequest);
         QCOMPARE(w->longDateLabel()->text(), longDate);
         QCOMPARE(w->feastLabel()->text(), feast);
+        QCOMPARE(w->longDateLabel()->size(), w->longDateLabel()->sizeHint());
+        QCOMPARE(w->feastLabel()->size(), w->feastLabel()->sizeHint());
         QCOMPARE(w->longDateLabel()->pos(), QPoint(72, 48));
         QCOMPARE(w->feastLabel()->y(), 48);
         // At 232, or right of a long date that reaches further: never on top of it.
