@@ -54,11 +54,13 @@ MainWindow::MainWindow(LocaleData locale, std::unique_ptr<TrayBackend> trayBacke
                    Qt::WindowCloseButtonHint);
     setFont(classicFont(12, false));
 
+    // Empty until their texts are laid out: a child widget shown without a size would
+    // be sized to its text on the spot, before the window is.
     longDateLabel_ = new TextLabel(QString(), this);
-    longDateLabel_->move(72, 48);
+    longDateLabel_->setGeometry(72, 48, 0, 0);
     longDateLabel_->setFont(classicFont(11, false));
     feastLabel_ = new TextLabel(QString(), this);
-    feastLabel_->move(kFeastLabelLeft, 48);
+    feastLabel_->setGeometry(kFeastLabelLeft, 48, 0, 0);
     feastLabel_->setFont(classicFont(12, false));
 
     okButton()->setAccessibleName(QStringLiteral("OK, Datum kopieren und beenden"));
