@@ -11,6 +11,7 @@
 #include "platform/display.hpp"
 #include "platform/font_setup.hpp"
 #include "platform/qt_locale.hpp"
+#include "ui/classic_style.hpp"
 #include "ui/main_window.hpp"
 
 namespace tagweiser {
@@ -21,7 +22,7 @@ int runWindow(int argc, char** argv, bool startInTray,
         std::fprintf(stderr, "%s\n", platform::kNoDisplayMessage);
         return 1;
     }
-    platform::EarlyFontSetup fonts;
+    platform::EarlyFontSetup fonts(kClassicFamilies);
     // The window takes no text, so an input method would only cost start time (and,
     // with IBus or Fcitx, a D-Bus connection that wakes the program).
     qputenv("QT_IM_MODULE", "none");
@@ -29,6 +30,8 @@ int runWindow(int argc, char** argv, bool startInTray,
     QApplication app(argc, argv);
     guard.reset();
     fonts.wait();
+    if (const auto& family = fonts.firstInstalled())
+        setInstalledClassicFamily(QString::fromStdString(*family));
     // Qt's pixmap cache cleans itself on a timer 30 s after every use, which would wake
     // the idle program; this window draws little enough to go without it.
     QPixmapCache::setCacheLimit(0);

@@ -2,14 +2,52 @@
 
 #ifdef TAGWEISER_HAVE_FONTCONFIG
 #include <fontconfig/fontconfig.h>
+#include <strings.h>
 #endif
 
 namespace tagweiser::platform {
 
 #ifdef TAGWEISER_HAVE_FONTCONFIG
-EarlyFontSetup::EarlyFontSetup() : thread_([] { FcInit(); }) {}
+namespace {
+
+// Whether a font has this as its first family name, the one Qt lists it by.
+bool isInstalled(const char* family) {
+    FcPattern* pattern = FcPatternCreate();
+    FcObjectSet* objects = FcObjectSetBuild(FC_FAMILY, nullptr);
+    bool found = false;
+    if (pattern != nullptr && objects != nullptr &&
+        FcPatternAddString(pattern, FC_FAMILY, reinterpret_cast<const FcChar8*>(family))) {
+        if (FcFontSet* fonts = FcFontList(nullptr, pattern, objects)) {
+            for (int i = 0; i < fonts->nfont && !found; ++i) {
+                FcChar8* name = nullptr;
+                found = FcPatternGetString(fonts->fonts[i], FC_FAMILY, 0, &name) == FcResultMatch &&
+                        strcasecmp(reinterpret_cast<const char*>(name), family) == 0;
+            }
+            FcFontSetDestroy(fonts);
+        }
+    }
+    if (objects != nullptr) FcObjectSetDestroy(objects);
+    if (pattern != nullptr) FcPatternDestroy(pattern);
+    return found;
+}
+
+}  // namespace
+
+std::optional<std::string> firstInstalledFamily(std::span<const char* const> families) {
+    if (!FcInit()) return std::nullopt;
+    for (const char* family : families)
+        if (isInstalled(family)) return std::string(family);
+    return std::string();
+}
+
+EarlyFontSetup::EarlyFontSetup(std::span<const char* const> families)
+    : thread_([this, families] { firstInstalled_ = firstInstalledFamily(families); }) {}
 #else
-EarlyFontSetup::EarlyFontSetup() = default;
+std::optional<std::string> firstInstalledFamily(std::span<const char* const>) {
+    return std::nullopt;
+}
+
+EarlyFontSetup::EarlyFontSetup(std::span<const char* const>) {}
 #endif
 
 void EarlyFontSetup::wait() {

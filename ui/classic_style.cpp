@@ -2,18 +2,30 @@
 
 #include <QFontDatabase>
 #include <QStringList>
+#include <optional>
 
 namespace tagweiser {
+namespace {
+
+std::optional<QString>& knownFamily() {
+    static std::optional<QString> family;
+    return family;
+}
+
+}  // namespace
+
+void setInstalledClassicFamily(const QString& family) {
+    knownFamily() = family;
+}
 
 QFont classicFont(int pixelHeight, bool bold, bool italic) {
     // The first of these the system has, from one look at the installed families:
     // asking for a missing family makes every font load search for substitutes, and
-    // hasFamily() runs the substitution rules for every name asked.  Liberation Sans
-    // and Arial come closest to the widths the layout was made for.
+    // hasFamily() runs the substitution rules for every name asked.
     static const QString family = [] {
+        if (knownFamily()) return *knownFamily();
         const QStringList installed = QFontDatabase::families();
-        for (const char* name :
-             {"MS Sans Serif", "Microsoft Sans Serif", "Liberation Sans", "Arial", "DejaVu Sans"})
+        for (const char* name : kClassicFamilies)
             if (installed.contains(QLatin1String(name), Qt::CaseInsensitive))
                 return QString::fromLatin1(name);
         return QString();

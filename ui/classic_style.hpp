@@ -2,10 +2,20 @@
 #pragma once
 
 #include <QFont>
+#include <array>
 
 namespace tagweiser {
 
-// "MS Sans Serif" at a pixel height, or the closest family the system has.
+// The layout's family and those closest to it, best first.  Liberation Sans and Arial
+// come closest to the widths the layout was made for.
+inline constexpr std::array<const char*, 5> kClassicFamilies = {
+    "MS Sans Serif", "Microsoft Sans Serif", "Liberation Sans", "Arial", "DejaVu Sans"};
+
+// The first of kClassicFamilies the system has ("" for none), found by the caller before
+// the first classicFont: it then does not fill Qt's font database to look for it.
+void setInstalledClassicFamily(const QString& family);
+
+// The first of kClassicFamilies the system has, at a pixel height.
 QFont classicFont(int pixelHeight, bool bold, bool italic = false);
 
 }  // namespace tagweiser

@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QDir>
+#include <QFontDatabase>
 #include <QKeyEvent>
 #include <QMessageBox>
 #include <QPushButton>
@@ -11,6 +12,7 @@
 #include <QTimer>
 #include <QtTest>
 
+#include "platform/font_setup.hpp"
 #include "tests/support/error_box_catcher.hpp"
 #include "tests/support/repaint_check.hpp"
 #include "ui/classic_style.hpp"
@@ -531,6 +533,32 @@ class DateSelectionWindowTest : public QObject {
         QCOMPARE(w.palette().color(QPalette::WindowText), w.colours().windowText);
         QApplication::setPalette(before);
         QTRY_VERIFY(!w.colours().dark);
+    }
+
+    // The program's start finds the window's family through fontconfig, before Qt's font
+    // database is filled: it must be the one Qt's list of families gives.
+    void theFamilyFoundAtStartIsTheOneQtLists() {
+        if (!platform::firstInstalledFamily(kClassicFamilies))
+            QSKIP("the system's fonts are not read through fontconfig here");
+        const QStringList installed = QFontDatabase::families();
+        const auto qtLists = [&](const char* name) {
+            return installed.contains(QLatin1String(name), Qt::CaseInsensitive);
+        };
+        QString qtFirst;
+        for (const char* name : kClassicFamilies)
+            if (qtFirst.isEmpty() && qtLists(name)) qtFirst = QString::fromLatin1(name);
+        QCOMPARE(QString::fromStdString(*platform::firstInstalledFamily(kClassicFamilies)),
+                 qtFirst);
+        // One by one, with names that are installed, in another case, aliases of the
+        // configuration, and none at all (Qt's own generic names Serif, Sans Serif and
+        // Monospace, which no window font asks for, aside).
+        for (const char* name :
+             {"MS Sans Serif", "Liberation Sans", "liberation SANS", "Liberation Serif",
+              "DejaVu Sans", "DejaVu Sans Mono", "Arial", "Helvetica", "Sans", "sans-serif",
+              "Keine solche Schrift", ""}) {
+            const std::array<const char*, 1> one = {name};
+            QVERIFY2(!platform::firstInstalledFamily(one)->empty() == qtLists(name), name);
+        }
     }
 
     void contrastRatios() {
