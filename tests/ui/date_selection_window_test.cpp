@@ -552,10 +552,9 @@ class DateSelectionWindowTest : public QObject {
         // One by one, with names that are installed, in another case, aliases of the
         // configuration, and none at all (Qt's own generic names Serif, Sans Serif and
         // Monospace, which no window font asks for, aside).
-        for (const char* name :
-             {"MS Sans Serif", "Liberation Sans", "liberation SANS", "Liberation Serif",
-              "DejaVu Sans", "DejaVu Sans Mono", "Arial", "Helvetica", "Sans", "sans-serif",
-              "Keine solche Schrift", ""}) {
+        for (const char* name : {"MS Sans Serif", "Liberation Sans", "liberation SANS",
+                                 "Liberation Serif", "DejaVu Sans", "DejaVu Sans Mono", "Arial",
+                                 "Helvetica", "Sans", "sans-serif", "Keine solche Schrift", ""}) {
             const std::array<const char*, 1> one = {name};
             QVERIFY2(!platform::firstInstalledFamily(one)->empty() == qtLists(name), name);
         }
