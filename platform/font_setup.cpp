@@ -12,20 +12,17 @@ namespace {
 
 // Whether a font has this as its first family name, the one Qt lists it by.
 bool isInstalled(const char* family) {
-    FcPattern* pattern = FcPatternCreate();
+    FcPattern* pattern = FcPatternBuild(nullptr, FC_FAMILY, FcTypeString, family, nullptr);
     FcObjectSet* objects = FcObjectSetBuild(FC_FAMILY, nullptr);
+    FcFontSet* fonts =
+        pattern != nullptr && objects != nullptr ? FcFontList(nullptr, pattern, objects) : nullptr;
     bool found = false;
-    if (pattern != nullptr && objects != nullptr &&
-        FcPatternAddString(pattern, FC_FAMILY, reinterpret_cast<const FcChar8*>(family))) {
-        if (FcFontSet* fonts = FcFontList(nullptr, pattern, objects)) {
-            for (int i = 0; i < fonts->nfont && !found; ++i) {
-                FcChar8* name = nullptr;
-                found = FcPatternGetString(fonts->fonts[i], FC_FAMILY, 0, &name) == FcResultMatch &&
-                        strcasecmp(reinterpret_cast<const char*>(name), family) == 0;
-            }
-            FcFontSetDestroy(fonts);
-        }
+    for (int i = 0; fonts != nullptr && i < fonts->nfont && !found; ++i) {
+        FcChar8* name = nullptr;
+        found = FcPatternGetString(fonts->fonts[i], FC_FAMILY, 0, &name) == FcResultMatch &&
+                strcasecmp(reinterpret_cast<const char*>(name), family) == 0;
     }
+    if (fonts != nullptr) FcFontSetDestroy(fonts);
     if (objects != nullptr) FcObjectSetDestroy(objects);
     if (pattern != nullptr) FcPatternDestroy(pattern);
     return found;

@@ -18,7 +18,7 @@ std::optional<std::string> firstInstalledFamily(std::span<const char* const> fam
 
 class EarlyFontSetup {
   public:
-    explicit EarlyFontSetup(std::span<const char* const> families = {});
+    explicit EarlyFontSetup(std::span<const char* const> families);
     EarlyFontSetup(const EarlyFontSetup&) = delete;
     EarlyFontSetup& operator=(const EarlyFontSetup&) = delete;
     // Waits for the thread; call before the first font is used.

@@ -91,8 +91,7 @@ void TextLabel::layOut() const {
     words_.clear();
     size_ = QSizeF(0, 0);
     if (text_.isEmpty()) {
-        // Nothing to shape, and no font to load for it: a label is often made empty and
-        // given its font and text afterwards.
+        // Nothing to shape, and no font to load for it.
     } else if (text_.isRightToLeft()) {  // shaped as a whole: the words' order is the layout's
         words_.append({0.0, word(text_)});
         size_ = words_.front().second.size();
