@@ -1,10 +1,12 @@
 # Tagweiser: `make run` builds and starts the program, `make test` builds and runs every test.
 # Both first install the Debian packages that are missing (apt-get, as root or with sudo).
 
-BUILD      ?= build
-BUILD_SAN  ?= build-asan
-BUILD_BENCH ?= build-bench
-BUILD_FUZZ ?= build-fuzz
+# The build folders are those of the configure presets (CMakePresets.json).
+BUILD       = build
+BUILD_SAN   = build-asan
+BUILD_BENCH = build-bench
+BUILD_FUZZ  = build-fuzz
+BUILD_WIN   = build-windows
 JOBS       ?= $(shell nproc 2>/dev/null || echo 2)
 # Warnings are errors in CI (CI=true), and where asked for with WERROR=ON.
 WERROR     ?= $(if $(filter true,$(CI)),ON,OFF)
@@ -27,7 +29,6 @@ FUZZ_PACKAGES  = clang-14 libfuzzer-14-dev libclang-rt-14-dev
 # The Windows build: mingw-w64, Qt's source (apt-get source needs dpkg-dev), GoogleTest's
 # source, wine to test and NSIS for the installer.
 WINDOWS_PACKAGES = g++-mingw-w64-x86-64-posix dpkg-dev googletest wine wine64 nsis
-BUILD_WIN  ?= build-windows
 
 SUDO := $(shell [ "$$(id -u)" = 0 ] || echo sudo)
 
@@ -59,7 +60,7 @@ deps-windows:
 	$(call install-missing,$(BUILD_PACKAGES) $(TEST_PACKAGES) $(WINDOWS_PACKAGES))
 
 build: deps
-	cmake -S . -B $(BUILD) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTAGWEISER_WERROR=$(WERROR)
+	cmake --preset main -DTAGWEISER_WERROR=$(WERROR)
 	cmake --build $(BUILD) -j $(JOBS)
 
 run: build
@@ -77,26 +78,23 @@ lint: deps-test build
 SAN_ENV = ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
           LSAN_OPTIONS=print_suppressions=0
 test-sanitized: deps-test
-	cmake -S . -B $(BUILD_SAN) -G Ninja -DCMAKE_BUILD_TYPE=Debug -DTAGWEISER_CORE_ONLY=OFF -DTAGWEISER_WERROR=$(WERROR) -DTAGWEISER_DATA=OFF \
-	  -DCMAKE_CXX_FLAGS="-O1 -fsanitize=address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer"
+	cmake --preset sanitized -DTAGWEISER_WERROR=$(WERROR)
 	cmake --build $(BUILD_SAN) -j $(JOBS)
 	cd $(BUILD_SAN) && $(SAN_ENV) ctest --output-on-failure -j $(JOBS) -LE "desktop|package"
 
 bench: deps-bench
-	cmake -S . -B $(BUILD_BENCH) -G Ninja -DCMAKE_BUILD_TYPE=Release -DTAGWEISER_BENCH=ON -DTAGWEISER_TESTS=OFF
+	cmake --preset bench
 	cmake --build $(BUILD_BENCH) -j $(JOBS)
 	./$(BUILD_BENCH)/bench/core_bench
 
 bench-desktop: deps-bench build
-	cmake -S . -B $(BUILD_BENCH) -G Ninja -DCMAKE_BUILD_TYPE=Release -DTAGWEISER_BENCH=ON -DTAGWEISER_TESTS=OFF
+	cmake --preset bench
 	cmake --build $(BUILD_BENCH) -j $(JOBS)
 	bash bench/desktop_bench.sh $(BUILD_BENCH)
 
 # Runs the formatter's and the setting file's fuzzers for FUZZ_SECONDS seconds each.
 fuzz: deps-fuzz
-	cmake -S . -B $(BUILD_FUZZ) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTAGWEISER_CORE_ONLY=ON \
-	  -DTAGWEISER_TESTS=OFF -DTAGWEISER_FUZZ=ON -DCMAKE_CXX_COMPILER=clang++-14 \
-	  -DCMAKE_CXX_FLAGS="-fsanitize=fuzzer-no-link,address,undefined -fno-sanitize-recover=all"
+	cmake --preset fuzz
 	cmake --build $(BUILD_FUZZ) -j $(JOBS)
 	mkdir -p $(BUILD_FUZZ)/corpus
 	./$(BUILD_FUZZ)/tests/fuzz/format_fuzz -max_total_time=$(FUZZ_SECONDS) -max_len=4096 \
@@ -117,7 +115,7 @@ install: build
 # Windows (64 bit): cross-built with mingw-w64 against a Qt built once into
 # ~/.cache/tagweiser, then tested under wine.
 windows: deps-windows build
-	WERROR=$(WERROR) bash tools/windows/build.sh $(BUILD) $(BUILD_WIN)
+	WERROR=$(WERROR) bash tools/windows/build.sh
 
 test-windows: windows
 	bash tools/windows/test.sh $(BUILD_WIN)

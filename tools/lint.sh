@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # Static analysis of the program's own sources: clang-format (layout in .clang-format,
 # over every C++ file of the repository), clang-tidy (checks in .clang-tidy), clazy
-# (Qt's pitfalls) and cppcheck.  Each finding fails the run; a suppression in the
-# code says why it is there.  Usage: tools/lint.sh BUILD_DIR (with compile_commands.json).
+# (Qt's pitfalls) and cppcheck, over the sources of the build's compile database
+# (tests, benchmarks and generated files aside).  Each finding fails the run; a
+# suppression in the code says why it is there.  Usage: tools/lint.sh BUILD_DIR.
 set -euo pipefail
 build=${1:-build}
 top=$(cd "$(dirname "$0")/.." && pwd)
@@ -10,11 +11,24 @@ jobs=$(nproc 2>/dev/null || echo 2)
 db=$build/compile_commands.json
 [[ -f $db ]] || { echo "lint: $db missing; configure the build first"; exit 2; }
 
-# The production sources (tests, benchmarks and generated files are not linted).
-mapfile -t sources < <(cd "$top" && git ls-files 'date/*.cpp' 'calendar/*.cpp' 'cli/*.cpp' \
-    'platform/*.cpp' 'settings/*.cpp' 'tray/*.cpp' 'ui/*.cpp' 'app/*.cpp' |
-    grep -v -x -e 'platform/registry.cpp' -e 'cli/autostart_windows.cpp' | sed "s|^|$top/|")
-# (The two left out are built only for Windows: the compile commands are the Linux build's.)
+# The program's sources the build compiles: inside the tree, not tests, benchmarks or
+# generated code.
+mapfile -t sources < <(/usr/bin/python3 - "$db" "$top" <<'PY'
+import json, os, sys
+db, top = sys.argv[1], os.path.realpath(sys.argv[2]) + "/"
+seen = set()
+for entry in json.load(open(db)):
+    f = os.path.realpath(os.path.join(entry["directory"], entry["file"]))
+    rel = f[len(top):] if f.startswith(top) else None
+    if rel is None or rel.split("/")[0] in ("tests", "bench", "tools") or "_autogen/" in rel:
+        continue
+    if rel.startswith("build") or f in seen:
+        continue
+    seen.add(f)
+    print(f)
+PY
+)
+# The core has no Qt: clazy looks at the rest.
 qt_sources=()
 for f in "${sources[@]}"; do
     case $f in */date/* | */calendar/* | */cli/*) ;; *) qt_sources+=("$f") ;; esac
@@ -25,8 +39,7 @@ echo "clang-format"
 (cd "$top" && git ls-files '*.cpp' '*.hpp' | xargs clang-format --dry-run -Werror) || status=1
 
 echo "clang-tidy: ${#sources[@]} files"
-printf '%s\n' "${sources[@]}" | xargs -P "$jobs" -n 1 \
-    clang-tidy -p "$build" --quiet 2>/dev/null >"$build/lint-tidy.log" || status=1
+run-clang-tidy -quiet -p "$build" -j "$jobs" "${sources[@]}" >"$build/lint-tidy.log" 2>&1 || status=1
 grep -E "warning:|error:" "$build/lint-tidy.log" && status=1
 
 echo "clazy: ${#qt_sources[@]} files"
@@ -38,7 +51,7 @@ grep -E "warning:|error:" "$build/lint-clazy.log" && status=1
 
 echo "cppcheck"
 cppcheck --quiet --std=c++20 --language=c++ --library=qt --enable=warning,performance,portability \
-    --inline-suppr --error-exitcode=1 -j "$jobs" -I "$top" \
+    --inline-suppr --error-exitcode=1 -j "$jobs" -I "$top" -I "$build/generated" \
     --suppress=missingIncludeSystem --suppress=unknownMacro "${sources[@]}" || status=1
 
 if ((status)); then echo "lint: findings above"; else echo "lint: no findings"; fi

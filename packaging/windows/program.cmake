@@ -11,15 +11,13 @@ if(TAGWEISER_ICON_EXPORT)
     COMMAND ${CMAKE_COMMAND} -E env QT_QPA_PLATFORM=offscreen ${TAGWEISER_ICON_EXPORT} ${ico} 16 32 48 256
     DEPENDS ${TAGWEISER_ICON_EXPORT}
     COMMENT "Drawing the Windows icon")
-elseif(NOT CMAKE_CROSSCOMPILING)
-  add_executable(icon_export ${PROJECT_SOURCE_DIR}/data/icon_export.cpp)
-  target_link_libraries(icon_export PRIVATE tagweiser_ui)
+elseif(TARGET icon_export)
   add_custom_command(OUTPUT ${ico}
     COMMAND icon_export ${ico} 16 32 48 256
     DEPENDS icon_export
     COMMENT "Drawing the Windows icon")
 else()
-  message(FATAL_ERROR "A cross build needs TAGWEISER_ICON_EXPORT (build/data/icon_export of a Linux build)")
+  message(FATAL_ERROR "A cross build needs TAGWEISER_ICON_EXPORT (build/tools/icon_export of a Linux build)")
 endif()
 file(TO_CMAKE_PATH "${ico}" ico_path)
 configure_file(${PROJECT_SOURCE_DIR}/packaging/windows/tagweiser.rc.in
@@ -27,9 +25,8 @@ configure_file(${PROJECT_SOURCE_DIR}/packaging/windows/tagweiser.rc.in
 set_source_files_properties(${CMAKE_CURRENT_BINARY_DIR}/tagweiser.rc PROPERTIES OBJECT_DEPENDS ${ico})
 
 add_executable(tagweiser WIN32 window_main.cpp window_start.cpp ${CMAKE_CURRENT_BINARY_DIR}/tagweiser.rc)
-target_compile_definitions(tagweiser PRIVATE TAGWEISER_VERSION="${PROJECT_VERSION}")
-target_link_libraries(tagweiser PRIVATE tagweiser_cli tagweiser_ui)
-tagweiser_warnings(tagweiser)
+target_link_libraries(tagweiser PRIVATE tagweiser_cli tagweiser_ui tagweiser_version)
+tagweiser_target(tagweiser WINDOW)
 set_target_properties(tagweiser PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/app)
 
 # The DLLs: Qt's, its platform and style plugins, and the compiler's run-time.
