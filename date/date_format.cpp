@@ -1,7 +1,6 @@
 #include "date/date_format.hpp"
 
 #include <array>
-#include <cmath>
 
 namespace tagweiser {
 namespace {
@@ -243,22 +242,6 @@ class Formatter {
 };
 
 }  // namespace
-
-DateTime DateTime::fromSerial(double serial) {
-    if (!std::isfinite(serial) || serial < kMinSerial || serial >= kMaxSerial + 1.0)
-        throw DateError();
-    const double whole = std::trunc(serial);
-    double ms = std::round(std::fabs(serial - whole) * kMillisecondsPerDay);
-    if (ms >= kMillisecondsPerDay) ms = kMillisecondsPerDay - 1;
-    return DateTime{static_cast<DateSerial>(whole), static_cast<std::int32_t>(ms)};
-}
-
-DateTime DateTime::at(DateSerial day, int hour, int minute, int second, int ms) {
-    if (hour < 0 || hour > 23 || minute < 0 || minute > 59 || second < 0 || second > 59 || ms < 0 ||
-        ms > 999)
-        throw DateError();
-    return DateTime{day, ((hour * 60 + minute) * 60 + second) * 1000 + ms};
-}
 
 void appendDate(std::string& out, std::string_view pattern, DateTime value,
                 const LocaleData& locale) {

@@ -41,12 +41,6 @@ inline constexpr std::int32_t kMillisecondsPerDay = 86'400'000;
 struct DateTime {
     DateSerial day = 0;
     std::int32_t msOfDay = 0;  // 0 .. kMillisecondsPerDay - 1
-
-    constexpr bool hasTime() const noexcept { return msOfDay != 0; }
-    // From a floating-point serial: the whole part is the day, the magnitude of the
-    // fraction the time of day (so -1.25 is 29 December 1899, 06:00).
-    static DateTime fromSerial(double serial);
-    static DateTime at(DateSerial day, int hour, int minute, int second = 0, int ms = 0);
 };
 
 // Appends the formatted value to out.  Raises DateError only for a day outside

@@ -21,23 +21,4 @@ LocaleData LocaleData::german() {
     };
 }
 
-LocaleData LocaleData::english() {
-    return LocaleData{
-        {"Sun", "Mon", "Tue", "Wed", "Thu", "Fri", "Sat"},
-        {"Sunday", "Monday", "Tuesday", "Wednesday", "Thursday", "Friday", "Saturday"},
-        {"Jan", "Feb", "Mar", "Apr", "May", "Jun", "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"},
-        {"January", "February", "March", "April", "May", "June", "July", "August", "September",
-         "October", "November", "December"},
-        "m/d/yyyy",
-        "dddd, mmmm d, yyyy",
-        "h:nn ampm",
-        "h:nn:ss ampm",
-        "/",
-        ":",
-        "AM",
-        "PM",
-        "AD",
-    };
-}
-
 }  // namespace tagweiser

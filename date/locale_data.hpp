@@ -23,8 +23,7 @@ struct LocaleData {
     std::string pmDesignator;
     std::string eraName;
 
-    static LocaleData german();   // fixed values of a German (Germany) locale
-    static LocaleData english();  // fixed values of an English (United States) locale
+    static LocaleData german();  // fixed values of a German (Germany) locale
 };
 
 }  // namespace tagweiser

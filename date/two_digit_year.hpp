@@ -4,8 +4,11 @@
 
 namespace tagweiser {
 
-// 0..99 get the current century added (95 -> 2095 in 2024); 100 and above unchanged.
-int centuryYear(int year);
+// 0..99 get the century of currentYear added (95 -> 2095 in 2024); 100 and above unchanged.
+constexpr int centuryYear(int year, int currentYear) noexcept {
+    if (year >= 100 || year < 0) return year;
+    return year + currentYear / 100 * 100;
+}
 
 // 50..99 -> 1950..1999, 0..49 -> 2000..2049; 100 and above unchanged.
 constexpr int pivotYear(int year) noexcept {

@@ -28,7 +28,7 @@ class DayChangeWatch : public QObject {
     int zoneWatch_ = -1;  // inotify on /etc/localtime (Linux)
     QSocketNotifier* timerNotifier_ = nullptr;
     QSocketNotifier* zoneNotifier_ = nullptr;
-    QTimer* fallback_ = nullptr;  // elsewhere: a single-shot timer to midnight
+    QTimer* fallback_ = nullptr;  // without a timerfd: a single-shot timer to midnight
 };
 
 }  // namespace tagweiser::platform

@@ -18,22 +18,7 @@ void onMessage(QtMsgType type, const QMessageLogContext& context, const QString&
     if (gPrevious != nullptr) gPrevious(type, context, text);
 }
 
-#if !defined(Q_OS_WIN) && !defined(Q_OS_MACOS)
-bool isSet(const char* name) {
-    const char* v = std::getenv(name);
-    return v != nullptr && *v != '\0';
-}
-#endif
-
 }  // namespace
-
-bool displayNamed() {
-#if defined(Q_OS_WIN) || defined(Q_OS_MACOS)
-    return true;
-#else
-    return isSet("DISPLAY") || isSet("WAYLAND_DISPLAY") || isSet("QT_QPA_PLATFORM");
-#endif
-}
 
 DisplayFailureGuard::DisplayFailureGuard() {
     gPrevious = qInstallMessageHandler(onMessage);

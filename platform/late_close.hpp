@@ -1,5 +1,5 @@
 // Descriptors whose last close would hold the program up.  Closing an inotify instance
-// waits until the kernel has retired its watches (a grace period of 10-20 ms), and the
+// waits until the kernel has retired its watches (an RCU grace period), and the
 // program's end would wait with it.  Such descriptors stay open until the program ends;
 // a program started to outlive it (the clipboard helper) takes them along, so that the
 // last close, and the wait, falls on that program's end, for which nobody waits.

@@ -1,5 +1,7 @@
 #include "platform/qt_locale.hpp"
 
+#include "platform/qt_text.hpp"
+
 namespace tagweiser {
 namespace {
 

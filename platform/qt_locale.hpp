@@ -4,9 +4,8 @@
 #include <QLocale>
 #include <QString>
 #include <string>
-#include <string_view>
 
-#include "date/date_format.hpp"
+#include "date/locale_data.hpp"
 
 namespace tagweiser {
 
@@ -18,13 +17,6 @@ std::string patternFromQtFormat(const QString& f);
 LocaleData localeDataFrom(const QLocale& locale);
 inline LocaleData systemLocaleData() {
     return localeDataFrom(QLocale::system());
-}
-
-inline QString toQString(std::string_view s) {
-    return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size()));
-}
-inline std::string toStdString(const QString& s) {
-    return s.toUtf8().toStdString();
 }
 
 }  // namespace tagweiser

@@ -1,6 +1,7 @@
 // Text values of the Windows registry under HKEY_CURRENT_USER, through the registry
 // API itself: written as string values (REG_SZ) with their terminating zero, read back
-// by their type, so a value of another type is told apart from text.  Windows only.
+// by their type, so a value of another type is told apart from text.  Elsewhere there is
+// no registry: nothing is found there and nothing can be written.
 #pragma once
 
 #include <string>
@@ -30,9 +31,5 @@ bool writeUserText(std::string_view key, std::string_view name, std::string_view
 
 // Removes the value; a missing value or key is fine.  False when that fails.
 bool removeUserValue(std::string_view key, std::string_view name);
-
-// UTF-8 and the UTF-16 of the Windows API.
-std::wstring wideFromUtf8(std::string_view text);
-std::string utf8FromWide(std::wstring_view text);
 
 }  // namespace tagweiser::platform

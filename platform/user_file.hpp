@@ -2,7 +2,7 @@
 // tools: read and written only when they are regular files, through a symbolic link
 // only to a file the user owns, and edited in place (same inode, mode and group).
 // Paths are UTF-8 strings: the window reads its setting at every start, and on Linux
-// that stays clear of the C++ library's path code (three more pages of it in memory).
+// that stays clear of the C++ library's path code, whose pages would stay in memory.
 #pragma once
 
 #include <cstddef>
@@ -44,7 +44,12 @@ std::string userConfigFolder();
 // folder/name, without a doubled separator when folder ends in one.
 std::string joinPath(std::string_view folder, std::string_view name);
 
-// The running program's own path, "tagweiser" when it cannot be found.
-std::string programPath();
+// Whether no file can be there at all: a folder stands in its place, or a part of the
+// path cannot be entered.
+bool cannotHoldFile(const std::string& file);
+
+// The path with its links and dots resolved; empty when it cannot be (errno says why).
+// POSIX only.
+std::string realPath(const char* path);
 
 }  // namespace tagweiser::platform

@@ -1,6 +1,8 @@
 // What the window system tells a program about its windows.
 #pragma once
 
+#include <cstdint>
+
 class QKeyEvent;
 
 namespace tagweiser::platform {
@@ -14,5 +16,12 @@ bool minimisingIsReported();
 // Windows mark keypad keys with Qt::KeypadModifier; Qt's Wayland backend does not, so
 // there the key's keysym tells.
 bool isKeypadFive(const QKeyEvent* e);
+// The system's own code of keypad 5 (a keysym on X11 and Wayland, a virtual-key code on
+// Windows), as Qt passes it on.
+bool isKeypadFiveKeyCode(std::uint32_t nativeKey);
+
+// False when nothing names a display: no DISPLAY, no WAYLAND_DISPLAY and no
+// QT_QPA_PLATFORM.  Always true on Windows.
+bool displayNamed();
 
 }  // namespace tagweiser::platform

@@ -1,11 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
-#include <ctime>
-#include <thread>
 
 #include "date/civil_date.hpp"
-#include "date/clock.hpp"
 #include "date/iso8601.hpp"
 #include "date/two_digit_year.hpp"
 
@@ -31,12 +28,6 @@ int chronoIsoWeek(DateSerial serial) {
     const ch::sys_days jan1{isoYear / ch::January / 1};
     return static_cast<int>((thursday - jan1).count() / 7 + 1);
 }
-
-class FixedToday : public ::testing::Test {
-  protected:
-    void SetUp() override { setTodayOverride(encodeDate(2024, 5, 17)); }
-    void TearDown() override { clearTodayOverride(); }
-};
 
 TEST(DateUtil, EveryDayDecodesEncodesAndNamesItsWeekdayLikeChrono) {
     EXPECT_EQ(kMinSerial, chronoSerial(ch::year{1} / 1 / 1));
@@ -173,46 +164,12 @@ TEST(DateUtil, PivotYear) {
     EXPECT_EQ(9999, pivotYear(9999));
 }
 
-TEST_F(FixedToday, CenturyYearUsesTheInjectedToday) {
-    EXPECT_EQ(2095, centuryYear(95));
-    EXPECT_EQ(2000, centuryYear(0));
-    EXPECT_EQ(100, centuryYear(100));
-    setTodayOverride(encodeDate(1999, 12, 31));
-    EXPECT_EQ(1995, centuryYear(95));
-    EXPECT_EQ(encodeDate(1999, 12, 31), today());
-}
-
-TEST(DateUtil, UtcTimestampHasTheICalendarForm) {
-    const std::string t = utcTimestamp();
-    ASSERT_EQ(16u, t.size()) << t;
-    EXPECT_EQ('T', t[8]);
-    EXPECT_EQ('Z', t[15]);
-}
-
-TEST(DateUtil, ARunningClockPassesMidnight) {
-    const DateSerial day = encodeDate(2024, 3, 15);
-    setRunningClock(day, 86'400'000 - 150);
-    EXPECT_EQ(day, today());
-    EXPECT_LE(msUntilNextMidnight(), 150);
-    EXPECT_GE(msUntilNextMidnight(), 1);
-    std::this_thread::sleep_for(std::chrono::milliseconds(200));
-    EXPECT_EQ(day + 1, today());
-    EXPECT_GT(msUntilNextMidnight(), 86'400'000 - 1000);
-    setTodayOverride(day);
-    EXPECT_EQ(86'400'000, msUntilNextMidnight());  // a fixed day never ends
-    clearTodayOverride();
-    const auto real = msUntilNextMidnight();
-    EXPECT_GE(real, 1);
-    EXPECT_LE(real, 25LL * 3600 * 1000);  // the longest day, when the clocks go back
-}
-
-TEST(DateUtil, TodayIsTheLocalDateWithoutOverride) {
-    clearTodayOverride();
-    const std::time_t now = std::time(nullptr);
-    const std::tm local = *std::localtime(&now);  // the test's only thread
-    const DateSerial t = today();
-    // The clock may pass midnight between the two readings.
-    EXPECT_LE(std::abs(t - encodeDate(local.tm_year + 1900, local.tm_mon + 1, local.tm_mday)), 1);
+TEST(DateUtil, CenturyYearAddsTheCurrentCentury) {
+    EXPECT_EQ(2095, centuryYear(95, 2024));
+    EXPECT_EQ(2000, centuryYear(0, 2024));
+    EXPECT_EQ(100, centuryYear(100, 2024));
+    EXPECT_EQ(1995, centuryYear(95, 1999));
+    EXPECT_EQ(2225, centuryYear(25, 2250));
 }
 
 }  // namespace

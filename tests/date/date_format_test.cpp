@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include <cmath>
+#include "tests/support/english_locale.hpp"
 
 namespace tagweiser {
 namespace {
@@ -12,12 +12,12 @@ const LocaleData& de() {
     return l;
 }
 const LocaleData& en() {
-    static const LocaleData l = LocaleData::english();
+    static const LocaleData l = testing::englishLocale();
     return l;
 }
 
 DateTime monday(int h = 0, int m = 0, int s = 0, int ms = 0) {  // Monday, 6 February 1995
-    return DateTime::at(encodeDate(1995, 2, 6), h, m, s, ms);
+    return DateTime{encodeDate(1995, 2, 6), testing::timeOfDay(h, m, s, ms)};
 }
 
 struct Row {
@@ -143,23 +143,6 @@ TEST(DatePattern, EveryByteIsSafe) {
 TEST(DatePattern, DaysOutsideTheRangeRaiseTheDateError) {
     EXPECT_THROW(formatDate("d", DateTime{kMaxSerial + 1, 0}, de()), DateError);
     EXPECT_THROW(formatDate("", DateTime{kMinSerial - 1, 0}, de()), DateError);
-}
-
-TEST(DateTimeValue, FromFloatingSerial) {
-    const DateSerial day = encodeDate(1995, 2, 6);
-    EXPECT_EQ(34736, day);
-    const DateTime noon = DateTime::fromSerial(day + 0.5);
-    EXPECT_EQ(day, noon.day);
-    EXPECT_EQ(12 * 3600 * 1000, noon.msOfDay);
-    EXPECT_FALSE(DateTime::fromSerial(day).hasTime());
-    const DateTime before = DateTime::fromSerial(-1.25);
-    EXPECT_EQ(-1, before.day);
-    EXPECT_EQ(6 * 3600 * 1000, before.msOfDay);
-    EXPECT_THROW(DateTime::fromSerial(std::nan("")), DateError);
-    EXPECT_THROW(DateTime::fromSerial(1e300), DateError);
-    EXPECT_THROW(DateTime::at(day, 24, 0), DateError);
-    EXPECT_EQ("23:59:59.999",
-              formatDate("hh:nn:ss.zzz", DateTime::fromSerial(day + 0.99999999999), de()));
 }
 
 }  // namespace

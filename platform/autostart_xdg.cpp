@@ -3,24 +3,24 @@
 #include <stdexcept>
 #include <string>
 
-#include "cli/autostart.hpp"
+#include "platform/autostart.hpp"
+#include "platform/programs.hpp"
 #include "platform/user_file.hpp"
 
-namespace tagweiser::cli {
+namespace tagweiser::platform {
 
 std::string setAutostart(bool on, bool tray) {
     const std::string file = autostartEntryPath();
     if (!on) {
-        platform::removeUserFile(file);
+        removeUserFile(file);
         return "Autostart aus: " + file;
     }
-    platform::writeUserFile(file, autostartEntry(platform::programPath(), tray));
+    writeUserFile(file, autostartEntry(frontProgramPath(), tray));
     return "Autostart an: " + file;
 }
 
 std::optional<bool> autostartInTray() {
-    const platform::FileContents entry =
-        platform::readUserFile(autostartEntryPath(), std::size_t{1} << 16);
+    const FileContents entry = readUserFile(autostartEntryPath(), std::size_t{1} << 16);
     if (!entry.exists) return std::nullopt;
     // The Exec line of the entry as this program writes it, or as the user changed it.
     std::string_view text = entry.bytes;
@@ -34,4 +34,4 @@ std::optional<bool> autostartInTray() {
     return false;
 }
 
-}  // namespace tagweiser::cli
+}  // namespace tagweiser::platform

@@ -1,15 +1,11 @@
-#include "platform/memory.hpp"
-
-#ifdef __GLIBC__
 #include <malloc.h>
-#endif
+
+#include "platform/memory.hpp"
 
 namespace tagweiser::platform {
 
 void releaseFreedMemory() noexcept {
-#ifdef __GLIBC__
-    malloc_trim(0);
-#endif
+    malloc_trim(0);  // glibc
 }
 
 }  // namespace tagweiser::platform

@@ -1,13 +1,10 @@
-#include "platform/font_setup.hpp"
-
-#ifdef TAGWEISER_HAVE_FONTCONFIG
+// The fonts through fontconfig (Linux).
 #include <fontconfig/fontconfig.h>
 #include <strings.h>
-#endif
+
+#include "platform/font_setup.hpp"
 
 namespace tagweiser::platform {
-
-#ifdef TAGWEISER_HAVE_FONTCONFIG
 namespace {
 
 // Whether a font has this as its first family name, the one Qt lists it by.
@@ -39,13 +36,6 @@ std::optional<std::string> firstInstalledFamily(std::span<const char* const> fam
 
 EarlyFontSetup::EarlyFontSetup(std::span<const char* const> families)
     : thread_([this, families] { firstInstalled_ = firstInstalledFamily(families); }) {}
-#else
-std::optional<std::string> firstInstalledFamily(std::span<const char* const>) {
-    return std::nullopt;
-}
-
-EarlyFontSetup::EarlyFontSetup(std::span<const char* const>) {}
-#endif
 
 void EarlyFontSetup::wait() {
     if (thread_.joinable()) thread_.join();

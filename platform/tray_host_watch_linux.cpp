@@ -1,19 +1,15 @@
-#include "platform/tray_host_watch.hpp"
-
+// The trays of Linux desktops: the X11 tray manager and StatusNotifier panels.
+#include <xcb/xcb.h>
 #include <QAbstractNativeEventFilter>
 #include <QCoreApplication>
-#ifdef TAGWEISER_HAVE_QTDBUS
 #include <QDBusConnection>
 #include <QDBusConnectionInterface>
 #include <QDBusServiceWatcher>
-#endif
 #include <QGuiApplication>
 #include <cstdlib>
 #include <string>
 
-#ifdef TAGWEISER_HAVE_XCB
-#include <xcb/xcb.h>
-#endif
+#include "platform/tray_host_watch.hpp"
 
 namespace tagweiser::platform {
 
@@ -22,7 +18,6 @@ class TrayHostWatch::Filter : public QAbstractNativeEventFilter {
     explicit Filter(TrayHostWatch* owner) : owner_(owner) {}
 
     bool nativeEventFilter(const QByteArray& eventType, void* message, qintptr*) override {
-#ifdef TAGWEISER_HAVE_XCB
         if (window_ == 0 || eventType != "xcb_generic_event_t") return false;
         const auto* event = static_cast<const xcb_generic_event_t*>(message);
         if ((event->response_type & 0x7f) == XCB_DESTROY_NOTIFY &&
@@ -30,10 +25,6 @@ class TrayHostWatch::Filter : public QAbstractNativeEventFilter {
             window_ = 0;
             QMetaObject::invokeMethod(owner_, &TrayHostWatch::vanished, Qt::QueuedConnection);
         }
-#else
-        (void)eventType;
-        (void)message;
-#endif
         return false;
     }
 
@@ -50,19 +41,15 @@ TrayHostWatch::~TrayHostWatch() {
     stop();
 }
 
-#ifdef TAGWEISER_HAVE_QTDBUS
 namespace {
 
 constexpr const char* kStatusNotifierWatcher = "org.kde.StatusNotifierWatcher";
 
 }  // namespace
-#endif
 
 bool TrayHostWatch::start() {
     // Panels that speak StatusNotifierItem: their watcher's name losing its owner.
-    // (Windows' taskbar comes back by itself, and Qt puts the icon back into it.)
     bool watching = false;
-#ifdef TAGWEISER_HAVE_QTDBUS
     QDBusConnection bus = QDBusConnection::sessionBus();
     const QString watcher = QString::fromLatin1(kStatusNotifierWatcher);
     if (bus.isConnected() && bus.interface() != nullptr &&
@@ -76,12 +63,10 @@ bool TrayHostWatch::start() {
         busWatch_->setWatchedServices({watcher});
         watching = true;
     }
-#endif
     return watchX11Tray() || watching;
 }
 
 bool TrayHostWatch::watchX11Tray() {
-#ifdef TAGWEISER_HAVE_XCB
     if (QGuiApplication::platformName() != QLatin1String("xcb")) return false;
     auto* x11 = qGuiApp ? qGuiApp->nativeInterface<QNativeInterface::QX11Application>() : nullptr;
     xcb_connection_t* c = x11 != nullptr ? x11->connection() : nullptr;
@@ -113,15 +98,10 @@ bool TrayHostWatch::watchX11Tray() {
     filter_->window_ = owner;
     QCoreApplication::instance()->installNativeEventFilter(filter_.get());
     return true;
-#else
-    return false;
-#endif
 }
 
 void TrayHostWatch::stop() {
-#ifdef TAGWEISER_HAVE_QTDBUS
     if (busWatch_ != nullptr) busWatch_->setWatchedServices({});
-#endif
     filter_->window_ = 0;
     if (QCoreApplication::instance() != nullptr)
         QCoreApplication::instance()->removeNativeEventFilter(filter_.get());

@@ -1,11 +1,13 @@
-#include "date/clock.hpp"
+#include "platform/clock.hpp"
 
 #include <array>
 #include <atomic>
 #include <chrono>
 #include <ctime>
 
-namespace tagweiser {
+#include "platform/local_time.hpp"
+
+namespace tagweiser::platform {
 namespace {
 
 constexpr std::int64_t kMsPerDay = 86'400'000;
@@ -16,8 +18,10 @@ std::atomic<DateSerial> gFixedDay{0};
 // The running clock: its reading (ms since day 0) at gRunningSince.
 std::atomic<std::int64_t> gRunningStart{0};
 std::atomic<std::int64_t> gRunningSince{0};
+std::atomic<SteadyClock> gSteadyClock{nullptr};
 
 std::int64_t steadyMs() {
+    if (const SteadyClock clock = gSteadyClock.load()) return clock();
     return std::chrono::duration_cast<std::chrono::milliseconds>(
                std::chrono::steady_clock::now().time_since_epoch())
         .count();
@@ -27,24 +31,11 @@ std::int64_t runningNow() {
     return gRunningStart.load() + (steadyMs() - gRunningSince.load());
 }
 
-std::tm localTime(std::time_t t) {
-    std::tm tm{};
-#ifdef _WIN32
-    localtime_s(&tm, &t);
-#else
-    localtime_r(&t, &tm);
-#endif
-    return tm;
-}
-
-std::tm utcTime(std::time_t t) {
-    std::tm tm{};
-#ifdef _WIN32
-    gmtime_s(&tm, &t);
-#else
-    gmtime_r(&t, &tm);
-#endif
-    return tm;
+// The time of day of a reading in ms since day 0: floored, since days before 30 December
+// 1899 have negative serials.
+std::int64_t msOfDay(std::int64_t reading) {
+    const std::int64_t ms = reading % kMsPerDay;
+    return ms < 0 ? ms + kMsPerDay : ms;
 }
 
 }  // namespace
@@ -53,8 +44,10 @@ DateSerial today() {
     switch (gOverride.load()) {
         case Override::Fixed:
             return gFixedDay.load();
-        case Override::Running:
-            return static_cast<DateSerial>(runningNow() / kMsPerDay);
+        case Override::Running: {
+            const std::int64_t now = runningNow();
+            return static_cast<DateSerial>((now - msOfDay(now)) / kMsPerDay);
+        }
         case Override::None:
             break;
     }
@@ -77,12 +70,16 @@ void clearTodayOverride() noexcept {
     gOverride.store(Override::None);
 }
 
+void setSteadyClockForTests(SteadyClock clock) noexcept {
+    gSteadyClock.store(clock);
+}
+
 std::int64_t msUntilNextMidnight() {
     switch (gOverride.load()) {
         case Override::Fixed:
             return kMsPerDay;  // a fixed day never ends
         case Override::Running:
-            return kMsPerDay - runningNow() % kMsPerDay;
+            return kMsPerDay - msOfDay(runningNow());
         case Override::None:
             break;
     }
@@ -98,6 +95,12 @@ std::int64_t msUntilNextMidnight() {
     return ms < 1 ? 1 : ms;
 }
 
+std::int64_t realTimeMs() {
+    return std::chrono::duration_cast<std::chrono::milliseconds>(
+               std::chrono::system_clock::now().time_since_epoch())
+        .count();
+}
+
 std::string utcTimestamp() {
     const std::tm utc = utcTime(std::time(nullptr));
     std::array<char, 32> buf{};
@@ -105,4 +108,4 @@ std::string utcTimestamp() {
     return buf.data();
 }
 
-}  // namespace tagweiser
+}  // namespace tagweiser::platform

@@ -1,4 +1,4 @@
-#include "cli/autostart.hpp"
+#include "platform/autostart.hpp"
 
 #include <cstdlib>
 #include <stdexcept>
@@ -7,10 +7,10 @@
 #include "platform/error_text.hpp"
 #include "platform/user_file.hpp"
 
-namespace tagweiser::cli {
+namespace tagweiser::platform {
 
 std::string autostartEntryPath() {
-    return platform::joinPath(platform::userConfigFolder(), "autostart/tagweiser.desktop");
+    return joinPath(userConfigFolder(), "autostart/tagweiser.desktop");
 }
 
 std::optional<std::string> execArgument(std::string_view argument) {
@@ -61,4 +61,4 @@ std::string runCommand(std::string_view programPath, bool tray) {
     return "\"" + std::string(programPath) + "\"" + (tray ? " --tray" : "");
 }
 
-}  // namespace tagweiser::cli
+}  // namespace tagweiser::platform

@@ -1,31 +1,25 @@
-#include "platform/clipboard_keeper.hpp"
-
-#include <algorithm>
-#include <string>
-#include <vector>
-
-#include "platform/late_close.hpp"
-#include "platform/programs.hpp"
-
-#include <QClipboard>
-#include <QElapsedTimer>
-#include <QEventLoop>
-#include <QGuiApplication>
-#include <QTimer>
-
-#ifndef _WIN32
+// The clipboard after the program's end on X11 (the helper) and Wayland (wl-copy).
 #include <fcntl.h>
 #include <poll.h>
 #include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
+#include <QClipboard>
+#include <QElapsedTimer>
+#include <QEventLoop>
+#include <QGuiApplication>
+#include <QTimer>
+#include <algorithm>
 #include <cerrno>
 #include <csignal>
-#endif
+#include <string>
+#include <vector>
+
+#include "platform/clipboard_keeper.hpp"
+#include "platform/late_close.hpp"
+#include "platform/programs.hpp"
 
 namespace tagweiser::platform {
-
-#ifndef _WIN32
 namespace {
 
 // How long the program waits for the helper to own the clipboard: far longer than it
@@ -137,10 +131,8 @@ bool handToWlCopy(const QByteArray& text) {
 }
 
 }  // namespace
-#endif
 
 bool keepClipboardAfterExit() {
-#ifndef _WIN32
     const QString platform = QGuiApplication::platformName();
     if (platform.startsWith(QLatin1String("wayland"))) {
         QClipboard* clipboard = QGuiApplication::clipboard();
@@ -176,9 +168,6 @@ bool keepClipboardAfterExit() {
     const bool helperOwns = handed && ::read(ready[0], &owned, 1) == 1 && owned == '1';
     ::close(ready[0]);
     return helperOwns;
-#else
-    return false;
-#endif
 }
 
 }  // namespace tagweiser::platform

@@ -1,18 +1,13 @@
-#include "platform/console.hpp"
-
-#ifdef _WIN32
 #include <fcntl.h>
 #include <io.h>
 #include <windows.h>
 
 #include <cstdio>
 
-#include "platform/registry.hpp"
-#endif
+#include "platform/console.hpp"
+#include "platform/wide_text.hpp"
 
 namespace tagweiser::platform {
-
-#ifdef _WIN32
 
 namespace {
 
@@ -46,15 +41,5 @@ std::vector<std::string> commandLineArguments(int argc, char** argv) {
     ::LocalFree(wide);
     return args;
 }
-
-#else
-
-void prepareStandardStreams() {}
-
-std::vector<std::string> commandLineArguments(int argc, char** argv) {
-    return {argv + (argc > 0 ? 1 : 0), argv + argc};
-}
-
-#endif
 
 }  // namespace tagweiser::platform

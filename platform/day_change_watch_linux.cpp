@@ -1,23 +1,20 @@
-#include "platform/day_change_watch.hpp"
-
-#include <QSocketNotifier>
-#include <QTimer>
-#include <chrono>
-#include <ctime>
-
-#include "date/clock.hpp"
-#include "platform/late_close.hpp"
-
-#ifdef __linux__
+// The day's changes on Linux: a timerfd on the real-time clock for midnight and clock
+// changes, inotify for the time zone.
 #include <sys/inotify.h>
 #include <sys/timerfd.h>
 #include <unistd.h>
-#endif
+#include <QSocketNotifier>
+#include <QTimer>
+#include <algorithm>
+#include <ctime>
+
+#include "platform/clock.hpp"
+#include "platform/day_change_watch.hpp"
+#include "platform/late_close.hpp"
 
 namespace tagweiser::platform {
 
 DayChangeWatch::DayChangeWatch(QObject* parent) : QObject(parent) {
-#ifdef __linux__
     timer_ = ::timerfd_create(CLOCK_REALTIME, TFD_NONBLOCK | TFD_CLOEXEC);
     if (timer_ >= 0) {
         timerNotifier_ = new QSocketNotifier(timer_, QSocketNotifier::Read, this);
@@ -37,8 +34,7 @@ DayChangeWatch::DayChangeWatch(QObject* parent) : QObject(parent) {
         });
         watchTimeZone();
     }
-#endif
-    if (timer_ < 0) {
+    if (timer_ < 0) {  // no timerfd (a sandbox may refuse it): a timer to midnight
         fallback_ = new QTimer(this);
         fallback_->setSingleShot(true);
         fallback_->setTimerType(Qt::CoarseTimer);
@@ -48,47 +44,36 @@ DayChangeWatch::DayChangeWatch(QObject* parent) : QObject(parent) {
 }
 
 DayChangeWatch::~DayChangeWatch() {
-#ifdef __linux__
     if (timer_ >= 0) ::close(timer_);
     closeLate(zoneWatch_);  // its close waits for the kernel: not at the program's end
-#endif
 }
 
 // Not const: it adds a watch to the inotify descriptor, though no member changes.
 void DayChangeWatch::watchTimeZone() {  // NOLINT(readability-make-member-function-const)
-#ifdef __linux__
     ::inotify_add_watch(
         zoneWatch_, "/etc/localtime",
         IN_DONT_FOLLOW | IN_ATTRIB | IN_MODIFY | IN_CLOSE_WRITE | IN_DELETE_SELF | IN_MOVE_SELF);
-#endif
 }
 
 void DayChangeWatch::arm() {
-    const std::int64_t ms = msUntilNextMidnight();
-#ifdef __linux__
-    if (timer_ >= 0) {
-        // An absolute time on the real-time clock: it fires after a resume that slept
-        // past it, and is cancelled (and so reported) when the clock is set.
-        timespec now{};
-        ::clock_gettime(CLOCK_REALTIME, &now);
-        const std::int64_t at = std::int64_t{now.tv_sec} * 1000 + now.tv_nsec / 1'000'000 + ms;
-        itimerspec when{};
-        when.it_value.tv_sec = static_cast<time_t>(at / 1000);
-        when.it_value.tv_nsec = static_cast<long>(at % 1000) * 1'000'000;
-        ::timerfd_settime(timer_, TFD_TIMER_ABSTIME | TFD_TIMER_CANCEL_ON_SET, &when, nullptr);
+    if (timer_ < 0) {
+        fallback_->start(
+            static_cast<int>(std::min<std::int64_t>(msUntilNextMidnight(), 24LL * 3600 * 1000)));
         return;
     }
-#endif
-    fallback_->start(static_cast<int>(std::min<std::int64_t>(ms, 24LL * 3600 * 1000)));
+    // An absolute time on the real-time clock: it fires after a resume that slept past
+    // it, and is cancelled (and so reported) when the clock is set.
+    const std::int64_t at = realTimeMs() + msUntilNextMidnight();
+    itimerspec when{};
+    when.it_value.tv_sec = static_cast<time_t>(at / 1000);
+    when.it_value.tv_nsec = static_cast<long>(at % 1000) * 1'000'000;
+    ::timerfd_settime(timer_, TFD_TIMER_ABSTIME | TFD_TIMER_CANCEL_ON_SET, &when, nullptr);
 }
 
 void DayChangeWatch::fired() {
-#ifdef __linux__
-    if (timer_ >= 0) {
-        std::uint64_t expirations = 0;
-        (void)!::read(timer_, &expirations, sizeof expirations);  // ECANCELED: the clock was set
-    }
-#endif
+    std::uint64_t expirations = 0;
+    if (timer_ >= 0)  // ECANCELED: the clock was set
+        (void)!::read(timer_, &expirations, sizeof expirations);
     arm();
     emit dayMayHaveChanged();
 }

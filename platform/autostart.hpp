@@ -6,7 +6,7 @@
 #include <string>
 #include <string_view>
 
-namespace tagweiser::cli {
+namespace tagweiser::platform {
 
 // $XDG_CONFIG_HOME/autostart/tagweiser.desktop; a relative XDG_CONFIG_HOME counts as
 // unset (~/.config).  Raises std::runtime_error when neither is known.
@@ -31,4 +31,4 @@ std::string setAutostart(bool on, bool tray = true);
 // Raises std::runtime_error when the entry cannot be read.
 std::optional<bool> autostartInTray();
 
-}  // namespace tagweiser::cli
+}  // namespace tagweiser::platform

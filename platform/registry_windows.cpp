@@ -1,38 +1,12 @@
-#include "platform/registry.hpp"
-
 #include <windows.h>
 
 #include <vector>
 
+#include "platform/registry.hpp"
+#include "platform/wide_text.hpp"
+
 namespace tagweiser::platform {
-
-std::wstring wideFromUtf8(std::string_view text) {
-    if (text.empty()) return {};
-    const int size = static_cast<int>(text.size());
-    const int n = ::MultiByteToWideChar(CP_UTF8, 0, text.data(), size, nullptr, 0);
-    std::wstring wide(static_cast<std::size_t>(n > 0 ? n : 0), L'\0');
-    if (n > 0) ::MultiByteToWideChar(CP_UTF8, 0, text.data(), size, wide.data(), n);
-    return wide;
-}
-
 namespace {
-
-// ok false for text that is not valid UTF-16 (a lone surrogate).
-std::string toUtf8(std::wstring_view text, bool& ok) {
-    ok = true;
-    if (text.empty()) return {};
-    const int size = static_cast<int>(text.size());
-    const int n = ::WideCharToMultiByte(CP_UTF8, WC_ERR_INVALID_CHARS, text.data(), size, nullptr,
-                                        0, nullptr, nullptr);
-    if (n <= 0) {
-        ok = false;
-        return {};
-    }
-    std::string utf8(static_cast<std::size_t>(n), '\0');
-    ::WideCharToMultiByte(CP_UTF8, WC_ERR_INVALID_CHARS, text.data(), size, utf8.data(), n, nullptr,
-                          nullptr);
-    return utf8;
-}
 
 class Key {
   public:
@@ -50,11 +24,6 @@ class Key {
 };
 
 }  // namespace
-
-std::string utf8FromWide(std::wstring_view text) {
-    bool ok = true;
-    return toUtf8(text, ok);
-}
 
 std::string userKeyName(std::string_view key) {
     return "HKEY_CURRENT_USER\\" + std::string(key);
@@ -86,10 +55,9 @@ RegistryText readUserText(std::string_view key, std::string_view name) {
     // A string value need not end with its zero (nor have an even size).
     std::wstring_view text(buffer.data(), size / sizeof(wchar_t));
     while (!text.empty() && text.back() == L'\0') text.remove_suffix(1);
-    bool ok = true;
-    std::string utf8 = toUtf8(text, ok);
-    if (!ok) return {RegistryText::State::Unreadable, {}};
-    return {RegistryText::State::Text, std::move(utf8)};
+    const std::optional<std::string> utf8 = utf8FromWideChecked(text);
+    if (!utf8) return {RegistryText::State::Unreadable, {}};
+    return {RegistryText::State::Text, *utf8};
 }
 
 bool writeUserText(std::string_view key, std::string_view name, std::string_view text) {

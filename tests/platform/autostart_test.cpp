@@ -1,8 +1,8 @@
-#include "cli/autostart.hpp"
+#include "platform/autostart.hpp"
 
 #include <gtest/gtest.h>
 
-namespace tagweiser::cli {
+namespace tagweiser::platform {
 namespace {
 
 struct QuoteCase {
@@ -39,4 +39,4 @@ TEST(AutostartEntry, StartsTheProgramInTheTray) {
 }
 
 }  // namespace
-}  // namespace tagweiser::cli
+}  // namespace tagweiser::platform

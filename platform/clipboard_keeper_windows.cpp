@@ -1,0 +1,11 @@
+// Windows keeps a clipboard's text after its program has ended: Qt hands it over as the
+// application object goes.
+#include "platform/clipboard_keeper.hpp"
+
+namespace tagweiser::platform {
+
+bool keepClipboardAfterExit() {
+    return false;
+}
+
+}  // namespace tagweiser::platform

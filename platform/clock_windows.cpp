@@ -1,0 +1,17 @@
+#include "platform/local_time.hpp"
+
+namespace tagweiser::platform {
+
+std::tm localTime(std::time_t t) {
+    std::tm tm{};
+    ::localtime_s(&tm, &t);
+    return tm;
+}
+
+std::tm utcTime(std::time_t t) {
+    std::tm tm{};
+    ::gmtime_s(&tm, &t);
+    return tm;
+}
+
+}  // namespace tagweiser::platform

@@ -1,0 +1,25 @@
+#include <windows.h>
+
+#include "platform/programs.hpp"
+#include "platform/wide_text.hpp"
+
+namespace tagweiser::platform {
+
+std::string programPath() {
+    std::wstring path(MAX_PATH, L'\0');
+    for (;;) {
+        const DWORD n = ::GetModuleFileNameW(nullptr, path.data(), static_cast<DWORD>(path.size()));
+        if (n == 0) return "tagweiser";
+        if (n < path.size()) {
+            path.resize(n);
+            return utf8FromWide(path);
+        }
+        path.resize(path.size() * 2);
+    }
+}
+
+std::string frontProgramPath() {
+    return programPath();  // tagweiser.exe is front and window at once
+}
+
+}  // namespace tagweiser::platform

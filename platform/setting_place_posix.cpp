@@ -1,0 +1,10 @@
+#include "platform/setting_place.hpp"
+#include "platform/user_file.hpp"
+
+namespace tagweiser::platform {
+
+SettingPlace userSettingPlace() {
+    return {SettingPlace::Kind::File, joinPath(userConfigFolder(), "Brennholt/Tagweiser.conf")};
+}
+
+}  // namespace tagweiser::platform

@@ -1,0 +1,173 @@
+#include <fcntl.h>
+#include <poll.h>
+#include <sys/file.h>
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <sys/un.h>
+#include <unistd.h>
+#include <cerrno>
+#include <cstdlib>
+#include <cstring>
+
+#include "platform/single_instance.hpp"
+
+namespace tagweiser::platform {
+namespace {
+
+// How long a second start waits for the running instance's answer.
+constexpr int kAnswerMilliseconds = 5000;
+
+// The user's own runtime folder: $XDG_RUNTIME_DIR, else /tmp/tagweiser-UID, which must
+// be a folder of the user's that nobody else can enter.
+std::string runtimeFolder() {
+    if (const char* xdg = std::getenv("XDG_RUNTIME_DIR"); xdg != nullptr && xdg[0] == '/')
+        return xdg;
+    std::string dir = "/tmp/tagweiser-" + std::to_string(::getuid());
+    ::mkdir(dir.c_str(), 0700);
+    struct stat st {};
+    if (::lstat(dir.c_str(), &st) != 0 || !S_ISDIR(st.st_mode) || st.st_uid != ::getuid() ||
+        (st.st_mode & 077) != 0)
+        return {};
+    return dir;
+}
+
+// The display the window would open on, as part of a file name.
+std::string displayName() {
+    const char* d = std::getenv("WAYLAND_DISPLAY");
+    if (d == nullptr || *d == '\0') d = std::getenv("DISPLAY");
+    std::string name = d != nullptr && *d != '\0' ? d : "default";
+    for (char& c : name)
+        if (c == '/' || c == ':') c = '_';
+    return name;
+}
+
+int openLock(const std::string& path) {
+    return ::open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0600);
+}
+
+bool fillAddress(sockaddr_un& address, const std::string& path) {
+    address = {};
+    address.sun_family = AF_UNIX;
+    if (path.size() >= sizeof address.sun_path) return false;
+    std::memcpy(address.sun_path, path.c_str(), path.size() + 1);
+    return true;
+}
+
+// Connects to a running instance; -1 when none answers.
+int connectTo(const std::string& path) {
+    sockaddr_un address{};
+    if (!fillAddress(address, path)) return -1;
+    const int fd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    if (fd < 0) return -1;
+    if (::connect(fd, reinterpret_cast<const sockaddr*>(&address), sizeof address) != 0) {
+        ::close(fd);
+        return -1;
+    }
+    return fd;
+}
+
+bool pass(int fd, InstanceRequest request) {
+    const char byte = static_cast<char>(request);
+    bool answered = false;
+    if (::send(fd, &byte, 1, MSG_NOSIGNAL) == 1) {
+        pollfd p{fd, POLLIN, 0};
+        char answer = 0;
+        answered = ::poll(&p, 1, kAnswerMilliseconds) == 1 && ::recv(fd, &answer, 1, 0) == 1;
+    }
+    ::close(fd);
+    // A running instance that does not answer in time still runs: no second window.
+    (void)answered;
+    return true;
+}
+
+int listenOn(const std::string& path) {
+    sockaddr_un address{};
+    if (!fillAddress(address, path)) return -1;
+    const int fd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0);
+    if (fd < 0) return -1;
+    ::unlink(path.c_str());  // a crashed instance's socket, answered by nobody
+    if (::bind(fd, reinterpret_cast<const sockaddr*>(&address), sizeof address) != 0 ||
+        ::listen(fd, 8) != 0) {
+        ::close(fd);
+        return -1;
+    }
+    return fd;
+}
+
+}  // namespace
+
+std::string instanceSocketPath() {
+    const std::string dir = runtimeFolder();
+    return dir.empty() ? std::string() : dir + "/tagweiser-" + displayName() + ".sock";
+}
+
+InstanceStart joinOrStartInstance(InstanceRequest request) {
+    const std::string socketPath = instanceSocketPath();
+    if (socketPath.empty()) return {};
+    // The start lock is held only while starting: a second start waits here until the
+    // first listens, then finds it.
+    const int startLock = openLock(socketPath + ".start");
+    if (startLock < 0) return {};
+    while (::flock(startLock, LOCK_EX) != 0 && errno == EINTR) {
+    }
+    InstanceStart result;
+    if (const int fd = connectTo(socketPath); fd >= 0) {
+        result.passed = pass(fd, request);
+    } else if (const int runLock = openLock(socketPath + ".run"); runLock >= 0) {
+        // Held for the program's life: nobody replaces the socket of a living instance.
+        if (::flock(runLock, LOCK_EX | LOCK_NB) == 0) {
+            if (const int listening = listenOn(socketPath); listening >= 0) {
+                result.server.emplace(listening, runLock);
+            } else {
+                ::close(runLock);
+            }
+        } else {
+            ::close(runLock);
+        }
+    }
+    ::close(startLock);
+    return result;
+}
+
+InstanceServer::~InstanceServer() {
+    if (listening_ >= 0) ::close(listening_);
+    if (runLock_ >= 0) ::close(runLock_);
+}
+
+std::pair<int, int> InstanceServer::release() {
+    const std::pair<int, int> fds{listening_, runLock_};
+    listening_ = runLock_ = -1;
+    return fds;
+}
+
+std::optional<InstanceServer> InstanceServer::adopt(int listening, int runLock) {
+    struct stat socketInfo {
+    }, lockInfo{};
+    if (listening < 0 || runLock < 0 || ::fstat(listening, &socketInfo) != 0 ||
+        !S_ISSOCK(socketInfo.st_mode) || ::fstat(runLock, &lockInfo) != 0 ||
+        !S_ISREG(lockInfo.st_mode))
+        return std::nullopt;
+    ::fcntl(listening, F_SETFD, FD_CLOEXEC);
+    ::fcntl(runLock, F_SETFD, FD_CLOEXEC);
+    return std::optional<InstanceServer>(std::in_place, listening, runLock);
+}
+
+// Not const: it takes a connection off the socket, though no member changes.
+std::optional<InstanceRequest>
+InstanceServer::take() {  // NOLINT(readability-make-member-function-const)
+    const int fd = ::accept4(listening_, nullptr, nullptr, SOCK_CLOEXEC);
+    if (fd < 0) return std::nullopt;
+    pollfd p{fd, POLLIN, 0};
+    char byte = 0;
+    std::optional<InstanceRequest> request;
+    if (::poll(&p, 1, 1000) == 1 && ::recv(fd, &byte, 1, 0) == 1) {
+        if (byte == static_cast<char>(InstanceRequest::Show)) request = InstanceRequest::Show;
+        if (byte == static_cast<char>(InstanceRequest::Tray)) request = InstanceRequest::Tray;
+    }
+    const char answer = '1';
+    (void)!::send(fd, &answer, 1, MSG_NOSIGNAL);
+    ::close(fd);
+    return request;
+}
+
+}  // namespace tagweiser::platform

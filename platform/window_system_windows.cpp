@@ -1,0 +1,14 @@
+#include "platform/window_system.hpp"
+
+namespace tagweiser::platform {
+
+bool displayNamed() {
+    return true;  // the desktop of the session
+}
+
+bool isKeypadFiveKeyCode(std::uint32_t nativeKey) {
+    constexpr std::uint32_t kVkNumpad5 = 0x65, kVkClear = 0x0c;  // VK_CLEAR: without Num Lock
+    return nativeKey == kVkNumpad5 || nativeKey == kVkClear;
+}
+
+}  // namespace tagweiser::platform
