@@ -17,7 +17,7 @@ enum class DayKind : std::uint8_t {
     WhitSunday = 6,
     WhitMonday = 7,
     CorpusChristi = 8,
-    RepentanceDay = 9,  // named, never written
+    RepentanceDay = 9,  // the feast calendar never writes it; a state's holidays do
     Advent1 = 10,
     Advent2 = 11,
     Advent3 = 12,

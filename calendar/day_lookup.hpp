@@ -1,13 +1,12 @@
-// What is on any day: the working calendar of the day's year, with the public holidays
-// of the chosen state when there is one, built when first asked and kept until a day
-// of another year is asked for.  The command line, the window's feast line, the grid's
-// colours and the calendar export all ask here.
+// What is on any day: the year calendar of the day's year (with the chosen state's
+// public holidays when there is one), built when first asked and kept until a day of
+// another year is asked for: the window's feast line and its grid's colours and
+// tooltips, which move from year to year with the selection.
 #pragma once
 
 #include <optional>
 
-#include "calendar/feast_calendar.hpp"
-#include "calendar/state_holidays.hpp"
+#include "calendar/year_calendar.hpp"
 
 namespace tagweiser {
 
@@ -23,8 +22,7 @@ class DayLookup {
 
   private:
     std::optional<State> state_;
-    std::optional<WorkingCalendar> calendar_;
-    std::optional<StateCalendar> stateCalendar_;
+    std::optional<YearCalendar> calendar_;
 };
 
 }  // namespace tagweiser

@@ -26,7 +26,6 @@ struct DayInfo {
     bool isSunday() const noexcept { return dayOfWeek(date) == 1; }
     bool isFeast() const noexcept { return tagweiser::isFeast(kind); }
     bool isRegional() const noexcept { return tagweiser::isRegional(kind); }
-    bool isPublicHoliday() const noexcept { return holiday == Holiday::Yes; }
     // The kind's name, "Sonntag" for a plain Sunday.
     std::string_view name() const noexcept { return tagweiser::name(kind); }
     // The feast's name; empty for a plain day or a plain Sunday.

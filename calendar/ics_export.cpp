@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "calendar/feast_calendar.hpp"
+#include "calendar/year_calendar.hpp"
 #include "date/iso8601.hpp"
 
 namespace tagweiser {
@@ -105,35 +105,26 @@ void writeIcs(const IcsOptions& o, const IcsSink& sink) {
         addLine(out, "END:VEVENT");
     };
     for (int year = o.fromYear; year <= o.toYear; ++year) {
-        if (o.state) {
-            StateCalendar(*o.state, year).forEachMarkedDay([&](const DayInfo& day) {
+        YearCalendar(year, o.state).forEachMarkedDay([&](const DayInfo& day) {
+            if (o.state) {
                 if (day.holiday == Holiday::Yes) event(day, {}, "Feiertag");
                 if (day.holiday == Holiday::Partly)
                     event(day, "Gesetzlicher Feiertag " + std::string(day.where),
                           "Feiertag,Teilweise");
-            });
-        } else {
-            WorkingCalendar(year).forEachMarkedDay([&](const DayInfo& day) {
-                if (!day.isFeast()) return;
+            } else if (day.isFeast()) {
                 if (!day.isRegional()) {
                     event(day, {}, "Feiertag");
                 } else if (o.regional) {
                     event(day, "Regionaler Feiertag, nicht in allen Bundesländern",
                           "Feiertag,Regional");
                 }
-            });
-        }
+            }
+        });
         sink(out);
         out.clear();
     }
     addLine(out, "END:VCALENDAR");
     sink(out);
-}
-
-std::string exportIcs(const IcsOptions& o) {
-    std::string all;
-    writeIcs(o, [&all](std::string_view part) { all += part; });
-    return all;
 }
 
 }  // namespace tagweiser

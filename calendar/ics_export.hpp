@@ -28,8 +28,6 @@ using IcsSink = std::function<void(std::string_view)>;
 // written (1..9999).  Raises DateError for a year outside that range, before anything
 // is written.  The text reaches the sink a year at a time.
 void writeIcs(const IcsOptions& options, const IcsSink& sink);
-// The same, as one text.
-std::string exportIcs(const IcsOptions& options);
 
 // Text value escaping and line folding, as the export applies them.
 std::string escapeIcsText(std::string_view text);

@@ -92,17 +92,18 @@ int repentanceDayOfYear(int year) {
     return dayOfYear(nov22 - (dayOfWeek(nov22) - 4 + 7) % 7);
 }
 
-StateCalendar::StateCalendar(State state, int year) : calendar_(year), state_(state) {
-    markHolidays();
+std::string_view StateHolidays::whereText(int dayOfYear) const noexcept {
+    return kWhere[where[static_cast<std::size_t>(dayOfYear)]];
 }
 
-void StateCalendar::markHolidays() {
-    const int y = year();
-    if (y < kFirstYear) return;  // every day stays Unknown
+StateHolidays stateHolidays(const WorkingCalendar& calendar, State state) {
+    StateHolidays result;
+    const int y = calendar.year();
+    if (y < kFirstYear) return result;  // every day stays Unknown
     const int days = isLeap(y) ? 366 : 365;
-    const int firstKnown = y == kFirstYear ? calendar_.dayIndex(kFirstMonth, kFirstDay) : 1;
+    const int firstKnown = y == kFirstYear ? calendar.dayIndex(kFirstMonth, kFirstDay) : 1;
     for (int doy = firstKnown; doy <= days; ++doy)
-        holidays_[static_cast<std::size_t>(doy)] = Holiday::No;
+        result.holidays[static_cast<std::size_t>(doy)] = Holiday::No;
 
     // A holiday of kind k on day doy.  It takes the day's name unless the table has a
     // holiday there already (Ascension on 1 May keeps «1.Mai»): so a holiday replaces a
@@ -112,12 +113,12 @@ void StateCalendar::markHolidays() {
     const auto holiday = [&](int doy, DayKind k, Holiday h = Holiday::Yes, std::uint8_t where = 0) {
         if (doy < firstKnown || doy > days) return;
         const auto i = static_cast<std::size_t>(doy);
-        holidays_[i] = h;
-        where_[i] = where;
-        if (!isHolidayKind(calendar_.kindAt(doy))) ownKinds_[i] = k;
+        result.holidays[i] = h;
+        result.where[i] = where;
+        if (!isHolidayKind(calendar.kindAt(doy))) result.ownKinds[i] = k;
     };
-    const auto date = [&](int month, int day) { return calendar_.dayIndex(month, day); };
-    const State s = state_;
+    const auto date = [&](int month, int day) { return calendar.dayIndex(month, day); };
+    const State s = state;
     using enum State;
 
     using K = DayKind;
@@ -126,7 +127,7 @@ void StateCalendar::markHolidays() {
     holiday(date(10, 3), K::UnityDay);
     holiday(date(12, 25), K::ChristmasDay);
     holiday(date(12, 26), K::BoxingDay);
-    if (const int e = calendar_.easterDayOfYear(); e != 0) {
+    if (const int e = calendar.easterDayOfYear(); e != 0) {
         holiday(e - 2, K::GoodFriday);
         holiday(e + 1, K::EasterMonday);
         holiday(e + 39, K::Ascension);
@@ -153,22 +154,7 @@ void StateCalendar::markHolidays() {
     if ((s == BE && y >= 2019) || (s == MV && y >= 2023)) holiday(date(3, 8), K::WomensDay);
     if (s == TH && y >= 2019) holiday(date(9, 20), K::ChildrensDay);
     if (s == BE && (y == 2020 || y == 2025)) holiday(date(5, 8), K::LiberationDay);
-}
-
-DayInfo StateCalendar::infoAt(DateSerial jan1, int doy) const {
-    const auto i = static_cast<std::size_t>(doy);
-    DayInfo info(jan1 + doy - 1, calendar_.kindAt(doy));
-    // A holiday of the state replaces a plain Sunday or a day that is not work-free.
-    if (ownKinds_[i] != DayKind::None) info.kind = ownKinds_[i];
-    info.holiday = holidays_[i];
-    info.where = kWhere[where_[i]];
-    return info;
-}
-
-DayInfo StateCalendar::dayInfo(DateSerial date) const {
-    const DateSerial jan1 = encodeDate(year(), 1, 1);
-    if (date < jan1 || decodeDate(date).year != year()) throw DateError();
-    return infoAt(jan1, static_cast<int>(date - jan1) + 1);
+    return result;
 }
 
 }  // namespace tagweiser

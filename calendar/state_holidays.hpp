@@ -1,4 +1,4 @@
-// The public holidays (gesetzliche Feiertage) of the sixteen German states, by year.
+// The sixteen German states and their public holidays (gesetzliche Feiertage), by year.
 //
 // The rules hold from 3 October 1990, when the states became those of today's Germany;
 // earlier days are Holiday::Unknown.  Each rule with the law it comes from is listed in
@@ -30,40 +30,19 @@ std::string_view name(State s) noexcept;
 // Day of year of Repentance Day (the Wednesday before 23 November) in a year.
 int repentanceDayOfYear(int year);
 
-// The working calendar of a year with the public holidays of one state: days that
-// are holidays there get Holiday::Yes or Partly, the other days No (Unknown before 3
+// The public holidays of one state in the year of a working calendar: days that are
+// holidays there get Holiday::Yes or Partly, the other days No (Unknown before 3
 // October 1990), and the state's own holidays that the working calendar lacks are
-// marked with their kinds (Reformation Day, Repentance Day …).  Kept inline, no heap.
-class StateCalendar {
-  public:
-    // A year outside 1..9999 raises DateError.
-    StateCalendar(State state, int year);
-
-    State state() const noexcept { return state_; }
-    int year() const noexcept { return calendar_.year(); }
-    // DateError for a day of another year.
-    DayInfo dayInfo(DateSerial date) const;
-
-    // Every marked day of the year in order: the working calendar's and the state's.
-    template <class F>
-    void forEachMarkedDay(F&& f) const {
-        const DateSerial jan1 = encodeDate(year(), 1, 1);
-        const int days = isLeap(year()) ? 366 : 365;
-        for (int doy = 1; doy <= days; ++doy) {
-            const DayInfo info = infoAt(jan1, doy);
-            if (isMarked(info.kind)) f(info);
-        }
-    }
-
-  private:
-    DayInfo infoAt(DateSerial jan1, int doy) const;
-    void markHolidays();
-
-    WorkingCalendar calendar_;
-    State state_;
-    std::array<DayKind, 367> ownKinds_{};  // the state's holidays the table lacks (None: as there)
-    std::array<Holiday, 367> holidays_{};
-    std::array<std::uint8_t, 367> where_{};  // index into the texts of the partial holidays
+// marked with their kinds (Reformation Day, Repentance Day …).  Indexed by day of the
+// year, 1..366.  Kept inline, no heap.
+struct StateHolidays {
+    std::array<DayKind, 367> ownKinds{};  // the state's holidays the table lacks (None: as there)
+    std::array<Holiday, 367> holidays{};
+    std::array<std::uint8_t, 367> where{};  // index into the texts of the partial holidays
+    // For Holiday::Partly: where the holiday holds.
+    std::string_view whereText(int dayOfYear) const noexcept;
 };
+
+StateHolidays stateHolidays(const WorkingCalendar& calendar, State state);
 
 }  // namespace tagweiser

@@ -1,13 +1,13 @@
 #include "cli/commands.hpp"
 
-#include "calendar/day_lookup.hpp"
 #include "calendar/easter.hpp"
 #include "calendar/ics_export.hpp"
-#include "cli/autostart.hpp"
+#include "calendar/year_calendar.hpp"
 #include "cli/today_override.hpp"
-#include "date/clock.hpp"
 #include "date/date_format.hpp"
 #include "date/iso8601.hpp"
+#include "platform/autostart.hpp"
+#include "platform/clock.hpp"
 
 namespace tagweiser::cli {
 
@@ -78,11 +78,7 @@ void printFeasts(int year, std::optional<State> state, Output& out) {
         }
         out.line(line);
     };
-    if (state) {
-        StateCalendar(*state, year).forEachMarkedDay(print);
-    } else {
-        WorkingCalendar(year).forEachMarkedDay(print);
-    }
+    YearCalendar(year, state).forEachMarkedDay(print);
 }
 
 int printEaster(int year, Output& out) {
@@ -96,9 +92,8 @@ int printEaster(int year, Output& out) {
 }
 
 void printToday(std::optional<State> state, Output& out) {
-    const DateSerial t = today();
-    DayLookup days(state);
-    const DayInfo info = days.at(t);
+    const DateSerial t = platform::today();
+    const DayInfo info = YearCalendar(decodeDate(t).year, state).dayInfo(t);
     std::string line = isoDate(t) + "\tKW " + std::to_string(weekOfYear(t));
     if (info.isFeast()) {
         line += '\t';
@@ -118,7 +113,7 @@ void printIcs(const Request& r, const Environment& env, Output& out) {
     o.regional = r.regional;
     o.state = r.state;
     o.productVersion = env.version;
-    o.timestamp = utcTimestamp();
+    o.timestamp = platform::utcTimestamp();
     writeIcs(o, [&out](std::string_view text) { out.write(text); });
 }
 
@@ -149,10 +144,10 @@ int runTask(const Request& r, const Environment& env, Output& out) {
             printIcs(r, env, out);
             break;
         case Task::Autostart:
-            out.line(setAutostart(r.autostartOn));
+            out.line(platform::setAutostart(r.autostartOn));
             break;
         case Task::Format:
-            out.line(formatDate(r.pattern, r.date.value_or(today()), env.systemLocale()));
+            out.line(formatDate(r.pattern, r.date.value_or(platform::today()), env.systemLocale()));
             break;
         case Task::Window:
             break;

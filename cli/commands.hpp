@@ -32,8 +32,8 @@ std::optional<Request> prepareCall(std::span<const std::string_view> args, int& 
 // OutputError); runCommandLine turns them into messages and exit codes.
 int runTask(const Request& request, const Environment& env, Output& out);
 
-// Parses, runs and reports: the whole command line for a non-window call.  Messages
-// go to stderr as "tagweiser: ...".
+// Runs a parsed call other than Window and reports: messages go to stderr as
+// "tagweiser: ...", the result is the exit status.
 int runCommandLine(const Request& request, const Environment& env);
 
 // The help text of --help.

@@ -2,7 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include "date/clock.hpp"
 #include "date/two_digit_year.hpp"
 
 namespace tagweiser {
@@ -54,12 +53,9 @@ TEST(Easter, RefusesYearsOutsideTheTable) {
 }
 
 TEST(Easter, TwoDigitYearsWidenToTheCurrentCenturyFirst) {
-    setTodayOverride(encodeDate(2024, 5, 17));
-    EXPECT_EQ((YearMonthDay{2025, 4, 20}), easterSunday(centuryYear(25)));
-    setTodayOverride(encodeDate(2250, 1, 1));  // 25 widens to 2225: outside the table
-    EXPECT_EQ(2225, centuryYear(25));
-    EXPECT_FALSE(easterSunday(centuryYear(25)).has_value());
-    clearTodayOverride();
+    EXPECT_EQ((YearMonthDay{2025, 4, 20}), easterSunday(centuryYear(25, 2024)));
+    // In 2250, 25 widens to 2225: outside the table.
+    EXPECT_FALSE(easterSunday(centuryYear(25, 2250)).has_value());
 }
 
 }  // namespace

@@ -78,7 +78,8 @@ INSTANTIATE_TEST_SUITE_P(
         // No Easter: Sundays, 6 January and the fixed secular days only.
         YearCase{
             2200, 2200, {{{1, 1}, 50}, {{1, 6}, 17}, {{5, 1}, 54}, {{10, 3}, 55}, {{12, 31}, 56}}},
-        // Two-digit years are taken as 1900 + year.
+        // A two-digit year widened by twentiethCenturyYear (95 is 1995); the calendar
+        // itself takes years as written.
         YearCase{95, 1995, {{{1, 1}, 50},   {{1, 6}, 17},   {{2, 27}, 51},  {{2, 28}, 52},
                             {{3, 1}, 53},   {{4, 14}, 2},   {{4, 16}, 3},   {{4, 17}, 4},
                             {{5, 1}, 54},   {{5, 25}, 5},   {{6, 4}, 6},    {{6, 5}, 7},

@@ -9,6 +9,12 @@
 namespace tagweiser {
 namespace {
 
+std::string exported(const IcsOptions& o) {
+    std::string all;
+    writeIcs(o, [&all](std::string_view part) { all += part; });
+    return all;
+}
+
 struct EscapeCase {
     std::string in, out;
 };
@@ -52,11 +58,11 @@ TEST(IcsExport, RefusesYearsOutsideTheCalendar) {
     IcsOptions o;
     o.fromYear = 0;
     o.toYear = 2024;
-    EXPECT_THROW(exportIcs(o), DateError);
+    EXPECT_THROW(exported(o), DateError);
     o.fromYear = 2025;
-    EXPECT_THROW(exportIcs(o), DateError);
+    EXPECT_THROW(exported(o), DateError);
     o.fromYear = o.toYear = 10000;
-    EXPECT_THROW(exportIcs(o), DateError);
+    EXPECT_THROW(exported(o), DateError);
 }
 
 TEST(IcsExport, TheTextArrivesAYearAtATime) {
@@ -70,16 +76,13 @@ TEST(IcsExport, TheTextArrivesAYearAtATime) {
     EXPECT_NE(std::string::npos, parts[0].find("UID:20200101-50@"));
     EXPECT_EQ(std::string::npos, parts[0].find("UID:2021"));
     EXPECT_EQ("END:VCALENDAR\r\n", parts.back());
-    std::string joined;
-    for (const auto& p : parts) joined += p;
-    EXPECT_EQ(exportIcs(o), joined);
 }
 
 TEST(IcsExport, LastDayOfTheCalendarHasADurationInsteadOfAnEnd) {
     IcsOptions o;
     o.fromYear = o.toYear = 9999;
     o.timestamp = "20240101T000000Z";
-    const std::string ics = exportIcs(o);
+    const std::string ics = exported(o);
     EXPECT_NE(std::string::npos, ics.find("DTSTART;VALUE=DATE:99991231\r\nDURATION:P1D\r\n"));
     EXPECT_EQ(std::string::npos, ics.find("DTEND;VALUE=DATE:1000"));
     EXPECT_NE(std::string::npos, ics.find("UID:99991231-56@tagweiser.brennholt\r\n"));

@@ -25,7 +25,7 @@ TEST_P(StateHolidayCase, IsWhatTheLawSays) {
     const Case& c = GetParam();
     const auto state = stateFromCode(c.state);
     ASSERT_TRUE(state);
-    const DayInfo day = StateCalendar(*state, c.y).dayInfo(encodeDate(c.y, c.m, c.d));
+    const DayInfo day = YearCalendar(c.y, state).dayInfo(encodeDate(c.y, c.m, c.d));
     EXPECT_EQ(day.holiday, c.holiday);
     EXPECT_EQ(day.feastName(), std::string_view(c.name));
     EXPECT_EQ(day.where.empty(), c.holiday != Holiday::Partly);

@@ -42,22 +42,11 @@ check format-long 0 "Montag, 6. Februar 1995" '^$' -- --date 1995-02-06 --format
 check format-today 0 "2024-05-17" '^$' -- --format yyyy-mm-dd
 check today 0 "2024-05-17${T}KW 20" '^$' -- --today
 check version 0 "tagweiser 1.0.0" '^$' -- --version
-for bad in "" abc 2024x 0 10000 -5 " 2024" 12345; do
-    check "bad-year-«$bad»" 2 "" 'ungültiges Jahr' -- --feasts "$bad"
-    check "bad-easter-«$bad»" 2 "" 'ungültiges Jahr' -- --easter "$bad"
-done
-for bad in "" 2024-1-01 2024-01-01x 0000-01-01 abcd-ef-gh 2024/01/01 -024-01-01; do
-    check "bad-date-«$bad»" 2 "" 'ungültiges Datum' -- --week "$bad"
-    check "bad-format-date-«$bad»" 2 "" 'ungültiges Datum' -- --format d --date "$bad"
-done
+# A malformed call: exit 2 and the German message on standard error, one of each kind
+# (every refusal is in request_test's table).
+check bad-year 2 "" '^tagweiser: ungültiges Jahr «abc» \(erwartet: 1 bis 9999\)$' -- --feasts abc
+check bad-date 2 "" '^tagweiser: ungültiges Datum «2024/01/01» \(erwartet: JJJJ-MM-TT\)$' -- --week 2024/01/01
 check missing-value 2 "" 'braucht einen Wert' -- --feasts
-check ics-needs-a-year 2 "" 'braucht ein JAHR' -- --ics
-check ics-year-and-range 2 "" 'ein JAHR oder --from' -- --ics 2024 --from 2020 --to 2021
-check ics-reversed-range 2 "" 'liegt nach' -- --ics --from 2025 --to 2024
-check ics-bad-year 2 "" 'ungültiges Jahr' -- --ics --from 0 --to 2024
-check regional-without-ics 2 "" 'gehören zu --ics' -- --regional
-check autostart-value 2 "" 'on oder off' -- --autostart maybe
-check tray-alone 2 "" 'steht allein' -- --tray --easter 2024
 check unknown 2 "" 'unbekannte Option' -- --frobnicate
 check two-tasks 2 "" 'nur eine Aufgabe' -- --easter 2024 --week 2024-01-01
 check date-without-format 2 "" 'gehört zu --format' -- --date 2024-01-01
@@ -68,8 +57,7 @@ TAGWEISER_TODAY=junk check help-with-bad-today 0 "$("$bin" --help)" '^$' -- --he
 check help-after-bogus 0 "$("$bin" --help)" '^$' -- --bogus --help
 check help-before-bogus 0 "$("$bin" --help)" '^$' -- --help --bogus
 check version-with-bad-year 0 "tagweiser 1.0.0" '^$' -- --feasts 0 --version
-check repeated-format 2 "" '--format steht nur einmal' -- --format a --format b
-check repeated-ics 2 "" '--ics steht nur einmal' -- --ics 2024 --ics 2025
+check repeated-option 2 "" '--format steht nur einmal' -- --format a --format b
 
 # A full disk is a failure with a German reason, not a cut file behind a success.
 for call in "--ics 2025" "--feasts 2024" "--help" "--version" "--easter 2024" "--week 2024-01-01" \

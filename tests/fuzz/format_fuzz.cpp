@@ -6,12 +6,13 @@
 #include <string_view>
 
 #include "date/date_format.hpp"
+#include "tests/support/english_locale.hpp"
 
 using namespace tagweiser;
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     static const LocaleData german = LocaleData::german();
-    static const LocaleData english = LocaleData::english();
+    static const LocaleData english = testing::englishLocale();
     std::uint32_t day = 0, ms = 0;
     if (size >= 8) {
         std::memcpy(&day, data, 4);
