@@ -1,12 +1,8 @@
-// Where the user's settings live: on Windows the registry key
-// HKEY_CURRENT_USER\Software\Brennholt\Tagweiser (string values); elsewhere the file
-// Brennholt/Tagweiser.conf in the user's configuration folder ($XDG_CONFIG_HOME, or
-// ~/.config), which people edit by hand and which is edited without losing a byte
-// (see setting_text.hpp).
+// The user's setting values where they live (platform/setting_place.hpp): the setting
+// file, edited without losing a byte (setting_text.hpp), or the registry key.
 #pragma once
 
 #include <QString>
-#include <string>
 #include <utility>
 #include <vector>
 
@@ -18,8 +14,8 @@ struct StoredText {
         Text,             // text holds it
         NotText,          // a value of another type
         Unreadable,       // the value cannot be read (not UTF-8 …)
-        StoreUnreadable,  // the file or registry cannot be read at all
-        NoStore,          // the file cannot be opened at all (a folder in its place …)
+        StoreUnreadable,  // the file or registry key cannot be read at all
+        NoStore,          // no file can be there (a folder in its place …)
     };
     State state = State::Missing;
     QString text;
@@ -27,17 +23,14 @@ struct StoredText {
 
 StoredText readStoredText(const char* key);
 
-// Sets each key to its value (an empty value stands for "not set"), in one write.  On
-// Linux only those lines change; a file with lines that are not settings is not
-// rewritten.  False when the values could not be written.
-bool writeStoredTexts(const std::vector<std::pair<const char*, QString>>& values);
+struct StoreWrite {
+    bool written = true;
+    QString reason;  // why not, in German
+};
 
-// The message of an error box about a setting, with the key in it.
-QString settingMessage(const char* text, const char* key);
-
-#ifndef _WIN32
-// The setting file, from the environment.
-std::string settingFilePath();
-#endif
+// Sets each key to its value (an empty value stands for "not set"), in one write.  In the
+// file only those lines change, and a file with lines that are not settings is not
+// rewritten.
+StoreWrite writeStoredTexts(const std::vector<std::pair<const char*, QString>>& values);
 
 }  // namespace tagweiser

@@ -1,9 +1,9 @@
 // The text of the setting file, edited without losing a byte.
 //
 // The file is INI-like: "[Section]" lines, "key=value" lines, blank lines and comments
-// (";" or "#").  Only the DateFormat line of the general part (before any section, or
-// in "[General]") is judged and written; every other line is kept as it is, bytes and
-// all, whatever it holds.  A value is the text after "=" with spaces and tabs around
+// (";" or "#").  Only the line of the key asked for, in the general part (before any
+// section, or in "[General]"), is judged and written; every other line is kept as it
+// is, bytes and all, whatever it holds.  A value is the text after "=" with spaces and tabs around
 // it dropped; "@@" at its start stands for "@"; "@Type(...)" is a value that is not text
 // (as Qt writes them); "\"...\"" is quoted text with \\, \", \n, \t, \r and \0 escapes.
 #pragma once

@@ -7,7 +7,7 @@
 #include <QClipboard>
 #include <QtTest>
 
-#include "settings/state_setting.hpp"
+#include "settings/user_settings.hpp"
 #include "tests/support/error_box_catcher.hpp"
 #include "tests/support/main_window_fixture.hpp"
 #include "tests/support/raw_registry.hpp"
@@ -50,7 +50,7 @@ class RegistrySettingTest : public QObject {
   private slots:
     void init() {
         ::RegDeleteTreeW(HKEY_CURRENT_USER, kKey);
-        setTodayOverride(encodeDate(1995, 2, 6));
+        platform::setTodayOverride(encodeDate(1995, 2, 6));
     }
     void cleanup() { ::RegDeleteTreeW(HKEY_CURRENT_USER, kKey); }
 
@@ -104,7 +104,8 @@ class RegistrySettingTest : public QObject {
         w->show();
         QVERIFY(QTest::qWaitForWindowExposed(w.w.get()));
         if (error.isEmpty()) {
-            QTest::qWait(50);
+            // The window shows its errors from the event loop once it is up.
+            QCoreApplication::processEvents();
             QVERIFY(box.text.isEmpty());
         } else {
             QTRY_COMPARE(box.text, error);
@@ -119,11 +120,21 @@ class RegistrySettingTest : public QObject {
     void stateIsReadFromTheRegistry() {
         setRaw(L"DateFormat", REG_SZ, utf16z("dd"));
         setRaw(L"Bundesland", REG_SZ, utf16z("BY"));
-        QCOMPARE(loadState().state, std::optional<State>(State::BY));
+        QCOMPARE(loadSettings().settings.state, std::optional<State>(State::BY));
+        QVERIFY(loadSettings().errors.empty());
         setRaw(L"Bundesland", REG_DWORD, QByteArray("\x01\0\0\0", 4));
-        QCOMPARE(loadState().error, QStringLiteral("Ungültiger Datentyp für 'Bundesland'"));
+        QCOMPARE(loadSettings().errors,
+                 (std::vector<SettingError>{{"Ungültiger Datentyp für 'Bundesland'", {}}}));
         setRaw(L"Bundesland", REG_SZ, utf16z("XY"));
-        QCOMPARE(loadState().error, QStringLiteral("Ungültiger Wert für 'Bundesland'"));
+        QCOMPARE(loadSettings().errors,
+                 (std::vector<SettingError>{{"Ungültiger Wert für 'Bundesland'", {}}}));
+        // Saved: only what changed, as a string value.
+        const UserSettings before = loadSettings().settings;
+        UserSettings after = before;
+        after.state = State::SN;
+        QVERIFY(saveChangedSettings(before, after).empty());
+        QCOMPARE(raw(L"Bundesland"), utf16z("SN"));
+        QCOMPARE(raw(L"DateFormat"), utf16z("dd"));
     }
 };
 

@@ -7,9 +7,10 @@
 #include <string>
 #include <vector>
 
-#include "cli/autostart.hpp"
+#include "platform/autostart.hpp"
+#include "platform/programs.hpp"
 #include "platform/registry.hpp"
-#include "platform/user_file.hpp"
+#include "platform/wide_text.hpp"
 #include "tests/support/raw_registry.hpp"
 
 namespace tagweiser::platform {
@@ -90,18 +91,18 @@ TEST(RunKey, AutostartIsTheQuotedProgramInTheRunKey) {
     EXPECT_EQ(
         "Autostart an: HKEY_CURRENT_USER\\Software\\Microsoft\\Windows\\CurrentVersion\\Run"
         "\\Tagweiser",
-        cli::setAutostart(true, true));
+        platform::setAutostart(true, true));
     wchar_t value[1024] = {};
     DWORD size = sizeof value;
     ASSERT_EQ(ERROR_SUCCESS, ::RegGetValueW(HKEY_CURRENT_USER, run, L"Tagweiser", RRF_RT_REG_SZ,
                                             nullptr, value, &size));
     EXPECT_EQ("\"" + program + "\" --tray", utf8FromWide(value));
-    EXPECT_EQ(std::optional<bool>(true), cli::autostartInTray());
-    cli::setAutostart(true, false);
-    EXPECT_EQ(std::optional<bool>(false), cli::autostartInTray());
-    EXPECT_NE(std::string::npos, cli::setAutostart(false, false).find("Autostart aus: "));
-    EXPECT_EQ(std::nullopt, cli::autostartInTray());
-    EXPECT_NE(std::string::npos, cli::setAutostart(false, false).find("Autostart aus: "));
+    EXPECT_EQ(std::optional<bool>(true), platform::autostartInTray());
+    platform::setAutostart(true, false);
+    EXPECT_EQ(std::optional<bool>(false), platform::autostartInTray());
+    EXPECT_NE(std::string::npos, platform::setAutostart(false, false).find("Autostart aus: "));
+    EXPECT_EQ(std::nullopt, platform::autostartInTray());
+    EXPECT_NE(std::string::npos, platform::setAutostart(false, false).find("Autostart aus: "));
 }
 
 }  // namespace

@@ -1,0 +1,60 @@
+// The user's settings: the copy pattern (DateFormat) and the state whose public
+// holidays are marked (Bundesland), kept where setting_store.hpp says, and whether the
+// program starts at login (the desktop's autostart entry or the Run key).  Loading,
+// saving and the texts of their error boxes.
+#pragma once
+
+#include <QString>
+#include <optional>
+#include <vector>
+
+#include "calendar/state_holidays.hpp"
+
+namespace tagweiser {
+
+inline constexpr const char* kDateFormatKey = "DateFormat";
+inline constexpr const char* kDefaultDateFormat = "dddd, dd.mm.yyyy";
+inline constexpr const char* kStateKey = "Bundesland";
+
+struct UserSettings {
+    QString pattern;             // the copy pattern; empty: the locale's short date
+    std::optional<State> state;  // none: no state's holidays
+    bool autostart = false;      // start at login
+    bool autostartInTray = true;
+    friend bool operator==(const UserSettings&, const UserSettings&) = default;
+};
+
+// What an error box says: the message, and the system's reason where there is one.
+struct SettingError {
+    QString message;
+    QString reason;
+    friend bool operator==(const SettingError&, const SettingError&) = default;
+};
+
+struct LoadedSettings {
+    UserSettings settings;
+    std::vector<SettingError> errors;  // in the order they should be shown
+};
+
+// At start: reads the pattern and the state; a missing or empty pattern becomes the
+// default, which is written back.
+//   - no file can be there (a folder in its place): empty pattern, no error;
+//   - the pattern is not text: empty pattern, «Ungültiger Datentyp für 'DateFormat'»;
+//   - reading fails otherwise: empty pattern, «Konnte Daten für 'DateFormat' nicht holen»;
+//   - writing the default fails (or the file holds lines that are not settings): the
+//     default, «Konnte Daten für 'DateFormat' nicht setzen»;
+//   - an unknown state: no state, «Ungültiger Wert für 'Bundesland'»; the state is never
+//     written here.
+// The autostart fields are not read (only the settings dialog needs them).
+LoadedSettings loadSettings();
+
+// The settings as they are stored now, for the settings dialog; nothing is written.  A
+// value that cannot be read keeps the one of current.
+UserSettings readSettings(const UserSettings& current);
+
+// Writes what differs between before and after, and nothing else; one error per value
+// that could not be written («Konnte Daten für '…' nicht setzen» and why).
+std::vector<SettingError> saveChangedSettings(const UserSettings& before,
+                                              const UserSettings& after);
+
+}  // namespace tagweiser
