@@ -12,10 +12,7 @@
 #include "platform/error_text.hpp"
 #include "platform/programs.hpp"
 #include "platform/single_instance.hpp"
-
-#ifndef TAGWEISER_VERSION
-#define TAGWEISER_VERSION "0"
-#endif
+#include "tagweiser/version.hpp"
 
 using namespace tagweiser;
 
@@ -41,8 +38,7 @@ int main(int argc, char** argv) {
     if (!call) return status;
     const cli::Request& request = *call;
     if (request.task == cli::Task::Format) return runWindowProgram(argv, argc, {});
-    if (request.task != cli::Task::Window)
-        return cli::runCommandLine(request, {TAGWEISER_VERSION, nullptr});
+    if (request.task != cli::Task::Window) return cli::runCommandLine(request, {kVersion, nullptr});
 
     // A second start brings up the running window (or, with --tray, leaves it be).
     platform::InstanceStart instance = platform::joinOrStartInstance(

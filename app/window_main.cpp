@@ -12,10 +12,7 @@
 #include "cli/commands.hpp"
 #include "platform/console.hpp"
 #include "platform/qt_locale.hpp"
-
-#ifndef TAGWEISER_VERSION
-#define TAGWEISER_VERSION "0"
-#endif
+#include "tagweiser/version.hpp"
 
 using namespace tagweiser;
 
@@ -37,6 +34,6 @@ int main(int argc, char** argv) {
     const std::optional<cli::Request> call = cli::prepareCall(args, status);
     if (!call) return status;
     if (call->task != cli::Task::Window)
-        return cli::runCommandLine(*call, {TAGWEISER_VERSION, [] { return systemLocaleData(); }});
+        return cli::runCommandLine(*call, {kVersion, [] { return systemLocaleData(); }});
     return runWindow(argc, argv, call->tray, std::move(instance));
 }

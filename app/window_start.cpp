@@ -11,8 +11,10 @@
 #include "platform/display.hpp"
 #include "platform/font_setup.hpp"
 #include "platform/qt_locale.hpp"
+#include "platform/window_system.hpp"
 #include "ui/classic_style.hpp"
 #include "ui/main_window.hpp"
+#include "ui/tray_controller.hpp"
 
 namespace tagweiser {
 
@@ -47,11 +49,12 @@ int runWindow(int argc, char** argv, bool startInTray,
         if (instance) {
             requests = std::make_unique<QSocketNotifier>(instance->socket(), QSocketNotifier::Read);
             QObject::connect(requests.get(), &QSocketNotifier::activated, &window, [&] {
-                if (instance->take() == platform::InstanceRequest::Show) window.bringToFront();
+                if (instance->take() == platform::InstanceRequest::Show)
+                    window.tray()->bringToFront();
             });
         }
         // Without a tray the program starts as an ordinary window.
-        if (!startInTray || !window.enterTray()) window.show();
+        if (!startInTray || !window.tray()->enterTray()) window.show();
         status = QApplication::exec();
     }
     // The next start must not find this ending program while it hands the clipboard on.
@@ -59,7 +62,7 @@ int runWindow(int argc, char** argv, bool startInTray,
     if (platform::keepClipboardAfterExit()) {
         // Nothing of the program is left: the window, the tray icon and the instance
         // socket are gone, the setting was written when it was read.  Taking Qt apart
-        // would only cost time (about 8 ms) before the same end.
+        // would only cost time before the same end.
         std::fflush(nullptr);
         std::_Exit(status);
     }

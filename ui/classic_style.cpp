@@ -18,7 +18,7 @@ void setInstalledClassicFamily(const QString& family) {
     knownFamily() = family;
 }
 
-QFont classicFont(int pixelHeight, bool bold, bool italic) {
+QFont classicFont(int pixelHeight, Weight weight, Slant slant) {
     // The first of these the system has, from one look at the installed families:
     // asking for a missing family makes every font load search for substitutes, and
     // hasFamily() runs the substitution rules for every name asked.
@@ -34,8 +34,8 @@ QFont classicFont(int pixelHeight, bool bold, bool italic) {
     if (!family.isEmpty()) f.setFamily(family);
     f.setStyleHint(QFont::SansSerif);
     f.setPixelSize(pixelHeight);
-    f.setBold(bold);
-    f.setItalic(italic);
+    f.setBold(weight == Weight::Bold);
+    f.setItalic(slant == Slant::Italic);
     return f;
 }
 

@@ -15,7 +15,10 @@ inline constexpr std::array<const char*, 5> kClassicFamilies = {
 // the first classicFont: it then does not fill Qt's font database to look for it.
 void setInstalledClassicFamily(const QString& family);
 
+enum class Weight { Regular, Bold };
+enum class Slant { Upright, Italic };
+
 // The first of kClassicFamilies the system has, at a pixel height.
-QFont classicFont(int pixelHeight, bool bold, bool italic = false);
+QFont classicFont(int pixelHeight, Weight weight = Weight::Regular, Slant slant = Slant::Upright);
 
 }  // namespace tagweiser

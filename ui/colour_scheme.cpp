@@ -16,8 +16,8 @@ constexpr double fifthRoot(double a) {
 }
 
 // The linear light of each 8-bit sRGB value (WCAG's relative luminance), worked out by
-// the compiler: pow() at run time would bring in the maths library's tables, a quarter
-// of a MiB of memory for a few colours.  y^2.4 = y^2 * (y^2)^(1/5).
+// the compiler: pow() at run time would bring the maths library's tables into memory
+// for a few colours.  y^2.4 = y^2 * (y^2)^(1/5).
 constexpr std::array<double, 256> kLinearLight = [] {
     std::array<double, 256> t{};
     for (int v = 0; v < 256; ++v) {

@@ -14,7 +14,9 @@
 #include <QTimer>
 
 #include "date/iso8601.hpp"
-#include "platform/qt_locale.hpp"
+#include "platform/clock.hpp"
+#include "platform/day_change_watch.hpp"
+#include "platform/qt_text.hpp"
 #include "platform/window_system.hpp"
 #include "ui/classic_style.hpp"
 #include "ui/icons.hpp"
@@ -33,8 +35,8 @@ TextLabel* makeLabel(QWidget* parent, QRect geometry, const QFont& font, const Q
     return l;
 }
 
-// Push buttons like OK, not tool buttons: a second kind of button would bring 128 KiB more
-// of Qt's code into memory for two arrows.
+// Push buttons like OK, not tool buttons: a second kind of button would bring more of
+// Qt's code into memory for two arrows.
 QPushButton* makeArrowButton(QWidget* parent, QRect geometry, const QString& name, bool left) {
     auto* b = new QPushButton(parent);
     b->setAutoDefault(false);  // never the dialog's button for Enter
@@ -55,10 +57,10 @@ DateSelectionWindow::DateSelectionWindow(LocaleData locale, DateSerial initialDa
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
     setFixedSize(kClientWidth, kClientHeight);
-    setFont(classicFont(11, true));
-    grid_ = new MonthGrid(initialDate, today(), this);
+    setFont(classicFont(11, Weight::Bold));
+    grid_ = new MonthGrid(initialDate, platform::today(), this);
     grid_->setGeometry(22, 65, 318, 120);
-    grid_->setFont(classicFont(12, false));
+    grid_->setFont(classicFont(12));
     QStringList names, fullNames;
     for (const auto& n : locale_.shortDayNames) names << toQString(n);
     for (const auto& n : locale_.longDayNames) fullNames << toQString(n);
@@ -70,18 +72,17 @@ DateSelectionWindow::DateSelectionWindow(LocaleData locale, DateSerial initialDa
     okBtn_ = new QPushButton(QIcon(okGlyph()), QStringLiteral("OK"), this);
     okBtn_->setIconSize(QSize(16, 16));
     okBtn_->setGeometry(136, 200, 89, 33);
-    okBtn_->setFont(classicFont(12, false));
+    okBtn_->setFont(classicFont(12));
     okBtn_->setDefault(true);
     okBtn_->setAccessibleName(QStringLiteral("OK, Datum übernehmen"));
     setTabOrder(grid_, okBtn_);
 
-    titleLabel_ =
-        makeLabel(this, {46, 18, 171, 23}, classicFont(16, true), QStringLiteral("Februar 1995"));
+    titleLabel_ = makeLabel(this, {46, 18, 171, 23}, classicFont(16, Weight::Bold), QString());
     titleLabel_->setAlignment(Qt::AlignCenter);
-    kwLabel_ =
-        makeLabel(this, {264, 16, 42, 20}, classicFont(16, true, true), QStringLiteral("KW:"));
+    kwLabel_ = makeLabel(this, {264, 16, 42, 20}, classicFont(16, Weight::Bold, Slant::Italic),
+                         QStringLiteral("KW:"));
     kwNumLabel_ =
-        makeLabel(this, {304, 16, 30, 20}, classicFont(16, true, true), QStringLiteral("12"));
+        makeLabel(this, {304, 16, 30, 20}, classicFont(16, Weight::Bold, Slant::Italic), QString());
     // «KW:» and the number are read as one: «Kalenderwoche 13».
     kwLabel_->setAccessibleHidden(true);
     kwNumLabel_->setAccessiblePrefix(QStringLiteral("Kalenderwoche "));
@@ -91,7 +92,11 @@ DateSelectionWindow::DateSelectionWindow(LocaleData locale, DateSerial initialDa
         makeArrowButton(this, {232, 16, 20, 20}, QStringLiteral("Nächster Monat"), false);
 
     connect(grid_, &MonthGrid::changed, this, guard([this] { dateChanged(); }));
-    connect(grid_, &MonthGrid::stepFailed, this, &DateSelectionWindow::showError);
+    // The window runs for days: today's frame and keypad 5 follow midnight, clock
+    // changes and the time zone.
+    auto* dayWatch = new platform::DayChangeWatch(this);
+    connect(dayWatch, &platform::DayChangeWatch::dayMayHaveChanged, this,
+            guard([this] { setToday(platform::today()); }));
     connect(prevMonthBtn_, &QPushButton::clicked, this, guard([this] { grid_->previousMonth(); }));
     connect(nextMonthBtn_, &QPushButton::clicked, this, guard([this] { grid_->nextMonth(); }));
     connect(okBtn_, &QPushButton::clicked, this, guard([this] { okPressed(); }));
@@ -117,8 +122,6 @@ void DateSelectionWindow::applyColours() {
     grid_->setColours(colours_);
 }
 
-void DateSelectionWindow::coloursChanged() {}
-
 void DateSelectionWindow::textsChanged() {
     if (isVisible())
         layOutTexts();
@@ -137,10 +140,7 @@ bool DateSelectionWindow::event(QEvent* e) {
     }
     if (e->type() == QEvent::ApplicationPaletteChange) {
         const bool handled = QDialog::event(e);
-        guarded([this] {
-            applyColours();
-            coloursChanged();
-        });
+        guarded([this] { applyColours(); });
         return handled;
     }
     return QDialog::event(e);
@@ -152,6 +152,16 @@ DateSerial DateSelectionWindow::date() const {
 
 void DateSelectionWindow::setDate(DateSerial d) {
     grid_->setDate(d);
+}
+
+DateSerial DateSelectionWindow::today() const {
+    return grid_->today();
+}
+
+void DateSelectionWindow::setToday(DateSerial t) {
+    if (t == grid_->today()) return;
+    grid_->setToday(t);
+    emit todayChanged();
 }
 
 QString DateSelectionWindow::format(std::string_view pattern) const {
@@ -185,6 +195,13 @@ void DateSelectionWindow::okPressed() {
 bool DateSelectionWindow::handleWindowKey(QKeyEvent* e) {
     const Qt::KeyboardModifiers mods = heldModifiers(e);
     if (mods == Qt::NoModifier) {
+        // The arrows of the grid step across month and year edges, where the grid alone
+        // would stop at the edge of the month.
+        if (const int step = MonthGrid::arrowStep(e->key()); step != 0) {
+            if (focusWidget() != grid_) return false;
+            guarded([this, step] { grid_->stepDays(step); });
+            return true;
+        }
         switch (e->key()) {
             case Qt::Key_PageUp:
                 guarded([this] { grid_->previousMonth(); });
@@ -222,10 +239,13 @@ bool DateSelectionWindow::eventFilter(QObject* watched, QEvent* event) {
     return QDialog::eventFilter(watched, event);
 }
 
+void DateSelectionWindow::escapePressed() {}
+
 void DateSelectionWindow::keyPressEvent(QKeyEvent* e) {
-    // This window has no cancel button: Escape does not close it.
-    if (e->key() == Qt::Key_Escape && heldModifiers(e) == Qt::NoModifier) {
-        e->ignore();
+    // Escape reaches the window from whatever has the focus; it is never the dialog's
+    // «reject».
+    if (e->key() == Qt::Key_Escape) {
+        if (heldModifiers(e) == Qt::NoModifier) guarded([this] { escapePressed(); });
         return;
     }
     QDialog::keyPressEvent(e);
@@ -254,8 +274,11 @@ void DateSelectionWindow::guarded(const std::function<void()>& handler) {
     }
 }
 
-void DateSelectionWindow::showError(const QString& message) {
-    QMessageBox::critical(this, QGuiApplication::applicationDisplayName(), message);
+void DateSelectionWindow::showError(const QString& message, const QString& reason) {
+    QMessageBox box(QMessageBox::Critical, QGuiApplication::applicationDisplayName(), message,
+                    QMessageBox::Ok, this);
+    box.setInformativeText(reason);
+    box.exec();
 }
 
 void DateSelectionWindow::copyToClipboard(const QString& text) {

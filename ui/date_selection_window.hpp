@@ -1,13 +1,15 @@
-// The month window: title, week number, arrow buttons, the month grid and OK.  The
-// window owns the month steps (Page Up/Down and the arrow buttons), Ctrl+C and keypad
-// 5, which it sees before the focused control; the grid owns the day and week steps.
+// The month window: title, week number, arrow buttons, the month grid and OK.  Its key
+// map (handleWindowKey), which sees every key before the focused control, has the month
+// steps (Page Up/Down, like the arrow buttons), the day and week steps of the grid's
+// arrow keys, Ctrl+C and keypad 5; Escape comes to escapePressed.  The window keeps
+// today, which follows the clock, for the grid's frame and for keypad 5.
 #pragma once
 
 #include <QDialog>
 #include <functional>
 
-#include "date/clock.hpp"
 #include "date/date_format.hpp"
+#include "platform/clock.hpp"
 #include "ui/colour_scheme.hpp"
 
 class QPushButton;
@@ -25,12 +27,14 @@ class DateSelectionWindow : public QDialog {
     static constexpr int kClientHeight = 244;
 
     // Opens on initialDate; "today" (keypad 5, the grid's frame) is read from the clock.
-    explicit DateSelectionWindow(LocaleData locale, DateSerial initialDate = today(),
+    explicit DateSelectionWindow(LocaleData locale, DateSerial initialDate = platform::today(),
                                  QWidget* parent = nullptr);
 
     DateSerial date() const;
     // Raises DateError outside 1 January 1 .. 31 December 9999 and keeps the date.
     void setDate(DateSerial date);
+    // Today as the window knows it: read at the start, then at every change of day.
+    DateSerial today() const;
 
     const LocaleData& localeData() const { return locale_; }
     // The selected date in a pattern of the formatter.
@@ -51,9 +55,15 @@ class DateSelectionWindow : public QDialog {
     // The colours in use, from the application's palette; they follow its changes.
     const ColourScheme& colours() const { return colours_; }
 
+  signals:
+    // Today has changed (midnight, the clock or the time zone was set).
+    void todayChanged();
+
   protected:
     // The window's keys, seen before the focused control.  Returns true when consumed.
     virtual bool handleWindowKey(QKeyEvent* e);
+    // Escape without a modifier: nothing here (this window has no cancel button).
+    virtual void escapePressed();
     // Runs on every change of the selected date (not for the one it opens on).
     virtual void dateChanged();
     // How a screen reader names a day of the grid: its long date.
@@ -71,12 +81,10 @@ class DateSelectionWindow : public QDialog {
     auto guard(F handler) {
         return [this, handler = std::move(handler)] { guarded(handler); };
     }
-    virtual void showError(const QString& message);
+    // The error box; reason, where given, is its second text.
+    virtual void showError(const QString& message, const QString& reason = {});
 
     void copyToClipboard(const QString& text);
-
-    // A change of the desktop's palette: the colours are chosen anew.
-    virtual void coloursChanged();
 
     // The texts have changed: a window on screen lays them out at once; one that is not
     // (being built, or in the tray) from the event loop.  Shaping the texts loads their
@@ -93,7 +101,9 @@ class DateSelectionWindow : public QDialog {
 
   private:
     void showTitleAndWeek();
+    // A change of the desktop's palette: the colours are chosen anew.
     void applyColours();
+    void setToday(DateSerial today);
 
     LocaleData locale_;
     MonthGrid* grid_;

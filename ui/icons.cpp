@@ -15,8 +15,8 @@ namespace {
 
 // No wide pen here: shapes are filled, and only one-pixel outlines are drawn with a pen.
 // Qt's stroker works out the joins and caps of wide pens with the maths library's
-// trigonometry, whose code and tables would be a quarter of a MiB more in the
-// program's memory for a few small images.
+// trigonometry, whose code and tables would stay in the program's memory for a few
+// small images.
 
 qreal cross(QPointF a, QPointF b) {
     return a.x() * b.y() - a.y() * b.x();

@@ -136,10 +136,7 @@ void MonthGrid::selectDay(int day) {
 
 void MonthGrid::stepDays(int days) {
     const std::int64_t target = std::int64_t{date_} + days;
-    if (target < kMinSerial || target > kMaxSerial) {
-        emit stepFailed(QString::fromUtf8(kEncodeErrorMessage));
-        return;
-    }
+    if (target < kMinSerial || target > kMaxSerial) throw DateError();
     setDate(static_cast<DateSerial>(target));
 }
 
@@ -291,16 +288,13 @@ int MonthGrid::arrowStep(int key) {
 }
 
 void MonthGrid::keyPressEvent(QKeyEvent* e) {
+    // Without a modifier the window has taken the arrows already.
     const int step = arrowStep(e->key());
-    if (step == 0) {
+    if (step == 0 || heldModifiers(e) == Qt::NoModifier) {
         QWidget::keyPressEvent(e);
         return;
     }
-    if (heldModifiers(e) == Qt::NoModifier) {
-        stepDays(step);  // across month and year edges
-    } else {
-        selectDay(day_ + step);  // within the month, stopping at its edges
-    }
+    selectDay(day_ + step);  // within the month, stopping at its edges
     e->accept();
 }
 

@@ -1,8 +1,9 @@
 // A painted month grid: a header row with the weekday names (Sunday first) and six rows
 // of day numbers, the 1st under its weekday.  One day is selected at a time.
 //
-// The grid owns the day and week steps of the arrow keys: without a modifier they run
-// across month and year edges, with one they stop at the edges of the month.
+// The arrow keys without a modifier are the window's (its key map steps across month
+// and year edges); with a modifier the grid moves the selection itself, stopping at the
+// edges of the month.
 #pragma once
 
 #include <QColor>
@@ -15,6 +16,7 @@
 
 #include "date/civil_date.hpp"
 #include "ui/colour_scheme.hpp"
+#include "ui/day_look.hpp"
 
 namespace tagweiser {
 
@@ -26,12 +28,6 @@ class MonthGrid : public QWidget {
     static constexpr int kGridLineWidth = 1;
     static constexpr int kFrameWidth = 2;
 
-    // How a day is marked: its text colour, a tooltip, today's frame.
-    struct DayLook {
-        QColor text;        // invalid: the normal text colour
-        QColor background;  // invalid: the grid's base
-        QString toolTip;    // empty: none
-    };
     using DayLookProvider = std::function<DayLook(DateSerial)>;
     // How a day is named for a listener (a screen reader), e.g. its long date.
     using DayNameProvider = std::function<QString(DateSerial)>;
@@ -44,8 +40,11 @@ class MonthGrid : public QWidget {
     // A date outside the supported range raises DateError and changes nothing.
     void setDate(DateSerial date);
     // The neighbouring month, crossing years; the day is clamped to the month's length.
+    // Raises DateError beyond 1 January 1 .. 31 December 9999 and keeps the date.
     void previousMonth();
     void nextMonth();
+    // Days on (or back), across month and year edges; DateError as above.
+    void stepDays(int days);
 
     // The header's short names and, for screen readers, the full ones (Sunday first).
     void setWeekdayNames(const QStringList& shortNames, const QStringList& fullNames = {});
@@ -87,8 +86,6 @@ class MonthGrid : public QWidget {
   signals:
     void changed();
     void doubleClicked();
-    // A step would leave 1 January 1 .. 31 December 9999; the date stays.
-    void stepFailed(const QString& message);
 
   protected:
     void paintEvent(QPaintEvent*) override;
@@ -107,7 +104,6 @@ class MonthGrid : public QWidget {
     void drawCentred(QPainter& p, const QRect& cell, const QStaticText& text);
     void updateCellOfDay(int day);
     void selectDay(int day);  // from the mouse or a key with a modifier
-    void stepDays(int days);  // an arrow key without a modifier
     void moveMonth(int delta);
     QRect contentsArea() const;
 

@@ -9,8 +9,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-#include "platform/qt_locale.hpp"
-#include "settings/date_format_setting.hpp"
+#include "platform/qt_text.hpp"
 
 namespace tagweiser {
 namespace {
@@ -46,8 +45,8 @@ SettingsDialog::SettingsDialog(const UserSettings& current, LocaleData locale, D
 
     state_ = new QComboBox(this);
     state_->addItem(QStringLiteral("keiner"));
-    for (State s : kAllStates)
-        state_->addItem(toQString(name(s)), QString::fromLatin1(code(s).data(), 2));
+    // Item n + 1 is the state numbered n (kAllStates is in that order).
+    for (State s : kAllStates) state_->addItem(toQString(name(s)));
     if (current.state) state_->setCurrentIndex(static_cast<int>(*current.state) + 1);
 
     autostart_ = new QCheckBox(QStringLiteral("Beim &Anmelden starten"), this);
@@ -100,7 +99,7 @@ UserSettings SettingsDialog::settings() const {
     s.pattern =
         pattern_->text().isEmpty() ? QString::fromLatin1(kDefaultDateFormat) : pattern_->text();
     const int i = state_->currentIndex();
-    if (i > 0) s.state = kAllStates[static_cast<std::size_t>(i - 1)];
+    if (i > 0) s.state = static_cast<State>(i - 1);
     s.autostart = autostart_->isChecked();
     s.autostartInTray = tray_->isChecked();
     return s;

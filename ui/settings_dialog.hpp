@@ -6,8 +6,8 @@
 #include <QDialog>
 #include <optional>
 
-#include "calendar/state_holidays.hpp"
 #include "date/date_format.hpp"
+#include "settings/user_settings.hpp"
 
 class QCheckBox;
 class QComboBox;
@@ -15,13 +15,6 @@ class QLabel;
 class QLineEdit;
 
 namespace tagweiser {
-
-struct UserSettings {
-    QString pattern;             // the copy pattern
-    std::optional<State> state;  // none: no state's holidays
-    bool autostart = false;      // start at login
-    bool autostartInTray = true;
-};
 
 class SettingsDialog : public QDialog {
     Q_OBJECT

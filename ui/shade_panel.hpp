@@ -1,6 +1,6 @@
 // A sunken or raised panel frame, the same pixels as Qt's qDrawShadePanel without a
 // fill, but drawn as filled rectangles: Qt draws its lines one pixel span at a time,
-// about 200 K instructions for the month grid's frame, which a month change repaints.
+// which is most of a month change's cost for the grid's frame.
 // At a device pixel ratio between whole numbers it is Qt's.
 #pragma once
 

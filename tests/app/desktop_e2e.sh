@@ -34,7 +34,7 @@ trap 'stop_helpers; xsession_cleanup' EXIT
 copy_elsewhere() {
     echo -n "von anderswo" | xclip -selection clipboard -i -quiet >/dev/null 2>&1 &
     xsession_track $!
-    sleep 0.3
+    xsession_wait 5 sh -c '[ "$(xclip -o -selection clipboard 2>/dev/null)" = "von anderswo" ]'
 }
 
 xsession_start tray || exit 1
@@ -185,8 +185,10 @@ xsession_wait 15 xdotool search --onlyvisible --classname tagweiser || true
 icon=$(xdotool search --onlyvisible --classname tagweiser 2>/dev/null | head -n 1)
 if [[ -n $icon ]]; then
     read -r cx cy < <(xsession_window_centre "$icon")
+    menus=$(xdotool search --onlyvisible --classname tagweiser 2>/dev/null | wc -l)
     xdotool mousemove "$cx" "$cy" click 3
-    sleep 0.5
+    xsession_wait 5 sh -c "[ \$(xdotool search --onlyvisible --classname tagweiser 2>/dev/null | wc -l) -gt $menus ]" ||
+        fail "no tray menu"
     xdotool key Up Return     # the last entry: «Beenden»
     xsession_wait 10 app_ended && ok || fail "the tray menu did not end the program"
 else
@@ -235,7 +237,11 @@ xsession_wait 10 app_ended && ok || fail "Escape did not end the program (--tray
 # 6b. Midnight: the clock runs from 23:59:58; afterwards today's frame is on the new
 # day and keypad 5 goes there, while the selection stayed where it was.
 TAGWEISER_NOW=2024-03-15T23:59:58 start_app || exit 1
-sleep 3
+# The top left pixel of the cell of Saturday, 16 March: today's frame once it is today.
+pixel() { import -window "$win" png:- 2>/dev/null | convert - -crop 1x1+"$1"+"$2" -depth 8 txt:- |
+    grep -o '#[0-9A-F]\{6\}' | head -n 1; }
+framed_16() { [[ $(pixel 294 115) == "#000080" ]]; }
+xsession_wait 10 framed_16 && ok || fail "today's frame did not move to 16 March ($(pixel 294 115))"
 import -window root "$shots/after-midnight.png"
 xdotool key ctrl+c
 eventually "the selection stays over midnight" '[[ $(xclip -o -selection clipboard 2>/dev/null) == "Freitag, 15. März 2024" ]]'
@@ -276,7 +282,8 @@ b=$!
 xsession_track $a
 xsession_track $b
 xsession_wait 15 xdotool search --onlyvisible --name "$title" || true
-sleep 1
+# The start that found the other one hands its request over and ends.
+xsession_wait 10 sh -c "! kill -0 $a 2>/dev/null || ! kill -0 $b 2>/dev/null" || true
 check "two starts at once: one window" '[[ $(windows) == 1 ]]'
 check "two starts at once: one program left" '[[ $( (kill -0 $a 2>/dev/null && echo a; kill -0 $b 2>/dev/null && echo b) | wc -l) == 1 ]]'
 win=$(xdotool search --onlyvisible --name "$title" | head -n 1)

@@ -3,12 +3,20 @@
 // platform the screen's picture of a window is its backing store.
 #pragma once
 
+#include <QCoreApplication>
 #include <QImage>
 #include <QScreen>
 #include <QString>
 #include <QWidget>
 
 namespace tagweiser::testing {
+
+// Paints now what the window would paint from the event loop: its posted layout and
+// update requests.
+inline void deliverRepaints(QWidget& w) {
+    QCoreApplication::sendPostedEvents(&w, QEvent::LayoutRequest);
+    QCoreApplication::sendPostedEvents(&w, QEvent::UpdateRequest);
+}
 
 // Empty when they are the same; else the first pixel that differs.
 inline QString screenDiffersFromWholePaint(QWidget& w) {

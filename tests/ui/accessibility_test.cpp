@@ -69,7 +69,7 @@ class AccessibilityTest : public QObject {
     }
 
     void init() {
-        setTodayOverride(encodeDate(2024, 3, 31));
+        platform::setTodayOverride(encodeDate(2024, 3, 31));
         w_ = std::make_unique<MainWindow>(LocaleData::german(),
                                           std::make_unique<RecordingTrayBackend>(&trayCalls_));
         w_->show();

@@ -9,7 +9,7 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
-#include "settings/date_format_setting.hpp"
+#include "settings/user_settings.hpp"
 #include "tests/support/error_box_catcher.hpp"
 #include "tests/support/main_window_fixture.hpp"
 #include "tests/support/recording_tray_backend.hpp"
@@ -17,9 +17,11 @@
 #include "ui/main_window.hpp"
 #include "ui/month_grid.hpp"
 #include "ui/text_label.hpp"
+#include "ui/tray_controller.hpp"
 
 using namespace tagweiser;
 using tagweiser::testing::ConfigDir;
+using tagweiser::testing::deliverRepaints;
 using tagweiser::testing::ErrorBoxCatcher;
 using tagweiser::testing::RecordingTrayBackend;
 using tagweiser::testing::screenDiffersFromWholePaint;
@@ -42,7 +44,7 @@ void doubleClickDay(MainWindow* w, int dayOfMonth) {
 class MainWindowTest : public QObject {
     Q_OBJECT
   private slots:
-    void init() { setTodayOverride(day(2024, 5, 17)); }
+    void init() { platform::setTodayOverride(day(2024, 5, 17)); }
 
     void feastLine_data() {
         QTest::addColumn<DateSerial>("start");
@@ -92,7 +94,7 @@ class MainWindowTest : public QObject {
         QFETCH(QString, longDate);
         QFETCH(QString, feast);
         ConfigDir config;
-        setTodayOverride(start);
+        platform::setTodayOverride(start);
         Window w;
         w->setDate(shown);
         // A window not on screen places its lines from the event loop.
@@ -119,10 +121,10 @@ class MainWindowTest : public QObject {
         QVERIFY(QTest::qWaitForWindowExposed(w.w.get()));
         w->setDate(day(2024, 3, 20));
         w->grid()->setFocus();
-        QTest::qWait(50);
+        deliverRepaints(*w.w);
         for (int i = 0; i < 50; ++i) {
             QTest::keyClick(w->grid(), Qt::Key_Right);
-            QTest::qWait(5);  // the repaint comes from the event loop
+            deliverRepaints(*w.w);
             const QString diff = screenDiffersFromWholePaint(*w.w);
             QVERIFY2(diff.isEmpty(),
                      qPrintable(w->longDateLabel()->text() + QStringLiteral(": ") + diff));
@@ -300,8 +302,10 @@ class MainWindowTest : public QObject {
         w->show();
         QVERIFY(QTest::qWaitForWindowExposed(w.w.get()));
         if (error.isEmpty()) {
-            QTest::qWait(50);
+            // The window shows its errors from the event loop once it is up.
+            QCoreApplication::processEvents();
             QVERIFY(box.text.isEmpty());
+            QVERIFY(!qobject_cast<QMessageBox*>(QApplication::activeModalWidget()));
         } else {
             QTRY_COMPARE(box.text, error);
         }
@@ -382,6 +386,8 @@ class MainWindowTest : public QObject {
         QVERIFY(w->isVisible());
     }
 
+    // The window's part of the tray (the states themselves: tray_controller_test): the
+    // week of the selected day as the tooltip, the window's menu, the grid focused again.
     void minimiseHidesIntoTheTrayAndAClickBringsItBack() {
         ConfigDir config;
         Window w;
@@ -390,51 +396,25 @@ class MainWindowTest : public QObject {
         w->setDate(day(2024, 2, 14));  // week 7, while today is in week 20
         w.trayCalls.clear();
         w->setWindowState(Qt::WindowMinimized);
-        QTRY_VERIFY(w->isInTray());
+        QTRY_VERIFY(w->tray()->isInTray());
         QVERIFY(!w->isVisible());
-        QVERIFY(w->trayIcon()->isActive());
-        QCOMPARE(w->trayIcon()->toolTip(), QStringLiteral("Woche 7"));
         QCOMPARE(w.trayCalls,
                  (QStringList{"menu(Anzeigen, Einstellungen…, Beenden)", "add(Woche 7, icon)"}));
         w.tray->send(TrayNotification::LeftUp);
         QVERIFY(w->isVisible());
-        QVERIFY(!(w->windowState() & Qt::WindowMinimized));
-        QVERIFY(!w->trayIcon()->isActive());
-        QVERIFY(!w->isInTray());
-        QCOMPARE(w.trayCalls, (QStringList{"menu(Anzeigen, Einstellungen…, Beenden)",
-                                           "add(Woche 7, icon)", "remove"}));
-    }
-
-    void trayMenuShowsTheWindowOrEndsTheProgram() {
-        ConfigDir config;
-        Window w;
-        w->show();
-        QVERIFY(QTest::qWaitForWindowExposed(w.w.get()));
-        w.trayCalls.clear();
+        QVERIFY(!w->tray()->icon()->isActive());
+        QCOMPARE(w->focusWidget(), w->grid());
+        // «Beenden» ends the program from the tray.
         w->setWindowState(Qt::WindowMinimized);
-        QTRY_VERIFY(w->isInTray());
-        // The desktop gets the menu before the icon, so it can show it at once.
-        QCOMPARE(w.trayCalls,
-                 (QStringList{"menu(Anzeigen, Einstellungen…, Beenden)", "add(Woche 20, icon)"}));
-        QCOMPARE(w->trayIcon()->menu(), w->trayMenu());
-        w.tray->send(TrayNotification::RightUp);  // the desktop shows the menu, not the program
-        QVERIFY(!w->trayMenu()->isVisible());
-        const QList<QAction*> actions = w->trayMenu()->actions();
-        QCOMPARE(actions.size(), 3);
-        QCOMPARE(actions[1]->text(), QStringLiteral("Einstellungen…"));
-        actions[0]->trigger();
-        QVERIFY(w->isVisible());
-        QVERIFY(!w->trayIcon()->isActive());
-        w->setWindowState(Qt::WindowMinimized);
-        QTRY_VERIFY(w->isInTray());
-        actions[2]->trigger();
+        QTRY_VERIFY(w->tray()->isInTray());
+        w->tray()->menu()->actions().last()->trigger();
         QVERIFY(!w->isVisible());
     }
 
     void todayFollowsMidnightAndTheSelectionStays() {
         ConfigDir config;
         const DateSerial friday = day(2024, 3, 15);
-        setRunningClock(friday, 86'400'000 - 400);  // 23:59:59.600
+        platform::setRunningClock(friday, 86'400'000 - 400);  // 23:59:59.600
         Window w;
         w->setDate(day(2024, 2, 1));
         QCOMPARE(w->grid()->today(), friday);
@@ -442,21 +422,7 @@ class MainWindowTest : public QObject {
         QCOMPARE(w->date(), day(2024, 2, 1));
         QTest::keyClick(w->grid(), Qt::Key_5, Qt::KeypadModifier);  // today: the new day
         QCOMPARE(w->date(), friday + 1);
-        setTodayOverride(day(2024, 5, 17));
-    }
-
-    void withoutATrayMinimisingKeepsTheWindowReachable() {
-        ConfigDir config;
-        Window w(false);
-        w->show();
-        QVERIFY(QTest::qWaitForWindowExposed(w.w.get()));
-        w->setWindowState(Qt::WindowMinimized);
-        QTest::qWait(50);
-        QVERIFY(!w->isInTray());
-        QVERIFY(w->isVisible());
-        QVERIFY(!w->trayIcon()->isActive());
-        QCOMPARE(w.trayCalls,
-                 (QStringList{"menu(Anzeigen, Einstellungen…, Beenden)", "add(Woche 20, icon)"}));
+        platform::setTodayOverride(day(2024, 5, 17));
     }
 };
 

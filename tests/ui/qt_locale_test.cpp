@@ -2,6 +2,7 @@
 
 #include "date/date_format.hpp"
 #include "platform/qt_locale.hpp"
+#include "platform/qt_text.hpp"
 
 using namespace tagweiser;
 
@@ -50,7 +51,7 @@ class QtLocaleTest : public QObject {
         QCOMPARE(toQString(formatDate("MMMM YYYY", encodeDate(2024, 3, 1), de)),
                  QStringLiteral("März 2024"));
         QCOMPARE(toQString(formatDate("dd/mm", d, de)), QStringLiteral("06.02"));
-        QCOMPARE(toQString(formatDate("tt", DateTime::at(d, 14, 5, 9), de)),
+        QCOMPARE(toQString(formatDate("tt", DateTime{d, ((14 * 60 + 5) * 60 + 9) * 1000}, de)),
                  QStringLiteral("14:05:09"));
         QCOMPARE(toQString(formatDate("g", d, de)), QStringLiteral("n. Chr."));
         QCOMPARE(de.longDayNames[0], std::string("Sonntag"));
@@ -64,10 +65,10 @@ class QtLocaleTest : public QObject {
                  QStringLiteral("Monday, February 6, 1995"));
         QCOMPARE(toQString(formatDate("ddddd", d, en)), QStringLiteral("2/6/95"));
         QCOMPARE(toQString(formatDate("dd/mm/yyyy", d, en)), QStringLiteral("06/02/1995"));
-        QVERIFY(toQString(formatDate("t", DateTime::at(d, 14, 5), en))
+        QVERIFY(toQString(formatDate("t", DateTime{d, (14 * 60 + 5) * 60 * 1000}, en))
                     .startsWith(QStringLiteral("2:05")));
-        QVERIFY(
-            toQString(formatDate("t", DateTime::at(d, 14, 5), en)).endsWith(QStringLiteral("PM")));
+        QVERIFY(toQString(formatDate("t", DateTime{d, (14 * 60 + 5) * 60 * 1000}, en))
+                    .endsWith(QStringLiteral("PM")));
         QCOMPARE(en.shortDayNames[1], std::string("Mon"));
     }
 };

@@ -45,7 +45,7 @@ void whenDialogOpen(MainWindow* w, std::function<void(SettingsDialog*)> action) 
 class SettingsTest : public QObject {
     Q_OBJECT
   private slots:
-    void init() { setTodayOverride(day(2024, 10, 31)); }
+    void init() { platform::setTodayOverride(day(2024, 10, 31)); }
 
     // With a state the feast line names its own holidays, and the grid tells its
     // holidays from working days.
@@ -96,7 +96,7 @@ class SettingsTest : public QObject {
         Window w;
         w->setDate(day(date.year(), date.month(), date.day()));
         QCOMPARE(w->feastLabel()->text(), feastLine);
-        const MonthGrid::DayLook l = w->grid()->lookOf(w->date());
+        const DayLook l = w->grid()->lookOf(w->date());
         const ColourScheme& c = w->colours();
         QCOMPARE(l.toolTip, toolTip);
         if (look == "holiday") {
@@ -213,11 +213,11 @@ class SettingsTest : public QObject {
         };
         choose(true, true);
         QVERIFY(Config::read(config.autostart()).contains(" --tray\n"));
-        QCOMPARE(w->currentSettings().autostart, true);
+        QCOMPARE(readSettings({}).autostart, true);
         choose(true, false);
         const QByteArray entry = Config::read(config.autostart());
         QVERIFY(entry.contains("\nExec=") && !entry.contains("--tray"));
-        QCOMPARE(w->currentSettings().autostartInTray, false);
+        QCOMPARE(readSettings({}).autostartInTray, false);
         // The dialog shows what is there; the tray box only with the start at login.
         whenDialogOpen(w.w.get(), [](SettingsDialog* d) {
             QVERIFY(d->autostartBox()->isChecked());

@@ -1,0 +1,148 @@
+#include "ui/tray_controller.hpp"
+
+#include <QCoreApplication>
+#include <QEvent>
+#include <QMenu>
+#include <QTimer>
+#include <QWidget>
+
+#include "platform/memory.hpp"
+#include "platform/tray_host_watch.hpp"
+#include "platform/window_system.hpp"
+
+namespace tagweiser {
+
+TrayController::Mode TrayController::platformMode() {
+    return platform::minimisingIsReported() ? Mode::WhileMinimised : Mode::Resident;
+}
+
+TrayController::TrayController(QWidget* window, std::unique_ptr<TrayBackend> backend, Mode mode,
+                               QObject* parent)
+    : QObject(parent),
+      window_(window),
+      icon_(new TrayIcon(std::move(backend), this)),
+      hostWatch_(new platform::TrayHostWatch(this)),
+      mode_(mode) {
+    connect(icon_, &TrayIcon::clicked, this, &TrayController::clicked);
+    connect(hostWatch_, &platform::TrayHostWatch::vanished, this, &TrayController::hostVanished);
+    window_->installEventFilter(this);
+    // The resident icon is shown once the window is up, when there is a tray.
+    if (mode_ == Mode::Resident)
+        QTimer::singleShot(0, this, [this] {
+            if (!resident_) showIcon();
+        });
+}
+
+TrayController::~TrayController() = default;
+
+QMenu* TrayController::menu() {
+    if (menu_) return menu_;  // made when first needed: most runs never use the tray
+    menu_ = new QMenu(window_);
+    menu_->addAction(QStringLiteral("Anzeigen"), this, &TrayController::restore);
+    for (const auto& [text, triggered] : entries_) menu_->addAction(text, this, triggered);
+    menu_->addAction(QStringLiteral("Beenden"), this, [this] {
+        window_->close();
+        QCoreApplication::quit();  // a hidden window's closing alone does not end it
+    });
+    icon_->setMenu(menu_);
+    return menu_;
+}
+
+void TrayController::addMenuEntry(const QString& text, std::function<void()> triggered) {
+    entries_.emplace_back(text, std::move(triggered));
+}
+
+void TrayController::setToolTipSource(std::function<QString()> source) {
+    toolTip_ = std::move(source);
+}
+
+void TrayController::toolTipChanged() {
+    if (icon_->isActive() && toolTip_) icon_->setToolTip(toolTip_());
+}
+
+bool TrayController::showIcon() {
+    menu();
+    if (toolTip_) icon_->setToolTip(toolTip_());
+    if (!icon_->setActive(true)) return false;
+    hostWatch_->start();
+    if (mode_ == Mode::Resident) resident_ = true;
+    return true;
+}
+
+void TrayController::hideIcon() {
+    hostWatch_->stop();
+    icon_->setActive(false);
+}
+
+bool TrayController::enterTray() {
+    if (!resident_ && !showIcon()) return false;
+    inTray_ = true;
+    window_->hide();
+    platform::releaseFreedMemory();
+    return true;
+}
+
+bool TrayController::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == window_ && event->type() == QEvent::WindowStateChange &&
+        (window_->windowState() & Qt::WindowMinimized) && !inTray_) {
+        // Hidden after the state change has been handled by the window system.
+        QTimer::singleShot(0, this, &TrayController::minimised);
+    }
+    return QObject::eventFilter(watched, event);
+}
+
+void TrayController::minimised() {
+    if (!(window_->windowState() & Qt::WindowMinimized) || inTray_) return;
+    // Without a tray the window stays an ordinary minimised window, never unreachable.
+    enterTray();
+}
+
+void TrayController::clicked() {
+    if (resident_ && window_->isVisible() && !inTray_) {
+        enterTray();
+        return;
+    }
+    restore();
+}
+
+void TrayController::restore() {
+    inTray_ = false;
+    window_->setWindowState(window_->windowState() & ~Qt::WindowMinimized);
+    window_->show();
+    window_->raise();
+    window_->activateWindow();
+    emit restored();
+    if (!resident_) hideIcon();  // the resident icon stays
+}
+
+void TrayController::bringToFront() {
+    if (inTray_ || !window_->isVisible()) {
+        restore();
+        return;
+    }
+    window_->setWindowState(window_->windowState() & ~Qt::WindowMinimized);
+    window_->show();
+    window_->raise();
+    window_->activateWindow();
+}
+
+void TrayController::hostVanished() {
+    if (resident_) {
+        // The icon is gone with its host: the window is an ordinary window again.
+        resident_ = false;
+        hideIcon();
+        if (inTray_) {
+            inTray_ = false;
+            window_->show();
+        }
+        return;
+    }
+    if (!inTray_) return;
+    // Back as an ordinary minimised window: never unreachable.  A tray that comes back
+    // later changes nothing.
+    inTray_ = false;
+    hideIcon();
+    window_->showMinimized();
+}
+
+}  // namespace tagweiser

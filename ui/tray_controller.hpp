@@ -1,0 +1,90 @@
+// The program's place in the tray.  Where the window system reports minimising (X11,
+// Windows) the icon is shown while the window is minimised: the window hides into the
+// tray, a click on the icon brings it back and the icon goes.  Where it does not
+// (Wayland) the icon stays for the whole run, and a click hides the window or brings it
+// back.  Without a tray the window stays an ordinary window; a tray that goes away
+// while the window is hidden in it gives the window back.  The icon's menu has
+// «Anzeigen», the window's entries and «Beenden».
+#pragma once
+
+#include <QObject>
+#include <QString>
+#include <functional>
+#include <memory>
+#include <vector>
+
+#include "tray/tray_icon.hpp"
+
+class QMenu;
+class QWidget;
+
+namespace tagweiser {
+
+namespace platform {
+class TrayHostWatch;
+}  // namespace platform
+
+class TrayController : public QObject {
+    Q_OBJECT
+  public:
+    enum class Mode {
+        WhileMinimised,  // the icon replaces the minimised window
+        Resident,        // the icon stays while the program runs
+    };
+    // The mode the window system calls for.
+    static Mode platformMode();
+
+    // The window it hides and shows; without a backend the desktop's tray is used.
+    TrayController(QWidget* window, std::unique_ptr<TrayBackend> backend, Mode mode,
+                   QObject* parent = nullptr);
+    ~TrayController() override;
+
+    TrayIcon* icon() const { return icon_; }
+    // The icon's menu; made when it is first needed.
+    QMenu* menu();
+    // An entry of the menu between «Anzeigen» and «Beenden»; before the menu is made.
+    void addMenuEntry(const QString& text, std::function<void()> triggered);
+    // The icon's tooltip, asked for whenever the icon is shown or toolTipChanged is called.
+    void setToolTipSource(std::function<QString()> source);
+    void toolTipChanged();
+
+    bool isInTray() const { return inTray_; }
+    bool isResident() const { return resident_; }
+
+    // Hides the window into the tray (a start with --tray); false, and nothing done, when
+    // there is no tray.
+    bool enterTray();
+    // The window back from the tray (or from minimised), raised and focused.
+    void restore();
+    // Another start asked for the window: from the tray, from minimised or from behind
+    // other windows.
+    void bringToFront();
+    // The icon was clicked.
+    void clicked();
+    // The tray went away.
+    void hostVanished();
+
+  signals:
+    // The window is shown again by restore().
+    void restored();
+
+  protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+  private:
+    bool showIcon();
+    void hideIcon();
+    void minimised();
+
+    QWidget* window_;
+    TrayIcon* icon_;
+    platform::TrayHostWatch* hostWatch_;
+    Mode mode_;
+    QMenu* menu_ = nullptr;
+    std::vector<std::pair<QString, std::function<void()>>> entries_;
+    std::function<QString()> toolTip_;
+    bool inTray_ = false;
+    bool resident_ = false;  // the icon is shown for the whole run
+};
+
+}  // namespace tagweiser
