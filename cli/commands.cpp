@@ -117,8 +117,8 @@ void printIcs(const Request& r, const Environment& env, Output& out) {
     writeIcs(o, [&out](std::string_view text) { out.write(text); });
 }
 
-}  // namespace
-
+// Runs a task other than Window.  Errors raise exceptions (DateError, FileError,
+// OutputError); runCommandLine turns them into messages and exit codes.
 int runTask(const Request& r, const Environment& env, Output& out) {
     int status = kExitOk;
     switch (r.task) {
@@ -155,6 +155,8 @@ int runTask(const Request& r, const Environment& env, Output& out) {
     out.finish();
     return status;
 }
+
+}  // namespace
 
 std::optional<Request> prepareCall(std::span<const std::string_view> args, int& status) {
     try {

@@ -28,10 +28,6 @@ struct Environment {
 // message is printed and nullopt returned, with the exit status in status.
 std::optional<Request> prepareCall(std::span<const std::string_view> args, int& status);
 
-// Runs a task other than Window.  Errors raise exceptions (DateError, FileError,
-// OutputError); runCommandLine turns them into messages and exit codes.
-int runTask(const Request& request, const Environment& env, Output& out);
-
 // Runs a parsed call other than Window and reports: messages go to stderr as
 // "tagweiser: ...", the result is the exit status.
 int runCommandLine(const Request& request, const Environment& env);

@@ -159,6 +159,42 @@ std::string unquote(std::string_view v) {
     return out;
 }
 
+// A value as it is written after "=", quoted where reading would change it.
+std::string encodeSettingValue(std::string_view v) {
+    bool quote = !v.empty() && (isBlank(v.front()) || isBlank(v.back()) || v.front() == '"');
+    for (const char c : v) {
+        const auto u = static_cast<unsigned char>(c);
+        quote = quote || u < 0x20 || u == 0x7f;
+    }
+    if (!quote) return v.starts_with('@') ? "@" + std::string(v) : std::string(v);
+    std::string out = "\"";
+    for (const char c : v) {
+        switch (c) {
+            case '"':
+                out += "\\\"";
+                break;
+            case '\\':
+                out += "\\\\";
+                break;
+            case '\n':
+                out += "\\n";
+                break;
+            case '\t':
+                out += "\\t";
+                break;
+            case '\r':
+                out += "\\r";
+                break;
+            case '\0':
+                out += "\\0";
+                break;
+            default:
+                out += c;
+        }
+    }
+    return out + '"';
+}
+
 }  // namespace
 
 SettingValue readSetting(std::string_view file, std::string_view key) {
@@ -203,41 +239,6 @@ std::string withSetting(std::string_view file, std::string_view key, std::string
     out += '\n';
     out.append(file.substr(place.insertAt));
     return out;
-}
-
-std::string encodeSettingValue(std::string_view v) {
-    bool quote = !v.empty() && (isBlank(v.front()) || isBlank(v.back()) || v.front() == '"');
-    for (const char c : v) {
-        const auto u = static_cast<unsigned char>(c);
-        quote = quote || u < 0x20 || u == 0x7f;
-    }
-    if (!quote) return v.starts_with('@') ? "@" + std::string(v) : std::string(v);
-    std::string out = "\"";
-    for (const char c : v) {
-        switch (c) {
-            case '"':
-                out += "\\\"";
-                break;
-            case '\\':
-                out += "\\\\";
-                break;
-            case '\n':
-                out += "\\n";
-                break;
-            case '\t':
-                out += "\\t";
-                break;
-            case '\r':
-                out += "\\r";
-                break;
-            case '\0':
-                out += "\\0";
-                break;
-            default:
-                out += c;
-        }
-    }
-    return out + '"';
 }
 
 }  // namespace tagweiser

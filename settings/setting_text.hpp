@@ -37,7 +37,5 @@ bool isWellFormed(std::string_view file);
 // when there is none.  Every other byte stays.
 std::string withSetting(std::string_view file, std::string_view key, std::string_view value);
 
-// A value as it is written after "=", quoted where reading would change it.
-std::string encodeSettingValue(std::string_view value);
 
 }  // namespace tagweiser

@@ -1,6 +1,5 @@
 #include "tray/tray_icon.hpp"
 
-#include <QCursor>
 #include <QMenu>
 
 namespace tagweiser {
@@ -62,19 +61,9 @@ bool TrayIcon::modify() {
 }
 
 void TrayIcon::notify(TrayNotification n) {
-    switch (n) {
-        case TrayNotification::LeftUp:
-            emit clicked();
-            break;
-        case TrayNotification::LeftDoubleClick:
-            emit doubleClicked();
-            break;
-        case TrayNotification::RightUp:
-            emit rightClicked(QCursor::pos());
-            break;
-        default:  // presses, moves and the middle button are not reported
-            break;
-    }
+    // A left click is the only thing the program answers; the right button opens the
+    // menu in the backend, presses, moves and the middle button are not reported.
+    if (n == TrayNotification::LeftUp) emit clicked();
 }
 
 }  // namespace tagweiser

@@ -3,7 +3,6 @@
 
 #include <QIcon>
 #include <QObject>
-#include <QPoint>
 #include <QPointer>
 #include <QString>
 #include <memory>
@@ -59,7 +58,6 @@ class TrayIcon : public QObject {
     // fails the icon stays inactive.  Setting the current value does nothing.
     bool setActive(bool active);
 
-    QIcon icon() const { return icon_; }
     void setIcon(const QIcon& icon);
     QString toolTip() const { return toolTip_; }
     // Texts longer than kMaxToolTipLength characters (code points) are cut.
@@ -73,9 +71,7 @@ class TrayIcon : public QObject {
     void notify(TrayNotification n);
 
   signals:
-    void clicked();                       // left button released
-    void doubleClicked();                 // left button double-clicked
-    void rightClicked(QPoint screenPos);  // right button released, at the cursor
+    void clicked();  // left button released
 
   private:
     bool modify();

@@ -66,8 +66,6 @@ class MonthGrid : public QWidget {
     QRect cellRect(int column, int row) const;
     // Grid cell of a day of the shown month.
     QPoint cellOfDay(int day) const;
-    // Day number at a widget position, 0 for the header, empty cells and lines.
-    int dayAt(QPoint pos) const;
     // Day number a cell of the body would hold; outside 1..monthLength() for empty cells.
     int dayOfCell(int column, int row) const {
         return (row - 1) * kColumns + column - firstColumn_ + 1;
@@ -97,6 +95,8 @@ class MonthGrid : public QWidget {
     void focusInEvent(QFocusEvent*) override;
 
   private:
+    // Day number at a widget position, 0 for the header, empty cells and lines.
+    int dayAt(QPoint pos) const;
     // Day numbers and weekday names laid out once per font: painting a cell then only
     // places ready glyphs.
     const QStaticText& dayText(int day);

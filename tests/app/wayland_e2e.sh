@@ -112,8 +112,16 @@ start_app() {
     app_pid=$!
     pids+=("$app_pid")
     xsession_wait 15 shown || { fail "window did not appear"; return 1; }
-    sleep 0.3
+    xsession_wait 5 has_keys || { fail "neither the window nor a box of it has the focus"; return 1; }
 }
+# Whether sway gives the window the keyboard focus.
+focused() { window_json "$title" | /usr/bin/python3 -c '
+import json, sys
+sys.exit(0 if json.load(sys.stdin).get("focused") else 1)'; }
+# An error box of the program: a dialog of its own, titled "Tagweiser".
+box() { swaymsg -t get_tree | grep -q '"name": "Tagweiser"'; }
+# Keys typed now reach the window or the box shown over it.
+has_keys() { focused || box; }
 app_ended() { ! kill -0 "$app_pid" 2>/dev/null; }
 # wtype makes a new virtual keyboard for each call; the first key of a new keyboard
 # reaches the client before its keymap has taken effect and is lost, so each call
@@ -155,7 +163,6 @@ eventually "wl-copy gone after another copy" '! our_wl_copy'
 mkdir -p "$XDG_CONFIG_HOME/Brennholt"
 printf 'DateFormat=dddd, dd.mm.yyyy\nBundesland=XX\n' >"$XDG_CONFIG_HOME/Brennholt/Tagweiser.conf"
 start_app || exit 1
-box() { swaymsg -t get_tree | grep -q '"name": "Tagweiser"'; }
 eventually "error box shown" box
 grim "$shots/wayland-error.png"
 keys -k Return

@@ -165,5 +165,8 @@ xsession_start_app() {
     xsession_wait 15 xdotool search --onlyvisible --name "$title" || return 1
     win=$(xdotool search --onlyvisible --name "$title" | head -n 1)
     xdotool windowactivate --sync "$win" 2>/dev/null || xdotool windowfocus --sync "$win" 2>/dev/null
-    sleep 0.3
+    xsession_wait 5 xsession_has_focus "$win"
 }
+
+# Whether the window WIN has the keyboard focus (keys typed now reach it).
+xsession_has_focus() { [[ $(xdotool getwindowfocus 2>/dev/null) == "$1" ]]; }

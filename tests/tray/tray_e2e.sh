@@ -24,8 +24,10 @@ if [[ -n $icon ]]; then
     xdotool mousemove "$cx" "$cy"
     sleep 0.2
     xdotool click 3
-    if xsession_wait 5 grep -q '^right ' "$out"; then ok; else fail "right click not reported"; fi
+    if xsession_wait 5 grep -q '^menu$' "$out"; then ok; else fail "right click did not open the menu"; fi
     if grep -q '^clicked$' "$out"; then fail "right click reported as a click"; else ok; fi
+    xdotool key Escape
+    if xsession_wait 5 grep -q '^menu closed$' "$out"; then ok; else fail "menu did not close"; fi
     xdotool mousedown 1
     sleep 0.3
     if grep -q '^clicked$' "$out"; then fail "a press alone fired a click"; else ok; fi

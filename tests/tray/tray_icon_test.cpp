@@ -102,48 +102,33 @@ class TrayIconTest : public QObject {
         QCOMPARE(made, (QStringList{"add()", "add()"}));
     }
 
+    // Only a left release is a click: a double click's second release is one too, the
+    // right button belongs to the menu.
     void notifications_data() {
         QTest::addColumn<TrayNotification>("notification");
         QTest::addColumn<int>("clicks");
-        QTest::addColumn<int>("doubleClicks");
-        QTest::addColumn<int>("rightClicks");
-        QTest::newRow("left release") << TrayNotification::LeftUp << 1 << 0 << 0;
-        QTest::newRow("left double click") << TrayNotification::LeftDoubleClick << 0 << 1 << 0;
-        QTest::newRow("right release") << TrayNotification::RightUp << 0 << 0 << 1;
-        QTest::newRow("left press alone") << TrayNotification::LeftDown << 0 << 0 << 0;
-        QTest::newRow("right press alone") << TrayNotification::RightDown << 0 << 0 << 0;
-        QTest::newRow("middle button") << TrayNotification::MiddleUp << 0 << 0 << 0;
-        QTest::newRow("mouse move") << TrayNotification::Move << 0 << 0 << 0;
+        QTest::newRow("left release") << TrayNotification::LeftUp << 1;
+        QTest::newRow("left double click") << TrayNotification::LeftDoubleClick << 0;
+        QTest::newRow("right release") << TrayNotification::RightUp << 0;
+        QTest::newRow("left press alone") << TrayNotification::LeftDown << 0;
+        QTest::newRow("right press alone") << TrayNotification::RightDown << 0;
+        QTest::newRow("middle button") << TrayNotification::MiddleUp << 0;
+        QTest::newRow("mouse move") << TrayNotification::Move << 0;
     }
 
     void notifications() {
         QFETCH(TrayNotification, notification);
         QFETCH(int, clicks);
-        QFETCH(int, doubleClicks);
-        QFETCH(int, rightClicks);
         QStringList made;
         auto backend = std::make_unique<RecordingTrayBackend>(&made);
         RecordingTrayBackend* desktop = backend.get();
         TrayIcon tray(std::move(backend));
         tray.setActive(true);
-        QSignalSpy c(&tray, &TrayIcon::clicked), d(&tray, &TrayIcon::doubleClicked),
-            r(&tray, &TrayIcon::rightClicked);
+        made.clear();
+        QSignalSpy c(&tray, &TrayIcon::clicked);
         desktop->send(notification);
         QCOMPARE(c.count(), clicks);
-        QCOMPARE(d.count(), doubleClicks);
-        QCOMPARE(r.count(), rightClicks);
-        if (rightClicks) {
-            QCOMPARE(r[0][0].toPoint(), QCursor::pos());
-        }
-    }
-
-    void rightClickWithoutReceiverDoesNothing() {
-        QStringList made;
-        auto backend = std::make_unique<RecordingTrayBackend>(&made);
-        RecordingTrayBackend* desktop = backend.get();
-        TrayIcon tray(std::move(backend));
-        desktop->send(TrayNotification::RightUp);  // no slot connected: no crash, no calls
-        QCOMPARE(made, QStringList{});
+        QCOMPARE(made, QStringList{});  // a notification changes nothing on the desktop
     }
 
     void withoutATrayActivatingReportsFailure() {

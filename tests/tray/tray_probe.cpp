@@ -1,8 +1,9 @@
 // Shows the tray icon on the real desktop and reports what happens, for the end-to-end
-// test.  Prints "add 1" (or "add 0" and exits 3 without a tray), then "clicked",
-// "double" or "right X Y" as they arrive; the first left click deactivates the icon
+// test.  Prints "add 1" (or "add 0" and exits 3 without a tray), then "clicked", "menu"
+// and "menu closed" as they happen; the first left click deactivates the icon
 // ("removed 1") and ends the program.
 #include <QApplication>
+#include <QMenu>
 #include <QPixmap>
 #include <QTimer>
 #include <cstdio>
@@ -29,9 +30,11 @@ int main(int argc, char** argv) {
     const bool added = tray.setActive(true);
     say(QStringLiteral("add %1").arg(added ? 1 : 0));
     if (!added) return 3;
-    QObject::connect(&tray, &TrayIcon::doubleClicked, [] { say("double"); });
-    QObject::connect(&tray, &TrayIcon::rightClicked,
-                     [](QPoint p) { say(QStringLiteral("right %1 %2").arg(p.x()).arg(p.y())); });
+    QMenu menu;
+    menu.addAction(QStringLiteral("Beenden"));
+    tray.setMenu(&menu);
+    QObject::connect(&menu, &QMenu::aboutToShow, [] { say("menu"); });
+    QObject::connect(&menu, &QMenu::aboutToHide, [] { say("menu closed"); });
     QObject::connect(&tray, &TrayIcon::clicked, [&] {
         say("clicked");
         say(QStringLiteral("removed %1").arg(tray.setActive(false) ? 1 : 0));

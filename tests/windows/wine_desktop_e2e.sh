@@ -23,8 +23,9 @@ bad() { echo "FAIL $*"; failed=$((failed + 1)); }
 # each step, keys typed into the focused window.
 focus_app() {
     win=$(xdotool search --onlyvisible --name "Tagweiser von K.Brennholt" | tail -n 1)
-    [[ -n $win ]] && xdotool windowactivate "$win" 2>/dev/null
-    sleep 0.3
+    [[ -n $win ]] || return 1
+    xdotool windowactivate "$win" 2>/dev/null
+    xsession_wait 5 xsession_has_focus "$win"
 }
 start_app() {
     german wine "$exe" >>"$XSESSION_DIR/app.log" 2>&1 &
