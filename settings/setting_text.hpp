@@ -37,5 +37,4 @@ bool isWellFormed(std::string_view file);
 // when there is none.  Every other byte stays.
 std::string withSetting(std::string_view file, std::string_view key, std::string_view value);
 
-
 }  // namespace tagweiser
