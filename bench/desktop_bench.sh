@@ -234,6 +234,34 @@ if command -v ncal >/dev/null; then
     echo "| peak RSS --ics 2024 / --from 1 --to 9999 | $(mb "$ics_one") / $(mb "$ics_all") MiB (× $(ratio "$ics_all" "$ics_one")) | | |"
 fi
 
+# The planning tasks: --year against ncal -y, --bridge-days against one --feasts (all into
+# a pipe, 50 calls each, medians of 3 interleaved runs).
+if command -v ncal >/dev/null; then
+    per_call() {  # per_call COMMAND...: ms per call of 50
+        local t0 t1
+        t0=$(date +%s%N)
+        for _ in $(seq 50); do "$@" | cat >/dev/null; done
+        t1=$(date +%s%N)
+        awk -v ns=$((t1 - t0)) 'BEGIN { printf "%.2f\n", ns / 50 / 1e6 }'
+    }
+    for f in year ncaly bridges feasts; do : >"$XSESSION_DIR/plan.$f"; done
+    for _ in 1 2 3; do
+        per_call "$build/app/tagweiser" --year 2027 --state BY >>"$XSESSION_DIR/plan.year"
+        LC_ALL=C.UTF-8 per_call ncal -y 2027 >>"$XSESSION_DIR/plan.ncaly"
+        per_call "$build/app/tagweiser" --bridge-days 2027 --state BY >>"$XSESSION_DIR/plan.bridges"
+        per_call "$build/app/tagweiser" --feasts 2027 --state BY >>"$XSESSION_DIR/plan.feasts"
+    done
+    year=$(median <"$XSESSION_DIR/plan.year") ncaly=$(median <"$XSESSION_DIR/plan.ncaly")
+    bridges=$(median <"$XSESSION_DIR/plan.bridges") feasts=$(median <"$XSESSION_DIR/plan.feasts")
+    echo
+    echo "Planning on the command line (into a pipe, medians of 3 runs of 50 calls)"
+    echo
+    echo "| measure | tagweiser | yardstick | × yardstick |"
+    echo "|---|---|---|---|"
+    echo "| --year 2027 --state BY | $year ms | ncal -y 2027: $ncaly ms | $(ratio "$year" "$ncaly") |"
+    echo "| --bridge-days 2027 --state BY | $bridges ms | --feasts 2027 --state BY: $feasts ms | $(ratio "$bridges" "$feasts") |"
+fi
+
 # Idle: every program at once, and a second Tagweiser hidden in the tray.
 declare -A pids
 for entry in "${programs[@]}"; do

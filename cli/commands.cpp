@@ -1,8 +1,10 @@
 #include "cli/commands.hpp"
 
+#include "calendar/bridge_days.hpp"
 #include "calendar/easter.hpp"
 #include "calendar/ics_export.hpp"
 #include "calendar/year_calendar.hpp"
+#include "cli/overview.hpp"
 #include "cli/today_override.hpp"
 #include "date/date_format.hpp"
 #include "date/iso8601.hpp"
@@ -24,6 +26,15 @@ const char* const kHelpText =
     "                         «regional»: Feiertag, teilweise Feiertag (wo),\n"
     "                         kein Feiertag oder unbekannt (vor dem 3.10.1990)\n"
     "  --easter JAHR          das Datum des Ostersonntags (1582 bis 2199)\n"
+    "  --bridge-days JAHR [--state LAND]\n"
+    "                         die Brückentage des Jahres (ab 1991), eine Zeile je Brücke:\n"
+    "                         ERSTER<Tab>LETZTER<Tab>URLAUBSTAGE<Tab>FREI_VON<Tab>FREI_BIS\n"
+    "                         <Tab>FREIE_TAGE<Tab>FEIERTAGE; ohne --state zählen die\n"
+    "                         Feiertage aller Bundesländer\n"
+    "  --month JJJJ-MM [--state LAND]\n"
+    "  --year JAHR [--state LAND]\n"
+    "                         der Monat oder das Jahr als Kalender (Montag zuerst, mit\n"
+    "                         Kalenderwochen), darunter Feiertage und Brückentage\n"
     "  --week JJJJ-MM-TT      die Kalenderwoche nach ISO 8601\n"
     "  --format MUSTER [--date JJJJ-MM-TT]\n"
     "                         das Datum (ohne --date: heute) im Datumsmuster\n"
@@ -106,6 +117,32 @@ void printToday(std::optional<State> state, Output& out) {
     out.line(line);
 }
 
+int printBridges(int year, std::optional<State> state, Output& out) {
+    if (year < kFirstBridgeYear) {
+        std::fputs(
+            "tagweiser: Brückentage werden ab 1991 berechnet (die Feiertagsregeln der Länder "
+            "gelten seit dem 3.10.1990)\n",
+            stderr);
+        return kExitFailed;
+    }
+    std::string line;
+    for (const Bridge& b : bridgeDays(year, state)) {
+        line = isoDate(b.first) + '\t' + isoDate(b.last) + '\t' + std::to_string(b.leaveDays()) +
+               '\t' + isoDate(b.freeFrom) + '\t' + isoDate(b.freeTo) + '\t' +
+               std::to_string(b.freeDays()) + '\t';
+        for (std::size_t i = 0; i < b.holidays.size(); ++i) {
+            if (i != 0) line += ", ";
+            line += b.holidays[i];
+        }
+        out.line(line);
+    }
+    return kExitOk;
+}
+
+OverviewLook overviewLook() {
+    return {overviewInColour(), platform::today()};
+}
+
 void printIcs(const Request& r, const Environment& env, Output& out) {
     IcsOptions o;
     o.fromYear = r.fromYear;
@@ -136,6 +173,15 @@ int runTask(const Request& r, const Environment& env, Output& out) {
             break;
         case Task::Week:
             out.line(std::to_string(weekOfYear(*r.date)));
+            break;
+        case Task::Bridges:
+            status = printBridges(r.year, r.state, out);
+            break;
+        case Task::Month:
+            printMonthOverview(r.year, r.month, r.state, overviewLook(), out);
+            break;
+        case Task::Year:
+            printYearOverview(r.year, r.state, overviewLook(), out);
             break;
         case Task::Today:
             printToday(r.state, out);

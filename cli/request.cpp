@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <set>
+#include <tuple>
+#include <utility>
 
 #include "date/iso8601.hpp"
 
@@ -22,6 +24,22 @@ int parseYear(std::string_view text) {
     if (!digits || year < kMinYear)
         throw UsageError("ungültiges Jahr " + quoted(text) + " (erwartet: 1 bis 9999)");
     return year;
+}
+
+// «JJJJ-MM»: a year of four digits and a month of one or two.
+std::pair<int, int> parseMonth(std::string_view text) {
+    const std::size_t dash = text.find('-');
+    const auto digits = [](std::string_view t, std::size_t most) {
+        return !t.empty() && t.size() <= most &&
+               std::all_of(t.begin(), t.end(), [](char c) { return c >= '0' && c <= '9'; });
+    };
+    if (dash == 4 && digits(text.substr(0, 4), 4) && digits(text.substr(5), 2)) {
+        int year = 0, month = 0;
+        for (char c : text.substr(0, 4)) year = year * 10 + (c - '0');
+        for (char c : text.substr(5)) month = month * 10 + (c - '0');
+        if (year >= kMinYear && month >= 1 && month <= 12) return {year, month};
+    }
+    throw UsageError("ungültiger Monat " + quoted(text) + " (erwartet: JJJJ-MM)");
 }
 
 DateSerial parseDate(std::string_view text) {
@@ -72,6 +90,15 @@ Request parseArguments(std::span<const std::string_view> args) {
         } else if (a == "--easter") {
             r.year = parseYear(in.valueOf(a));
             setTask(Task::Easter);
+        } else if (a == "--bridge-days") {
+            r.year = parseYear(in.valueOf(a));
+            setTask(Task::Bridges);
+        } else if (a == "--month") {
+            std::tie(r.year, r.month) = parseMonth(in.valueOf(a));
+            setTask(Task::Month);
+        } else if (a == "--year") {
+            r.year = parseYear(in.valueOf(a));
+            setTask(Task::Year);
         } else if (a == "--week") {
             r.date = parseDate(in.valueOf(a));
             setTask(Task::Week);
@@ -126,8 +153,11 @@ Request parseArguments(std::span<const std::string_view> args) {
         setTask(Task::Ics);
     }
     if (format) setTask(Task::Format);
-    if (r.state && task != Task::Feasts && task != Task::Ics && task != Task::Today)
-        throw UsageError("--state gehört zu --feasts, --ics oder --today");
+    const bool withState = task == Task::Feasts || task == Task::Ics || task == Task::Today ||
+                           task == Task::Bridges || task == Task::Month || task == Task::Year;
+    if (r.state && !withState)
+        throw UsageError(
+            "--state gehört zu --feasts, --ics, --today, --bridge-days, --month oder --year");
     if (r.state && r.regional)
         throw UsageError(
             "--state und --regional stehen nicht zusammen (mit --state: die "

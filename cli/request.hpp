@@ -23,15 +23,19 @@ enum class Task {
     Ics,        // --ics YEAR | --ics --from YEAR --to YEAR [--regional | --state XX]
     Autostart,  // --autostart on|off
     Format,     // --format PATTERN [--date DATE]
+    Bridges,    // --bridge-days YEAR [--state XX]
+    Month,      // --month YYYY-MM [--state XX]
+    Year,       // --year YEAR [--state XX]
 };
 
 struct Request {
     Task task = Task::Window;
     bool tray = false;               // Window: start hidden in the tray
-    int year = 0;                    // Feasts, Easter
+    int year = 0;                    // Feasts, Easter, Bridges, Month, Year
+    int month = 0;                   // Month
     int fromYear = 0, toYear = 0;    // Ics, inclusive
     bool regional = false;           // Ics
-    std::optional<State> state;      // Feasts, Ics, Today: the state's public holidays
+    std::optional<State> state;      // Feasts, Ics, Today, Bridges, Month, Year
     std::optional<DateSerial> date;  // Week; Format (none: today)
     std::string pattern;             // Format
     bool autostartOn = false;        // Autostart

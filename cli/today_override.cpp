@@ -29,7 +29,8 @@ std::optional<std::int32_t> timeOfDay(std::string_view text) {
 }  // namespace
 
 bool usesToday(const Request& r) {
-    return r.task == Task::Window || r.task == Task::Today || (r.task == Task::Format && !r.date);
+    return r.task == Task::Window || r.task == Task::Today || r.task == Task::Month ||
+           r.task == Task::Year || (r.task == Task::Format && !r.date);
 }
 
 void applyTodayOverride() {

@@ -12,6 +12,10 @@ namespace tagweiser::platform {
 // Call first in main.
 void prepareStandardStreams();
 
+// Whether standard output is a terminal that shows ANSI colours and video attributes
+// (on Windows a console with virtual terminal processing, switched on here).
+bool standardOutputIsTerminal();
+
 // The arguments after the program name, as UTF-8.
 std::vector<std::string> commandLineArguments(int argc, char** argv);
 

@@ -32,6 +32,14 @@ void prepareStandardStreams() {
         if (const int fd = _fileno(stream); fd >= 0) _setmode(fd, _O_BINARY);
 }
 
+bool standardOutputIsTerminal() {
+    const HANDLE out = ::GetStdHandle(STD_OUTPUT_HANDLE);
+    DWORD mode = 0;
+    if (!usable(STD_OUTPUT_HANDLE) || !::GetConsoleMode(out, &mode)) return false;
+    return (mode & ENABLE_VIRTUAL_TERMINAL_PROCESSING) != 0 ||
+           ::SetConsoleMode(out, mode | ENABLE_VIRTUAL_TERMINAL_PROCESSING) != 0;
+}
+
 std::vector<std::string> commandLineArguments(int argc, char** argv) {
     int count = 0;
     wchar_t** wide = ::CommandLineToArgvW(::GetCommandLineW(), &count);

@@ -37,7 +37,8 @@ for f in usr/bin/tagweiser usr/libexec/tagweiser/tagweiser-window usr/libexec/ta
          usr/share/applications/tagweiser.desktop usr/share/metainfo/de.brennholt.Tagweiser.metainfo.xml \
          usr/share/icons/hicolor/scalable/apps/tagweiser.svg usr/share/icons/hicolor/16x16/apps/tagweiser.png \
          usr/share/icons/hicolor/32x32/apps/tagweiser.png usr/share/icons/hicolor/48x48/apps/tagweiser.png \
-         usr/share/icons/hicolor/256x256/apps/tagweiser.png usr/share/man/man1/tagweiser.1.gz; do
+         usr/share/icons/hicolor/256x256/apps/tagweiser.png usr/share/man/man1/tagweiser.1.gz \
+         usr/share/bash-completion/completions/tagweiser; do
     check "package holds $f" sh -c "dpkg-deb -c '$deb' | grep -q ' ./$f\$'"
 done
 

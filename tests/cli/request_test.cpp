@@ -20,6 +20,7 @@ std::string describe(const Request& r) {
     std::string s;
     if (r.tray) s += "tray;";
     if (r.year) s += "year=" + std::to_string(r.year) + ";";
+    if (r.month) s += "month=" + std::to_string(r.month) + ";";
     if (r.fromYear)
         s += "from=" + std::to_string(r.fromYear) + ";to=" + std::to_string(r.toYear) + ";";
     if (r.regional) s += "regional;";
@@ -62,7 +63,12 @@ INSTANTIATE_TEST_SUITE_P(
         Call{{"--autostart", "on"}, Task::Autostart, "on;"},
         Call{{"--autostart", "off"}, Task::Autostart, ""},
         Call{{"--format", "dddd"}, Task::Format, "pattern=dddd;"},
-        Call{{"--date", "1995-02-06", "--format", "d"}, Task::Format, "date=34736;pattern=d;"}));
+        Call{{"--date", "1995-02-06", "--format", "d"}, Task::Format, "date=34736;pattern=d;"},
+        Call{{"--bridge-days", "2027", "--state", "BY"}, Task::Bridges, "year=2027;state=BY;"},
+        Call{{"--bridge-days", "1990"}, Task::Bridges, "year=1990;"},  // refused when run
+        Call{{"--month", "2027-05"}, Task::Month, "year=2027;month=5;"},
+        Call{{"--month", "0001-1", "--state", "HH"}, Task::Month, "year=1;month=1;state=HH;"},
+        Call{{"--year", "9999"}, Task::Year, "year=9999;"}));
 
 struct BadCall {
     std::vector<std::string_view> args;
@@ -83,42 +89,53 @@ TEST_P(Refuses, WithAUsageError) {
 }
 INSTANTIATE_TEST_SUITE_P(
     Calls, Refuses,
-    ::testing::Values(BadCall{{"--frobnicate"}, "unbekannte Option «--frobnicate»"},
-                      BadCall{{"--feasts"}, "«--feasts» braucht einen Wert"},
-                      BadCall{{"--feasts", "10000"}, "ungültiges Jahr «10000»"},
-                      BadCall{{"--feasts", "0"}, "ungültiges Jahr"},
-                      BadCall{{"--feasts", "-5"}, "ungültiges Jahr"},
-                      BadCall{{"--feasts", " 2024"}, "ungültiges Jahr"},
-                      BadCall{{"--feasts", ""}, "ungültiges Jahr «»"},
-                      BadCall{{"--feasts", "2024x"}, "ungültiges Jahr"},
-                      BadCall{{"--feasts", "12345"}, "ungültiges Jahr"},
-                      BadCall{{"--easter", "abc"}, "ungültiges Jahr «abc»"},
-                      BadCall{{"--ics", "--from", "0", "--to", "2024"}, "ungültiges Jahr «0»"},
-                      BadCall{{"--week", "2024-1-01"}, "ungültiges Datum «2024-1-01»"},
-                      BadCall{{"--week", ""}, "ungültiges Datum «»"},
-                      BadCall{{"--week", "2024-01-01x"}, "ungültiges Datum"},
-                      BadCall{{"--week", "0000-01-01"}, "ungültiges Datum"},
-                      BadCall{{"--week", "abcd-ef-gh"}, "ungültiges Datum"},
-                      BadCall{{"--week", "-024-01-01"}, "ungültiges Datum"},
-                      BadCall{{"--format", "d", "--date", "2024/01/01"}, "ungültiges Datum"},
-                      BadCall{{"--easter", "2024", "--week", "2024-01-01"}, "nur eine Aufgabe"},
-                      BadCall{{"--format", "a", "--format", "b"}, "--format steht nur einmal"},
-                      BadCall{{"--ics", "2024", "--ics", "2025"}, "--ics steht nur einmal"},
-                      BadCall{{"--tray", "--tray"}, "--tray steht nur einmal"},
-                      BadCall{{"--date", "2024-01-01"}, "gehört zu --format"},
-                      BadCall{{"--regional"}, "gehören zu --ics"},
-                      BadCall{{"--feasts", "2024", "--state", "by"}, "unbekanntes Bundesland «by»"},
-                      BadCall{{"--feasts", "2024", "--state"}, "braucht einen Wert"},
-                      BadCall{{"--state", "BY"}, "--state gehört zu"},
-                      BadCall{{"--week", "2024-01-01", "--state", "BY"}, "--state gehört zu"},
-                      BadCall{{"--ics", "2024", "--regional", "--state", "BY"}, "nicht zusammen"},
-                      BadCall{{"--ics"}, "braucht ein JAHR"},
-                      BadCall{{"--ics", "--from", "2020"}, "braucht ein JAHR"},
-                      BadCall{{"--ics", "2024", "--from", "2020", "--to", "2021"},
-                              "ein JAHR oder --from"},
-                      BadCall{{"--ics", "--from", "2025", "--to", "2024"}, "liegt nach"},
-                      BadCall{{"--autostart", "maybe"}, "on oder off"},
-                      BadCall{{"--tray", "--easter", "2024"}, "steht allein"}));
+    ::testing::Values(
+        BadCall{{"--frobnicate"}, "unbekannte Option «--frobnicate»"},
+        BadCall{{"--feasts"}, "«--feasts» braucht einen Wert"},
+        BadCall{{"--feasts", "10000"}, "ungültiges Jahr «10000»"},
+        BadCall{{"--feasts", "0"}, "ungültiges Jahr"},
+        BadCall{{"--feasts", "-5"}, "ungültiges Jahr"},
+        BadCall{{"--feasts", " 2024"}, "ungültiges Jahr"},
+        BadCall{{"--feasts", ""}, "ungültiges Jahr «»"},
+        BadCall{{"--feasts", "2024x"}, "ungültiges Jahr"},
+        BadCall{{"--feasts", "12345"}, "ungültiges Jahr"},
+        BadCall{{"--easter", "abc"}, "ungültiges Jahr «abc»"},
+        BadCall{{"--ics", "--from", "0", "--to", "2024"}, "ungültiges Jahr «0»"},
+        BadCall{{"--week", "2024-1-01"}, "ungültiges Datum «2024-1-01»"},
+        BadCall{{"--week", ""}, "ungültiges Datum «»"},
+        BadCall{{"--week", "2024-01-01x"}, "ungültiges Datum"},
+        BadCall{{"--week", "0000-01-01"}, "ungültiges Datum"},
+        BadCall{{"--week", "abcd-ef-gh"}, "ungültiges Datum"},
+        BadCall{{"--week", "-024-01-01"}, "ungültiges Datum"},
+        BadCall{{"--format", "d", "--date", "2024/01/01"}, "ungültiges Datum"},
+        BadCall{{"--easter", "2024", "--week", "2024-01-01"}, "nur eine Aufgabe"},
+        BadCall{{"--format", "a", "--format", "b"}, "--format steht nur einmal"},
+        BadCall{{"--ics", "2024", "--ics", "2025"}, "--ics steht nur einmal"},
+        BadCall{{"--tray", "--tray"}, "--tray steht nur einmal"},
+        BadCall{{"--date", "2024-01-01"}, "gehört zu --format"},
+        BadCall{{"--regional"}, "gehören zu --ics"},
+        BadCall{{"--feasts", "2024", "--state", "by"}, "unbekanntes Bundesland «by»"},
+        BadCall{{"--feasts", "2024", "--state"}, "braucht einen Wert"},
+        BadCall{{"--state", "BY"}, "--state gehört zu"},
+        BadCall{{"--week", "2024-01-01", "--state", "BY"}, "--state gehört zu"},
+        BadCall{{"--ics", "2024", "--regional", "--state", "BY"}, "nicht zusammen"},
+        BadCall{{"--ics"}, "braucht ein JAHR"},
+        BadCall{{"--ics", "--from", "2020"}, "braucht ein JAHR"},
+        BadCall{{"--ics", "2024", "--from", "2020", "--to", "2021"}, "ein JAHR oder --from"},
+        BadCall{{"--ics", "--from", "2025", "--to", "2024"}, "liegt nach"},
+        BadCall{{"--autostart", "maybe"}, "on oder off"},
+        BadCall{{"--tray", "--easter", "2024"}, "steht allein"},
+        BadCall{{"--bridge-days", "abc"}, "ungültiges Jahr «abc»"},
+        BadCall{{"--bridge-days"}, "braucht einen Wert"},
+        BadCall{{"--year", "0"}, "ungültiges Jahr"},
+        BadCall{{"--month", "2027-13"}, "ungültiger Monat «2027-13» (erwartet: JJJJ-MM)"},
+        BadCall{{"--month", "2027-00"}, "ungültiger Monat"},
+        BadCall{{"--month", "27-05"}, "ungültiger Monat"},
+        BadCall{{"--month", "0000-05"}, "ungültiger Monat"},
+        BadCall{{"--month", "2027-005"}, "ungültiger Monat"},
+        BadCall{{"--month", "2027"}, "ungültiger Monat"},
+        BadCall{{"--year", "2027", "--month", "2027-05"}, "nur eine Aufgabe"},
+        BadCall{{"--year", "2027", "--state", "XX"}, "unbekanntes Bundesland"}));
 
 TEST(Parses, ADayThatDoesNotExistIsADateError) {
     EXPECT_THROW(parseArguments(std::vector<std::string_view>{"--week", "2025-02-29"}), DateError);

@@ -1,0 +1,36 @@
+// Bridge days (Brückentage): the working days between a holiday and a weekend that turn
+// a few days of leave into a long break.
+//
+// A bridge is a maximal run of 1 to 4 consecutive working days with a free day directly
+// before and after it (see HolidayYear for what is free).  Its free period runs from
+// the first day of the free block before it to the last day of the block after it; the
+// lookups cross the turn of the year, and a bridge belongs to the year of its first
+// working day.
+#pragma once
+
+#include <optional>
+#include <string_view>
+#include <vector>
+
+#include "calendar/holiday_year.hpp"
+
+namespace tagweiser {
+
+// The first year with bridges: the states' rules hold from 3 October 1990.
+inline constexpr int kFirstBridgeYear = 1991;
+
+struct Bridge {
+    DateSerial first = 0, last = 0;  // the working days taken as leave
+    DateSerial freeFrom = 0, freeTo = 0;
+    // The public holidays in the free period, in date order, as the program names them.
+    std::vector<std::string_view> holidays;
+
+    int leaveDays() const noexcept { return last - first + 1; }
+    int freeDays() const noexcept { return freeTo - freeFrom + 1; }
+    friend bool operator==(const Bridge&, const Bridge&) = default;
+};
+
+// The bridges of a year (1..9999; none before 1991), in date order.
+std::vector<Bridge> bridgeDays(int year, std::optional<State> state);
+
+}  // namespace tagweiser

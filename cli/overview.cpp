@@ -1,0 +1,199 @@
+#include "cli/overview.hpp"
+
+#include <array>
+#include <cstdlib>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+#include "calendar/year_plan.hpp"
+#include "date/iso8601.hpp"
+#include "platform/console.hpp"
+
+namespace tagweiser::cli {
+namespace {
+
+constexpr std::array<std::string_view, 12> kMonthNames = {
+    "Januar", "Februar", "März",      "April",   "Mai",      "Juni",
+    "Juli",   "August",  "September", "Oktober", "November", "Dezember"};
+constexpr std::string_view kWeekdayHeads = "KW Mo Di Mi Do Fr Sa So";
+// A month block: the week column and seven day columns of three.
+constexpr int kBlockWidth = 23;
+constexpr int kBlockGap = 2;
+constexpr int kRowsPerMonth = 6;
+
+constexpr std::string_view kRed = "\x1b[31m";
+constexpr std::string_view kMagenta = "\x1b[35m";
+constexpr std::string_view kReverse = "\x1b[7m";
+constexpr std::string_view kReset = "\x1b[0m";
+
+// Width of UTF-8 text in terminal columns (every code point one column).
+int columns(std::string_view text) {
+    int n = 0;
+    for (const char c : text) n += (static_cast<unsigned char>(c) & 0xC0) != 0x80 ? 1 : 0;
+    return n;
+}
+
+std::string centred(std::string_view text, int width) {
+    const int pad = std::max(0, (width - columns(text)) / 2);
+    std::string line(static_cast<std::size_t>(pad), ' ');
+    line += text;
+    line.append(static_cast<std::size_t>(std::max(0, width - pad - columns(text))), ' ');
+    return line;
+}
+
+std::string withoutTrailingBlanks(std::string line) {
+    while (!line.empty() && line.back() == ' ') line.pop_back();
+    return line;
+}
+
+std::string twoDigits(int n) {
+    return {static_cast<char>('0' + n / 10), static_cast<char>('0' + n % 10)};
+}
+
+std::string rightAligned(int n) {
+    return n < 10 ? " " + std::to_string(n) : std::to_string(n);
+}
+
+// «TT.MM.»
+std::string dayAndMonth(DateSerial d) {
+    const YearMonthDay ymd = decodeDate(d);
+    return twoDigits(ymd.day) + "." + twoDigits(ymd.month) + ".";
+}
+
+int isoWeekday(DateSerial d) {
+    return (dayOfWeek(d) + 5) % 7 + 1;  // Monday 1 .. Sunday 7
+}
+
+class Overview {
+  public:
+    Overview(int year, std::optional<State> state, const OverviewLook& look)
+        : plan_(year, state), look_(look) {}
+
+    // The month's lines, each exactly kBlockWidth columns wide; the year's view pads
+    // every month to six week rows so the blocks line up.
+    std::vector<std::string> monthBlock(int month, bool withYear, bool padded) const {
+        std::vector<std::string> lines;
+        std::string title(kMonthNames[static_cast<std::size_t>(month - 1)]);
+        if (withYear) title += " " + std::to_string(plan_.year());
+        lines.push_back(centred(title, kBlockWidth));
+        lines.emplace_back(kWeekdayHeads);
+        const DateSerial first = encodeDate(plan_.year(), month, 1);
+        const DateSerial last = first + daysInMonth(plan_.year(), month) - 1;
+        for (DateSerial monday = first - (isoWeekday(first) - 1); monday <= last; monday += 7) {
+            std::string row = rightAligned(weekOfYear(monday));
+            for (DateSerial d = monday; d < monday + 7; ++d) {
+                row += ' ';
+                if (d < first || d > last)
+                    row += "  ";
+                else
+                    row += cell(d);
+            }
+            lines.push_back(std::move(row));
+        }
+        while (padded && lines.size() < 2 + kRowsPerMonth)
+            lines.emplace_back(static_cast<std::size_t>(kBlockWidth), ' ');
+        return lines;
+    }
+
+    // The holidays and bridges of the days first..last (from 1991 only).
+    void printLists(DateSerial first, DateSerial last, Output& out) const {
+        if (plan_.year() < kFirstBridgeYear) return;
+        std::vector<std::string> lines;
+        const HolidayYear& h = plan_.holidays();
+        for (const Holiday wanted : {Holiday::Yes, Holiday::Partly}) {
+            for (DateSerial d = first; d <= last; ++d) {
+                const int doy = static_cast<int>(d - h.firstDay()) + 1;
+                if (h.holiday(doy) != wanted) continue;
+                std::string line = dayAndMonth(d) + " " + std::string(name(h.kind(doy)));
+                if (wanted == Holiday::Partly) line += " (teilweise: " + h.where(doy) + ")";
+                lines.push_back(std::move(line));
+            }
+        }
+        bool bridgesStarted = false;
+        for (const Bridge& b : plan_.bridges()) {
+            if (b.first < first || b.first > last) continue;
+            if (!bridgesStarted && !lines.empty()) lines.emplace_back();
+            bridgesStarted = true;
+            lines.push_back(dayAndMonth(b.first) + "–" + dayAndMonth(b.last) + " " +
+                            std::to_string(b.leaveDays()) +
+                            (b.leaveDays() == 1 ? " Urlaubstag → " : " Urlaubstage → ") +
+                            std::to_string(b.freeDays()) + " freie Tage");
+        }
+        if (lines.empty()) return;
+        out.line("");
+        for (const std::string& line : lines) out.line(line);
+    }
+
+    const YearPlan& plan() const { return plan_; }
+
+  private:
+    std::string cell(DateSerial d) const {
+        std::string digits = rightAligned(decodeDate(d).day);
+        if (!look_.colour) return digits;
+        std::string style;
+        switch (plan_.mark(d)) {
+            case PlanMark::PublicHoliday:
+                style = kRed;
+                break;
+            case PlanMark::PartialHoliday:
+            case PlanMark::BridgeDay:
+                style = kMagenta;
+                break;
+            case PlanMark::Weekend:
+                if (dayOfWeek(d) == 1) style = kRed;
+                break;
+            case PlanMark::Workday:
+                break;
+        }
+        if (d == look_.today) style += kReverse;
+        return style.empty() ? digits : style + digits + std::string(kReset);
+    }
+
+    YearPlan plan_;
+    OverviewLook look_;
+};
+
+}  // namespace
+
+bool overviewInColour() {
+    if (const char* no = std::getenv("NO_COLOR"); no != nullptr && *no != '\0') return false;
+    if (const char* term = std::getenv("TERM"); term != nullptr && std::string_view(term) == "dumb")
+        return false;
+    return platform::standardOutputIsTerminal();
+}
+
+void printMonthOverview(int year, int month, std::optional<State> state, const OverviewLook& look,
+                        Output& out) {
+    const Overview o(year, state, look);
+    for (std::string& line : o.monthBlock(month, true, false))
+        out.line(withoutTrailingBlanks(std::move(line)));
+    const DateSerial first = encodeDate(year, month, 1);
+    o.printLists(first, first + daysInMonth(year, month) - 1, out);
+}
+
+void printYearOverview(int year, std::optional<State> state, const OverviewLook& look,
+                       Output& out) {
+    const Overview o(year, state, look);
+    constexpr int width = 3 * kBlockWidth + 2 * kBlockGap;
+    std::string title = std::to_string(year);
+    if (state && year >= kFirstBridgeYear) title += " — " + std::string(name(*state));
+    out.line(withoutTrailingBlanks(centred(title, width)));
+    const std::string gap(kBlockGap, ' ');
+    for (int quarter = 0; quarter < 4; ++quarter) {
+        out.line("");
+        std::array<std::vector<std::string>, 3> blocks;
+        for (int i = 0; i < 3; ++i)
+            blocks[static_cast<std::size_t>(i)] = o.monthBlock(quarter * 3 + i + 1, false, true);
+        for (std::size_t row = 0; row < blocks[0].size(); ++row) {
+            std::string line = blocks[0][row];
+            for (std::size_t i = 1; i < blocks.size(); ++i) line.append(gap).append(blocks[i][row]);
+            out.line(withoutTrailingBlanks(std::move(line)));
+        }
+    }
+    const DateSerial jan1 = encodeDate(year, 1, 1);
+    o.printLists(jan1, jan1 + (isLeap(year) ? 365 : 364), out);
+}
+
+}  // namespace tagweiser::cli

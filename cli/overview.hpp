@@ -1,0 +1,26 @@
+// The month and the year in the terminal, Monday first as German wall calendars and
+// ISO weeks run, each row led by its ISO week; under the grid the period's public and
+// partial holidays and its bridge days.
+#pragma once
+
+#include <optional>
+
+#include "calendar/state_holidays.hpp"
+#include "cli/output.hpp"
+
+namespace tagweiser::cli {
+
+struct OverviewLook {
+    bool colour = false;  // ANSI colours and reverse video for today
+    DateSerial today = 0;
+};
+
+// Whether the overview may colour its output: standard output is a terminal, NO_COLOR
+// is unset or empty and TERM is not «dumb».
+bool overviewInColour();
+
+void printMonthOverview(int year, int month, std::optional<State> state, const OverviewLook& look,
+                        Output& out);
+void printYearOverview(int year, std::optional<State> state, const OverviewLook& look, Output& out);
+
+}  // namespace tagweiser::cli

@@ -1,0 +1,19 @@
+# Bash completion for tagweiser: the options, the state codes after --state and on/off
+# after --autostart.
+_tagweiser() {
+    local cur=${COMP_WORDS[COMP_CWORD]} prev=${COMP_WORDS[COMP_CWORD-1]}
+    case $prev in
+        --state)
+            mapfile -t COMPREPLY < <(compgen -W "BW BY BE BB HB HH HE MV NI NW RP SL SN ST SH TH" -- "$cur")
+            return ;;
+        --autostart)
+            mapfile -t COMPREPLY < <(compgen -W "on off" -- "$cur")
+            return ;;
+        --feasts|--easter|--ics|--from|--to|--bridge-days|--year|--month|--week|--date|--format)
+            return ;;  # a value of the user's own
+    esac
+    mapfile -t COMPREPLY < <(compgen -W "--tray --feasts --easter --week --format --date --today
+        --ics --from --to --regional --state --bridge-days --month --year --autostart --help
+        --version" -- "$cur")
+}
+complete -F _tagweiser tagweiser

@@ -1,0 +1,135 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+
+#include "calendar/bridge_days.hpp"
+#include "calendar/year_plan.hpp"
+#include "date/iso8601.hpp"
+
+namespace tagweiser {
+namespace {
+
+std::optional<State> stateOf(const char* code) {
+    return *code == '\0' ? std::nullopt : stateFromCode(code);
+}
+
+DateSerial day(const char* iso) {
+    return *parseIsoDate(iso);
+}
+
+std::string joined(const std::vector<std::string_view>& names) {
+    std::string s;
+    for (std::string_view n : names) s += (s.empty() ? "" : ", ") + std::string(n);
+    return s;
+}
+
+struct BridgeCase {
+    const char* what;
+    const char* state;  // "" nationwide
+    int year;
+    const char *first, *last, *freeFrom, *freeTo;
+    const char* holidays;
+};
+
+std::ostream& operator<<(std::ostream& os, const BridgeCase& c) {
+    return os << c.what;
+}
+
+class BridgeFound : public ::testing::TestWithParam<BridgeCase> {};
+
+TEST_P(BridgeFound, WithItsFreePeriod) {
+    const BridgeCase& c = GetParam();
+    const std::vector<Bridge> bridges = bridgeDays(c.year, stateOf(c.state));
+    const auto it = std::find_if(bridges.begin(), bridges.end(),
+                                 [&](const Bridge& b) { return b.first == day(c.first); });
+    ASSERT_NE(it, bridges.end()) << "no bridge from " << c.first;
+    EXPECT_EQ(isoDate(it->last), c.last);
+    EXPECT_EQ(isoDate(it->freeFrom), c.freeFrom);
+    EXPECT_EQ(isoDate(it->freeTo), c.freeTo);
+    EXPECT_EQ(joined(it->holidays), c.holidays);
+    EXPECT_EQ(it->leaveDays(), day(c.last) - day(c.first) + 1);
+    EXPECT_EQ(it->freeDays(), day(c.freeTo) - day(c.freeFrom) + 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, BridgeFound,
+    ::testing::Values(
+        BridgeCase{"Thursday holiday", "BY", 2027, "2027-05-07", "2027-05-07", "2027-05-06",
+                   "2027-05-09", "Himmelfahrt"},
+        BridgeCase{"Tuesday holiday", "", 2029, "2029-04-30", "2029-04-30", "2029-04-28",
+                   "2029-05-01", "1.Mai"},
+        BridgeCase{"Wednesday holiday, before", "", 2024, "2024-04-29", "2024-04-30", "2024-04-27",
+                   "2024-05-01", "1.Mai"},
+        BridgeCase{"Wednesday holiday, after", "", 2024, "2024-05-02", "2024-05-03", "2024-05-01",
+                   "2024-05-05", "1.Mai"},
+        BridgeCase{"two holidays in a week, before", "", 2029, "2029-12-24", "2029-12-24",
+                   "2029-12-22", "2029-12-26", "1.Weihnachtstag, 2.Weihnachtstag"},
+        BridgeCase{"two holidays in a week, after", "", 2029, "2029-12-27", "2029-12-28",
+                   "2029-12-25", "2029-12-30", "1.Weihnachtstag, 2.Weihnachtstag"},
+        BridgeCase{"New Year's Eve to New Year's Day", "", 2029, "2029-12-31", "2029-12-31",
+                   "2029-12-29", "2030-01-01", "Neujahr"},
+        BridgeCase{"into the next year", "", 2026, "2026-12-28", "2026-12-31", "2026-12-25",
+                   "2027-01-03", "1.Weihnachtstag, 2.Weihnachtstag, Neujahr"},
+        BridgeCase{"from the last year", "", 2018, "2018-01-02", "2018-01-05", "2017-12-30",
+                   "2018-01-07", "Neujahr"},
+        BridgeCase{"with the state's Epiphany", "BY", 2018, "2018-01-02", "2018-01-05",
+                   "2017-12-30", "2018-01-07", "Neujahr, Hl. 3 Könige"},
+        BridgeCase{"a state's own holiday", "BY", 2027, "2027-05-28", "2027-05-28", "2027-05-27",
+                   "2027-05-30", "Fronleichnam"},
+        BridgeCase{"the Assumption where it is a full holiday", "SL", 2024, "2024-08-16",
+                   "2024-08-16", "2024-08-15", "2024-08-18", "Mariä Himmelf."},
+        BridgeCase{"Reformation Day 2017 in all states", "", 2017, "2017-10-30", "2017-10-30",
+                   "2017-10-28", "2017-10-31", "Reformationstag"}));
+
+struct NoBridgeCase {
+    const char* what;
+    const char* state;
+    int year;
+    const char* date;  // a working day that is part of no bridge
+};
+
+std::ostream& operator<<(std::ostream& os, const NoBridgeCase& c) {
+    return os << c.what;
+}
+
+class NoBridge : public ::testing::TestWithParam<NoBridgeCase> {};
+
+TEST_P(NoBridge, OnThisDay) {
+    const NoBridgeCase& c = GetParam();
+    for (const Bridge& b : bridgeDays(c.year, stateOf(c.state)))
+        EXPECT_FALSE(b.first <= day(c.date) && day(c.date) <= b.last)
+            << isoDate(b.first) << " – " << isoDate(b.last);
+    EXPECT_NE(YearPlan(c.year, stateOf(c.state)).mark(day(c.date)), PlanMark::BridgeDay);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, NoBridge,
+    ::testing::Values(NoBridgeCase{"a state without Corpus Christi", "NI", 2027, "2027-05-28"},
+                      NoBridgeCase{"Corpus Christi is not nationwide", "", 2027, "2027-05-28"},
+                      NoBridgeCase{"a partial holiday is a working day", "BY", 2024, "2024-08-16"},
+                      NoBridgeCase{"an ordinary week", "BY", 2027, "2027-06-16"},
+                      NoBridgeCase{"no day after 9999 to bridge to", "", 9999, "9999-12-31"}));
+
+TEST(BridgeDays, NoneBeforeTheStatesRulesAndYearsOutsideTheCalendarRefused) {
+    EXPECT_TRUE(bridgeDays(1990, State::BY).empty());
+    EXPECT_TRUE(bridgeDays(1, std::nullopt).empty());
+    EXPECT_THROW(bridgeDays(0, std::nullopt), DateError);
+    EXPECT_THROW(bridgeDays(10000, State::BY), DateError);
+}
+
+TEST(YearPlan, MarksEachKindOfDay) {
+    const YearPlan plan(2027, State::BY);
+    EXPECT_EQ(plan.mark(day("2027-05-06")), PlanMark::PublicHoliday);
+    EXPECT_EQ(plan.mark(day("2027-05-07")), PlanMark::BridgeDay);
+    EXPECT_EQ(plan.mark(day("2027-05-08")), PlanMark::Weekend);
+    EXPECT_EQ(plan.mark(day("2027-08-16")), PlanMark::Workday);
+    EXPECT_EQ(plan.mark(day("2027-08-15")), PlanMark::PartialHoliday);  // also a Sunday
+    EXPECT_THROW(plan.mark(day("2028-01-01")), DateError);
+    const YearPlan nationwide(2027, std::nullopt);
+    EXPECT_EQ(nationwide.mark(day("2027-01-06")), PlanMark::PartialHoliday);
+    EXPECT_EQ(nationwide.holidays().where(dayOfYear(day("2027-01-06"))), "BW, BY, ST");
+}
+
+}  // namespace
+}  // namespace tagweiser

@@ -1,0 +1,33 @@
+#!/usr/bin/env bash
+# The bash completion: every option of --help, the state codes after --state.
+set -u
+here=$(cd "$(dirname "$0")" && pwd)
+bin=$1
+# shellcheck source=/dev/null
+source "$here/../../data/tagweiser.bash"
+failed=0 passed=0
+complete_words() {  # the words the completion offers for the command line "$@"
+    COMP_WORDS=(tagweiser "$@")
+    COMP_CWORD=$(($# ))
+    COMPREPLY=()
+    _tagweiser
+    ((${#COMPREPLY[@]})) && printf "%s\n" "${COMPREPLY[@]}" | sort
+}
+expect() {  # expect NAME WANT -- WORDS...
+    local name=$1 want=$2
+    shift 3
+    local got
+    got=$(complete_words "$@" | tr '\n' ' ')
+    if [[ $got == "$want" ]]; then passed=$((passed + 1)); else
+        echo "FAIL $name: «$got», want «$want»"; failed=$((failed + 1)); fi
+}
+# Every option --help names, and no other.
+options=$("$bin" --help | grep -o -- '--[a-z-]*' | sort -u | tr '\n' ' ')
+expect "all options" "$options" -- ""
+expect "prefix" "--bridge-days " -- "--br"
+expect "states" "BB BE BW BY " -- --year 2027 --state B
+expect "all states" "$(printf '%s\n' BW BY BE BB HB HH HE MV NI NW RP SL SN ST SH TH | sort | tr '\n' ' ')" -- --state ""
+expect "autostart" "off on " -- --autostart ""
+expect "a year is the user's" "" -- --year ""
+echo "$passed passed, $failed failed"
+[[ $failed == 0 ]]

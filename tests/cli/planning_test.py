@@ -1,0 +1,209 @@
+"""Bridge days and the month / year overview of the built program, against oracles that
+are not its code: python3-holidays for the holidays, Python's datetime for weekdays and
+ISO weeks, a pseudo-terminal for the colours.
+
+    planning_test.py TAGWEISER
+"""
+import datetime
+import os
+import pty
+import subprocess
+import sys
+
+import holidays
+
+PROGRAM = sys.argv[1]
+FIRST, LAST = 1995, 2022  # the oracle's years
+failures = 0
+
+
+def fail(message):
+    global failures
+    failures += 1
+    print("FAIL", message)
+
+
+def run(*args, env=None):
+    return subprocess.run([PROGRAM, *args], capture_output=True, check=True,
+                          env=env).stdout.decode()
+
+
+def partial_days(state, year):
+    """The days Tagweiser keeps as holidays of part of the state: working days for
+    bridges, whatever the oracle says of the whole state."""
+    days = set()
+    for line in run("--feasts", str(year), "--state", state).splitlines():
+        fields = line.split("\t")
+        if fields[3].startswith("teilweise"):
+            days.add(datetime.date.fromisoformat(fields[0]))
+    return days
+
+
+def free_days(states):
+    """Free days of the years FIRST-1 .. LAST+1: weekends, and the days that are full
+    holidays in every state given."""
+    years = range(FIRST - 1, LAST + 2)
+    common = None
+    for state in states:
+        full = set(holidays.DE(prov=state, years=years))
+        for y in years:
+            full -= partial_days(state, y)
+        common = full if common is None else common & full
+    return lambda d: d.weekday() >= 5 or d in common
+
+
+def oracle_bridges(year, free):
+    bridges = []
+    day = datetime.date(year, 1, 1)
+    one = datetime.timedelta(days=1)
+    while day.year == year:
+        if free(day) or not free(day - one):
+            day += one
+            continue
+        last = day
+        while not free(last + one):
+            last += one
+        if (last - day).days < 4:
+            start, end = day - one, last + one
+            while free(start - one):
+                start -= one
+            while free(end + one):
+                end += one
+            bridges.append("\t".join([day.isoformat(), last.isoformat(), str((last - day).days + 1),
+                                      start.isoformat(), end.isoformat(),
+                                      str((end - start).days + 1)]))
+        day = last + one
+    return bridges
+
+
+def check_bridges():
+    states = list(holidays.DE.PROVINCES)
+    for label, group in [(s, [s]) for s in states] + [("", states)]:
+        free = free_days(group)
+        for year in range(FIRST, LAST + 1):
+            args = ["--bridge-days", str(year)] + (["--state", label] if label else [])
+            ours = ["\t".join(line.split("\t")[:6]) for line in run(*args).splitlines()]
+            theirs = oracle_bridges(year, free)
+            if ours != theirs:
+                fail(f"bridges {label or 'nationwide'} {year}: "
+                     f"only Tagweiser {sorted(set(ours) - set(theirs))}, "
+                     f"only the oracle {sorted(set(theirs) - set(ours))}")
+
+
+def month_rows(text):
+    """The week rows of a --year text: (month, week, [(column, day)]) per row."""
+    rows, month_base = [], 0
+    for line in text.splitlines()[1:]:  # after the title
+        if "." in line:
+            break  # the holiday list
+        if "KW" in line or not line.strip():
+            continue
+        if any(c.isalpha() for c in line):  # a line of month names
+            month_base = 0 if "Januar" in line else month_base + 3
+            continue
+        for block in range(3):
+            part = line[block * 25:block * 25 + 23]
+            if not part.strip():
+                continue
+            days = [(col, int(part[3 + 3 * col:5 + 3 * col]))
+                    for col in range(7) if part[3 + 3 * col:5 + 3 * col].strip()]
+            rows.append((month_base + block + 1, int(part[:2]), days))
+    return rows
+
+
+def check_weeks():
+    for year in range(1995, 2036):
+        rows = month_rows(run("--year", str(year)))
+        seen = 0
+        for month, week, days in rows:
+            for col, d in days:
+                date = datetime.date(year, month, d)
+                seen += 1
+                if date.isoweekday() != col + 1:
+                    fail(f"{date} in the column of weekday {col + 1}")
+                if date.isocalendar()[1] != week:
+                    fail(f"{date} in the row of week {week}, ISO says {date.isocalendar()[1]}")
+        days = (datetime.date(year + 1, 1, 1) - datetime.date(year, 1, 1)).days
+        if seen != days:
+            fail(f"{year}: {seen} days in the overview, {days} in the year")
+
+
+def check_holiday_lists():
+    for state in holidays.DE.PROVINCES:
+        for year in (1995, 2017, 2024, 2027):
+            text = run("--year", str(year), "--state", state)
+            listed = [l for l in text.splitlines() if len(l) > 7 and l[2] == "." and l[5] == "."
+                      and l[6] == " "]
+            want = []
+            for kind in ("Feiertag", "teilweise"):
+                for line in run("--feasts", str(year), "--state", state).splitlines():
+                    date, _, name, status = line.split("\t")
+                    d = datetime.date.fromisoformat(date)
+                    if kind == "Feiertag" and status == "Feiertag":
+                        want.append(f"{d:%d.%m.} {name}")
+                    elif kind == "teilweise" and status.startswith("teilweise Feiertag"):
+                        where = status[len("teilweise Feiertag ("):-1]
+                        want.append(f"{d:%d.%m.} {name} (teilweise: {where})")
+            if listed != want:
+                fail(f"holiday list {state} {year}: {listed} != {want}")
+            bridges = [l for l in text.splitlines() if "Urlaubstag" in l]
+            if len(bridges) != len(run("--bridge-days", str(year), "--state", state).splitlines()):
+                fail(f"bridge list {state} {year}: {bridges}")
+
+
+def in_terminal(args, extra_env):
+    """Runs the program with a pseudo-terminal as standard output."""
+    env = {k: v for k, v in os.environ.items() if k != "NO_COLOR"}
+    env["TERM"] = "xterm"
+    env.update(extra_env)
+    master, slave = pty.openpty()
+    proc = subprocess.Popen([PROGRAM, *args], stdout=slave, stderr=subprocess.DEVNULL, env=env)
+    os.close(slave)
+    out = b""
+    while True:
+        try:
+            chunk = os.read(master, 65536)
+        except OSError:
+            break
+        if not chunk:
+            break
+        out += chunk
+    os.close(master)
+    proc.wait()
+    return out.decode()
+
+
+def check_colours():
+    args = ["--month", "2027-05", "--state", "BY"]
+    today = {"TAGWEISER_TODAY": "2027-05-12"}
+    tty = in_terminal(args, today)
+    red, magenta, reverse, reset = "\x1b[31m", "\x1b[35m", "\x1b[7m", "\x1b[0m"
+    for what, cell in [("a holiday in red", red + " 6" + reset),
+                       ("a Sunday in red", red + " 9" + reset),
+                       ("a bridge day in the second colour", magenta + " 7" + reset),
+                       ("today in reverse video", reverse + "12" + reset)]:
+        if cell not in tty:
+            fail(f"terminal: {what}: {tty!r}")
+    if red + " 8" in tty or magenta + "10" in tty:
+        fail("terminal: a Saturday or a plain day coloured")
+    partial = in_terminal(["--month", "2027-08", "--state", "BY"], today)
+    if magenta + "15" + reset not in partial:
+        fail(f"terminal: the partial Assumption not in the second colour: {partial!r}")
+    for what, env in [("NO_COLOR", {"NO_COLOR": "1"}), ("TERM=dumb", {"TERM": "dumb"})]:
+        if "\x1b" in in_terminal(args, dict(today, **env)):
+            fail(f"escape codes with {what}")
+    piped = subprocess.run([PROGRAM, *args], capture_output=True,
+                           env={**os.environ, "TERM": "xterm", **today}).stdout.decode()
+    if "\x1b" in piped:
+        fail("escape codes into a pipe")
+    if [l.replace(red, "").replace(magenta, "").replace(reverse, "").replace(reset, "")
+            for l in tty.replace("\r\n", "\n").splitlines()] != piped.splitlines():
+        fail("the terminal's text differs from the pipe's but for the escape codes")
+
+
+check_bridges()
+check_weeks()
+check_holiday_lists()
+check_colours()
+print(f"{failures} failures")
+sys.exit(1 if failures else 0)
