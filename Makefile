@@ -92,7 +92,8 @@ bench-desktop: deps-bench build
 	cmake --build $(BUILD_BENCH) -j $(JOBS)
 	bash bench/desktop_bench.sh $(BUILD_BENCH)
 
-# Runs the formatter's and the setting file's fuzzers for FUZZ_SECONDS seconds each.
+# Runs the formatter's, the setting file's and the date reader's fuzzers for
+# FUZZ_SECONDS seconds each.
 fuzz: deps-fuzz
 	cmake --preset fuzz
 	cmake --build $(BUILD_FUZZ) -j $(JOBS)
@@ -102,6 +103,9 @@ fuzz: deps-fuzz
 	mkdir -p $(BUILD_FUZZ)/setting-corpus
 	./$(BUILD_FUZZ)/tests/fuzz/setting_fuzz -max_total_time=$(FUZZ_SECONDS) -max_len=4096 \
 	  $(BUILD_FUZZ)/setting-corpus tests/fuzz/setting_seeds
+	mkdir -p $(BUILD_FUZZ)/date-text-corpus
+	./$(BUILD_FUZZ)/tests/fuzz/date_text_fuzz -max_total_time=$(FUZZ_SECONDS) -max_len=512 \
+	  $(BUILD_FUZZ)/date-text-corpus tests/fuzz/date_text_seeds
 
 # The Debian package, in $(BUILD)/deb.
 deb: deps-test build

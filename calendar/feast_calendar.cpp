@@ -40,6 +40,8 @@ FeastCalendar::FeastCalendar(int year) : year_(checkedYear(year)) {
     if (w24 != 1) {
         x -= w24 - 1;  // the last Sunday before 24 December
         mark(x, DayKind::Advent4);
+    } else {
+        note(x, DayKind::Advent4);  // Christmas Eve keeps its name
     }
     mark(x - 7, DayKind::Advent3);
     mark(x - 14, DayKind::Advent2);

@@ -63,14 +63,31 @@ class FeastCalendar {
             if (const DayKind k = kindAt(doy); isMarked(k)) f(DayInfo{jan1 + doy - 1, k});
     }
 
+    // Day of year on which a feast of the year falls, also where a later mark took the
+    // day (Ascension on 1 May) or the day has another name (the 4th Advent on 24
+    // December); 0 when the year has no such day (no Easter, or a kind the calendar does
+    // not mark) and for Sunday.
+    int dayOfKind(DayKind k) const noexcept {
+        const auto i = static_cast<std::size_t>(number(k));
+        return i < kindDays_.size() && k != DayKind::Sunday ? kindDays_[i] : 0;
+    }
+
   protected:
     void mark(int dayOfYear, DayKind k) noexcept {
-        if (dayOfYear >= 1 && dayOfYear <= 366) days_[static_cast<std::size_t>(dayOfYear)] = k;
+        if (dayOfYear < 1 || dayOfYear > 366) return;
+        days_[static_cast<std::size_t>(dayOfYear)] = k;
+        note(dayOfYear, k);
+    }
+    // Records the day of a kind without marking it.
+    void note(int dayOfYear, DayKind k) noexcept {
+        if (const auto i = static_cast<std::size_t>(number(k)); i < kindDays_.size())
+            kindDays_[i] = static_cast<std::int16_t>(dayOfYear);
     }
 
   private:
     int year_ = 0;
-    std::array<DayKind, 367> days_{};  // index 0 unused
+    std::array<DayKind, 367> days_{};          // index 0 unused
+    std::array<std::int16_t, 65> kindDays_{};  // by kind number
     int easter_ = 0;
 };
 

@@ -60,7 +60,8 @@ std::string HolidayYear::where(int dayOfYear) const {
     if (state_) return std::string(stateDays_.whereText(dayOfYear));
     std::string codes;
     for (State s : kAllStates) {
-        if ((keptBy_[at(dayOfYear)] >> static_cast<unsigned>(s) & 1U) == 0) continue;
+        if (((static_cast<unsigned>(keptBy_[at(dayOfYear)]) >> static_cast<unsigned>(s)) & 1U) == 0)
+            continue;
         if (!codes.empty()) codes += ", ";
         codes += code(s);
     }

@@ -92,6 +92,26 @@ int repentanceDayOfYear(int year) {
     return dayOfYear(nov22 - (dayOfWeek(nov22) - 4 + 7) % 7);
 }
 
+int dayOfStateKind(int year, DayKind kind) {
+    const auto on = [year](int month, int day) { return dayOfYear(encodeDate(year, month, day)); };
+    switch (kind) {
+        case DayKind::ReformationDay:
+            return on(10, 31);
+        case DayKind::RepentanceDay:
+            return repentanceDayOfYear(year);
+        case DayKind::WomensDay:
+            return on(3, 8);
+        case DayKind::ChildrensDay:
+            return on(9, 20);
+        case DayKind::LiberationDay:
+            return on(5, 8);
+        case DayKind::AugsburgPeace:
+            return on(8, 8);
+        default:
+            return 0;
+    }
+}
+
 std::string_view StateHolidays::whereText(int dayOfYear) const noexcept {
     return kWhere[where[static_cast<std::size_t>(dayOfYear)]];
 }
@@ -144,16 +164,18 @@ StateHolidays stateHolidays(const WorkingCalendar& calendar, State state) {
     if (s == SL) holiday(date(8, 15), K::Assumption);
     if (s == BY) {
         holiday(date(8, 15), K::Assumption, Holiday::Partly, kCatholicBavaria);
-        holiday(date(8, 8), K::AugsburgPeace, Holiday::Partly, kAugsburg);
+        holiday(dayOfStateKind(y, K::AugsburgPeace), K::AugsburgPeace, Holiday::Partly, kAugsburg);
     }
     if (isOneOf(s, {BW, BY, NW, RP, SL})) holiday(date(11, 1), K::AllSaints);
     if (isOneOf(s, {BB, MV, SN, ST, TH}) || (isOneOf(s, {HB, HH, NI, SH}) && y >= 2018) ||
         y == 2017)
-        holiday(date(10, 31), K::ReformationDay);
-    if (y <= 1994 || s == SN) holiday(repentanceDayOfYear(y), K::RepentanceDay);
-    if ((s == BE && y >= 2019) || (s == MV && y >= 2023)) holiday(date(3, 8), K::WomensDay);
-    if (s == TH && y >= 2019) holiday(date(9, 20), K::ChildrensDay);
-    if (s == BE && (y == 2020 || y == 2025)) holiday(date(5, 8), K::LiberationDay);
+        holiday(dayOfStateKind(y, K::ReformationDay), K::ReformationDay);
+    if (y <= 1994 || s == SN) holiday(dayOfStateKind(y, K::RepentanceDay), K::RepentanceDay);
+    if ((s == BE && y >= 2019) || (s == MV && y >= 2023))
+        holiday(dayOfStateKind(y, K::WomensDay), K::WomensDay);
+    if (s == TH && y >= 2019) holiday(dayOfStateKind(y, K::ChildrensDay), K::ChildrensDay);
+    if (s == BE && (y == 2020 || y == 2025))
+        holiday(dayOfStateKind(y, K::LiberationDay), K::LiberationDay);
     return result;
 }
 

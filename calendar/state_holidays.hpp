@@ -30,6 +30,11 @@ std::string_view name(State s) noexcept;
 // Day of year of Repentance Day (the Wednesday before 23 November) in a year.
 int repentanceDayOfYear(int year);
 
+// Day of year of a holiday that only some states keep and the working calendar lacks
+// (Reformation Day, Repentance Day, Women's Day …) in any year, whether a state keeps
+// it then or not; 0 for other kinds.
+int dayOfStateKind(int year, DayKind kind);
+
 // The public holidays of one state in the year of a working calendar: days that are
 // holidays there get Holiday::Yes or Partly, the other days No (Unknown before 3
 // October 1990), and the state's own holidays that the working calendar lacks are

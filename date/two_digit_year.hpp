@@ -10,6 +10,15 @@ constexpr int centuryYear(int year, int currentYear) noexcept {
     return year + currentYear / 100 * 100;
 }
 
+// The year ending in those two digits nearest to currentYear: from 50 years before it
+// to 49 after (in 2026: 30 -> 2030, 95 -> 1995, 76 -> 1976, 75 -> 2075).
+constexpr int nearestYear(int twoDigits, int currentYear) noexcept {
+    int year = currentYear - currentYear % 100 + twoDigits;
+    if (year > currentYear + 49) year -= 100;
+    if (year < currentYear - 50) year += 100;
+    return year;
+}
+
 // 50..99 -> 1950..1999, 0..49 -> 2000..2049; 100 and above unchanged.
 constexpr int pivotYear(int year) noexcept {
     if (year >= 100 || year < 0) return year;

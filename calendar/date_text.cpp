@@ -1,0 +1,426 @@
+#include "calendar/date_text.hpp"
+
+#include <algorithm>
+#include <array>
+
+#include "calendar/feast_calendar.hpp"
+#include "calendar/state_holidays.hpp"
+#include "date/iso8601.hpp"
+#include "date/two_digit_year.hpp"
+
+namespace tagweiser {
+namespace {
+
+constexpr std::size_t kLongest = 96;  // longer texts are no date
+
+// The text in lower case with umlauts and ß spelt out and blanks as single spaces, so
+// «Buß- und Bettag», «BUSS-  und bettag» and «Buss- und Bettag» read alike.
+class Normalised {
+  public:
+    explicit Normalised(std::string_view text) {
+        ok_ = text.size() <= kLongest * 2;
+        for (std::size_t i = 0; ok_ && i < text.size(); ++i) {
+            const auto c = static_cast<unsigned char>(text[i]);
+            if (c == ' ' || c == '\t' || c == '\n' || c == '\r') {
+                blank_ = true;
+                continue;
+            }
+            if (c == 0xC2 && i + 1 < text.size() &&
+                static_cast<unsigned char>(text[i + 1]) == 0xA0) {
+                ++i;  // no-break space
+                blank_ = true;
+                continue;
+            }
+            if (blank_ && size_ > 0) put(' ');
+            blank_ = false;
+            if (c == 0xC3 && i + 1 < text.size()) {
+                ++i;
+                switch (static_cast<unsigned char>(text[i])) {
+                    case 0xA4:  // ä
+                    case 0x84:  // Ä
+                        put('a'), put('e');
+                        break;
+                    case 0xB6:  // ö
+                    case 0x96:  // Ö
+                        put('o'), put('e');
+                        break;
+                    case 0xBC:  // ü
+                    case 0x9C:  // Ü
+                        put('u'), put('e');
+                        break;
+                    case 0x9F:  // ß
+                        put('s'), put('s');
+                        break;
+                    default:
+                        ok_ = false;
+                }
+            } else if (c == 0xE1 && text.substr(i, 3) == "\xE1\xBA\x9E") {  // ẞ
+                i += 2;
+                put('s'), put('s');
+            } else if (c >= 'A' && c <= 'Z') {
+                put(static_cast<char>(c - 'A' + 'a'));
+            } else if (c < 0x80) {
+                put(static_cast<char>(c));
+            } else {
+                ok_ = false;
+            }
+        }
+    }
+    bool ok() const noexcept { return ok_ && size_ > 0; }
+    std::string_view text() const noexcept { return {buffer_.data(), size_}; }
+
+  private:
+    void put(char c) {
+        if (size_ == buffer_.size()) {
+            ok_ = false;
+            return;
+        }
+        buffer_[size_++] = c;
+    }
+    std::array<char, kLongest> buffer_{};
+    std::size_t size_ = 0;
+    bool ok_ = true, blank_ = false;
+};
+
+// Reads the pieces of a normalised text from the left.
+class Scan {
+  public:
+    explicit Scan(std::string_view s) : s_(s) {}
+    bool done() const noexcept { return i_ == s_.size(); }
+    void spaces() noexcept {
+        while (i_ < s_.size() && s_[i_] == ' ') ++i_;
+    }
+    bool take(char c) noexcept {
+        if (i_ < s_.size() && s_[i_] == c) {
+            ++i_;
+            return true;
+        }
+        return false;
+    }
+    bool take(std::string_view word) noexcept {
+        if (s_.substr(i_).starts_with(word)) {
+            i_ += word.size();
+            return true;
+        }
+        return false;
+    }
+    // A number of 1..most digits; digits() tells how many it had.
+    std::optional<int> number(std::size_t most) noexcept {
+        std::size_t n = 0;
+        int v = 0;
+        while (i_ + n < s_.size() && s_[i_ + n] >= '0' && s_[i_ + n] <= '9') {
+            if (++n > most) return std::nullopt;
+            v = v * 10 + (s_[i_ + n - 1] - '0');
+        }
+        if (n == 0) return std::nullopt;
+        i_ += n;
+        digits_ = n;
+        return v;
+    }
+    std::size_t digits() const noexcept { return digits_; }
+    std::string_view rest() const noexcept { return s_.substr(i_); }
+
+  private:
+    std::string_view s_;
+    std::size_t i_ = 0;
+    std::size_t digits_ = 0;
+};
+
+int yearOf(DateSerial d) {
+    return decodeDate(d).year;
+}
+
+// A year as written: four digits as they are, two the nearest to today's.
+std::optional<int> fullYear(int value, std::size_t digits, DateSerial today) {
+    if (digits == 4 && value >= kMinYear) return value;
+    if (digits == 2) return nearestYear(value, yearOf(today));
+    return std::nullopt;
+}
+
+// Day kept, or the month's last day when it is shorter.
+DateSerial inMonth(int year, int month, int day) {
+    if (year < kMinYear || year > kMaxYear || month < 1 || month > 12) throw DateError();
+    return encodeDate(year, month, std::min(day, daysInMonth(year, month)));
+}
+
+int isoWeekday(DateSerial d) {
+    return (dayOfWeek(d) + 5) % 7 + 1;
+}
+
+int isoYear(DateSerial d) {
+    return yearOf(d - isoWeekday(d) + 4);  // the year of the week's Thursday
+}
+
+DateSerial mondayOfWeek(int year, int week) {
+    const DateSerial jan4 = encodeDate(year, 1, 4);
+    const DateSerial monday = jan4 - (isoWeekday(jan4) - 1) + 7 * (week - 1);
+    if (week < 1 || isoYear(monday) != year) throw DateError();  // week 53 of a 52-week year
+    return monday;
+}
+
+// «24.12.2030», «24.12.30», «24.12.», «24.12», «12.2030».
+std::optional<DateSerial> dotted(std::string_view s, DateSerial selected, DateSerial today) {
+    Scan in(s);
+    const auto first = in.number(2);
+    in.spaces();
+    if (!first || !in.take('.')) return std::nullopt;
+    in.spaces();
+    const auto second = in.number(4);
+    if (!second) return std::nullopt;
+    const std::size_t secondDigits = in.digits();
+    if (secondDigits == 4) {  // month and year
+        if (!in.done()) return std::nullopt;
+        return inMonth(*second, *first, decodeDate(selected).day);
+    }
+    if (secondDigits > 2) return std::nullopt;
+    int year = yearOf(selected);
+    in.spaces();
+    if (in.take('.')) {
+        in.spaces();
+        if (const auto y = in.number(4)) {
+            const auto full = fullYear(*y, in.digits(), today);
+            if (!full) return std::nullopt;
+            year = *full;
+        }
+    }
+    in.spaces();
+    if (!in.done()) return std::nullopt;
+    if (year > kMaxYear) throw DateError();
+    return encodeDate(year, *second, *first);
+}
+
+// «KW 13», «KW 13/2030», «KW13 2030», «2030-W13».
+std::optional<DateSerial> week(std::string_view s, DateSerial selected, DateSerial today) {
+    Scan in(s);
+    if (in.take("kw")) {
+        in.spaces();
+        const auto w = in.number(2);
+        if (!w) return std::nullopt;
+        in.spaces();
+        int year = isoYear(selected);
+        if (!in.done()) {
+            if (in.take('/')) in.spaces();
+            const auto y = in.number(4);
+            if (!y) return std::nullopt;
+            const auto full = fullYear(*y, in.digits(), today);
+            if (!full || !in.done()) return std::nullopt;
+            year = *full;
+        }
+        return mondayOfWeek(year, *w);
+    }
+    const auto y = in.number(4);
+    if (!y || in.digits() != 4 || !in.take('-') || !in.take('w')) return std::nullopt;
+    const auto w = in.number(2);
+    if (!w || !in.done()) return std::nullopt;
+    return mondayOfWeek(*y, *w);
+}
+
+struct Word {
+    std::string_view text;
+    int value;
+};
+
+constexpr std::array<Word, 5> kDayWords = {
+    {{"heute", 0}, {"morgen", 1}, {"gestern", -1}, {"uebermorgen", 2}, {"vorgestern", -2}}};
+
+// «+10», «-3», «+2 Wochen», «-1 Monat», «+1 Jahr».
+std::optional<DateSerial> step(std::string_view s, DateSerial selected) {
+    Scan in(s);
+    const int sign = in.take('+') ? 1 : in.take('-') ? -1 : 0;
+    if (sign == 0) return std::nullopt;
+    in.spaces();
+    const auto n = in.number(6);
+    if (!n) return std::nullopt;
+    in.spaces();
+    const std::string_view unit = in.rest();
+    const int amount = sign * *n;
+    const auto is = [&](std::initializer_list<std::string_view> words) {
+        return std::find(words.begin(), words.end(), unit) != words.end();
+    };
+    if (is({"", "t", "tag", "tage", "tagen"})) {
+        const long long d = static_cast<long long>(selected) + amount;
+        if (d < kMinSerial || d > kMaxSerial) throw DateError();
+        return static_cast<DateSerial>(d);
+    }
+    if (is({"w", "woche", "wochen"})) {
+        const long long d = static_cast<long long>(selected) + 7LL * amount;
+        if (d < kMinSerial || d > kMaxSerial) throw DateError();
+        return static_cast<DateSerial>(d);
+    }
+    const YearMonthDay ymd = decodeDate(selected);
+    if (is({"m", "monat", "monate", "monaten"})) {
+        const long long months = ymd.year * 12LL + (ymd.month - 1) + amount;
+        if (months < 0 || months / 12 > kMaxYear) throw DateError();
+        return inMonth(static_cast<int>(months / 12), static_cast<int>(months % 12) + 1, ymd.day);
+    }
+    if (is({"j", "jahr", "jahre", "jahren"})) {
+        const long long year = ymd.year + static_cast<long long>(amount);
+        if (year < kMinYear || year > kMaxYear) throw DateError();
+        return inMonth(static_cast<int>(year), ymd.month, ymd.day);
+    }
+    return std::nullopt;
+}
+
+struct MonthName {
+    std::string_view full, shortForm, otherForm;
+};
+
+constexpr std::array<MonthName, 12> kMonths = {{{"januar", "jan", "jaen"},
+                                                {"februar", "feb", "febr"},
+                                                {"maerz", "maer", "mrz"},
+                                                {"april", "apr", "apr"},
+                                                {"mai", "mai", "mai"},
+                                                {"juni", "jun", "jun"},
+                                                {"juli", "jul", "jul"},
+                                                {"august", "aug", "aug"},
+                                                {"september", "sept", "sep"},
+                                                {"oktober", "okt", "okt"},
+                                                {"november", "nov", "nov"},
+                                                {"dezember", "dez", "dez"}}};
+
+// «Dezember 2030», «dez 2030», «Dezember», «2030»: the selected day kept.
+std::optional<DateSerial> monthOrYear(std::string_view s, DateSerial selected, DateSerial today) {
+    const YearMonthDay sel = decodeDate(selected);
+    Scan in(s);
+    if (const auto y = in.number(4)) {
+        if (in.digits() != 4 || !in.done()) return std::nullopt;
+        return inMonth(*y, sel.month, sel.day);
+    }
+    int month = 0;
+    for (std::size_t i = 0; i < kMonths.size() && month == 0; ++i) {
+        const MonthName& m = kMonths[i];
+        if (in.take(m.full) || in.take(m.shortForm) || in.take(m.otherForm)) {
+            month = static_cast<int>(i) + 1;
+            in.take('.');
+        }
+    }
+    if (month == 0) return std::nullopt;
+    in.spaces();
+    int year = sel.year;
+    if (!in.done()) {
+        const auto y = in.number(4);
+        if (!y) return std::nullopt;
+        const auto full = fullYear(*y, in.digits(), today);
+        if (!full || !in.done()) return std::nullopt;
+        year = *full;
+    }
+    return inMonth(year, month, sel.day);
+}
+
+struct FeastName {
+    std::string_view key;  // letters and digits only
+    DayKind kind;
+};
+
+// The names the program prints, in letters and digits, and the fuller forms people
+// write.
+constexpr std::array<FeastName, 58> kFeastNames = {{
+    {"karfreitag", DayKind::GoodFriday},
+    {"ostern", DayKind::EasterSunday},
+    {"ostersonntag", DayKind::EasterSunday},
+    {"ostermontag", DayKind::EasterMonday},
+    {"himmelfahrt", DayKind::Ascension},
+    {"christihimmelfahrt", DayKind::Ascension},
+    {"pfingsten", DayKind::WhitSunday},
+    {"pfingstsonntag", DayKind::WhitSunday},
+    {"pfingstmontag", DayKind::WhitMonday},
+    {"fronleichnam", DayKind::CorpusChristi},
+    {"bussundbettag", DayKind::RepentanceDay},
+    {"1advent", DayKind::Advent1},
+    {"ersteradvent", DayKind::Advent1},
+    {"2advent", DayKind::Advent2},
+    {"zweiteradvent", DayKind::Advent2},
+    {"3advent", DayKind::Advent3},
+    {"dritteradvent", DayKind::Advent3},
+    {"4advent", DayKind::Advent4},
+    {"vierteradvent", DayKind::Advent4},
+    {"heiligabend", DayKind::ChristmasEve},
+    {"heiligerabend", DayKind::ChristmasEve},
+    {"1weihnachtstag", DayKind::ChristmasDay},
+    {"ersterweihnachtstag", DayKind::ChristmasDay},
+    {"weihnachten", DayKind::ChristmasDay},
+    {"2weihnachtstag", DayKind::BoxingDay},
+    {"zweiterweihnachtstag", DayKind::BoxingDay},
+    {"hl3koenige", DayKind::Epiphany},
+    {"heiligedreikoenige", DayKind::Epiphany},
+    {"dreikoenige", DayKind::Epiphany},
+    {"dreikoenigstag", DayKind::Epiphany},
+    {"epiphanias", DayKind::Epiphany},
+    {"allerheiligen", DayKind::AllSaints},
+    {"volkstrauertag", DayKind::RemembranceDay},
+    {"totensonntag", DayKind::DeadSunday},
+    {"ewigkeitssonntag", DayKind::DeadSunday},
+    {"mariaehimmelf", DayKind::Assumption},
+    {"mariaehimmelfahrt", DayKind::Assumption},
+    {"neujahr", DayKind::NewYear},
+    {"neujahrstag", DayKind::NewYear},
+    {"rosenmontag", DayKind::ShroveMonday},
+    {"fasching", DayKind::ShroveTuesday},
+    {"faschingsdienstag", DayKind::ShroveTuesday},
+    {"fastnacht", DayKind::ShroveTuesday},
+    {"aschermittwoch", DayKind::AshWednesday},
+    {"1mai", DayKind::MayDay},
+    {"tagderarbeit", DayKind::MayDay},
+    {"maifeiertag", DayKind::MayDay},
+    {"dteinheit", DayKind::UnityDay},
+    {"tagderdeutscheneinheit", DayKind::UnityDay},
+    {"silvester", DayKind::NewYearsEve},
+    {"reformationstag", DayKind::ReformationDay},
+    {"frauentag", DayKind::WomensDay},
+    {"internationalerfrauentag", DayKind::WomensDay},
+    {"weltkindertag", DayKind::ChildrensDay},
+    {"tagderbefreiung", DayKind::LiberationDay},
+    {"augsburgerfriedensfest", DayKind::AugsburgPeace},
+    {"friedensfest", DayKind::AugsburgPeace},
+    {"augsburgerhohesfriedensfest", DayKind::AugsburgPeace},
+}};
+
+// «Ostern 2030», «1. Advent», «Buss- und Bettag 31».
+std::optional<DateSerial> feast(std::string_view s, DateSerial selected, DateSerial today) {
+    int year = yearOf(selected);
+    std::string_view name = s;
+    // A year at the end, after a blank: «1. advent 2031» but not «1. advent».
+    if (const std::size_t blank = s.rfind(' '); blank != std::string_view::npos) {
+        Scan tail(s.substr(blank + 1));
+        if (const auto y = tail.number(4); y && tail.done()) {
+            const auto full = fullYear(*y, tail.digits(), today);
+            if (!full) return std::nullopt;
+            year = *full;
+            name = s.substr(0, blank);
+        }
+    }
+    std::array<char, kLongest> key{};
+    std::size_t size = 0;
+    for (const char c : name)
+        if ((c >= 'a' && c <= 'z') || (c >= '0' && c <= '9')) key[size++] = c;
+    const std::string_view k(key.data(), size);
+    const auto it = std::find_if(kFeastNames.begin(), kFeastNames.end(),
+                                 [&](const FeastName& f) { return f.key == k; });
+    if (it == kFeastNames.end()) return std::nullopt;
+    if (year < kMinYear || year > kMaxYear) throw DateError();
+    int doy = dayOfStateKind(year, it->kind);
+    if (doy == 0) doy = WorkingCalendar(year).dayOfKind(it->kind);
+    if (doy == 0) throw DateError();  // a feast counted from Easter outside 1582..2199
+    return encodeDate(year, 1, 1) + doy - 1;
+}
+
+}  // namespace
+
+std::optional<DateSerial> readDate(std::string_view text, DateSerial selected, DateSerial today) {
+    const Normalised n(text);
+    if (!n.ok()) return std::nullopt;
+    const std::string_view s = n.text();
+    for (const Word& w : kDayWords) {
+        if (s != w.text) continue;
+        if (today + w.value < kMinSerial || today + w.value > kMaxSerial) throw DateError();
+        return today + w.value;
+    }
+    if (auto d = step(s, selected)) return d;
+    if (const auto iso = parseIsoDate(s)) return iso;
+    if (auto d = week(s, selected, today)) return d;
+    if (auto d = dotted(s, selected, today)) return d;
+    if (auto d = monthOrYear(s, selected, today)) return d;
+    return feast(s, selected, today);
+}
+
+}  // namespace tagweiser

@@ -1,0 +1,134 @@
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "calendar/date_text.hpp"
+#include "date/iso8601.hpp"
+
+namespace tagweiser {
+namespace {
+
+// Expected: an ISO date, "" for «cannot read», "error" for a day that does not exist.
+struct TextCase {
+    const char* text;
+    const char* expected;
+    const char* selected = "2026-12-30";  // a Wednesday in ISO week 53
+    const char* today = "2026-12-30";
+};
+
+std::ostream& operator<<(std::ostream& os, const TextCase& c) {
+    return os << "«" << c.text << "» from " << c.selected;
+}
+
+std::string reading(const TextCase& c) {
+    try {
+        const auto d = readDate(c.text, *parseIsoDate(c.selected), *parseIsoDate(c.today));
+        return d ? isoDate(*d) : "";
+    } catch (const DateError&) {
+        return "error";
+    }
+}
+
+class ReadsDate : public ::testing::TestWithParam<TextCase> {};
+
+TEST_P(ReadsDate, AsAUserMeantIt) {
+    EXPECT_EQ(reading(GetParam()), GetParam().expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Days, ReadsDate,
+    ::testing::Values(TextCase{"24.12.2030", "2030-12-24"}, TextCase{"24.12.30", "2030-12-24"},
+                      TextCase{" 24. 12. 30 ", "2030-12-24"}, TextCase{"24.12.", "2026-12-24"},
+                      TextCase{"24.12", "2026-12-24"}, TextCase{"1.5.", "2026-05-01"},
+                      TextCase{"2030-12-24", "2030-12-24"}, TextCase{"29.02.2028", "2028-02-29"},
+                      TextCase{"29.02.2027", "error"},
+                      TextCase{"29.2.", "2024-02-29", "2024-06-01"},
+                      TextCase{"31.04.2030", "error"}, TextCase{"2025-02-29", "error"},
+                      TextCase{"32.1.", "error"}, TextCase{"1.13.", "error"},
+                      TextCase{"24.12.123", ""}, TextCase{"24.12.2030.", ""}));
+
+// «Within 50 years of today»: the nearest year with those digits.
+INSTANTIATE_TEST_SUITE_P(
+    TwoDigitYears, ReadsDate,
+    ::testing::Values(TextCase{"1.1.30", "2030-01-01"}, TextCase{"1.1.95", "1995-01-01"},
+                      TextCase{"1.1.75", "2075-01-01"}, TextCase{"1.1.76", "1976-01-01"},
+                      TextCase{"1.1.00", "2100-01-01", "2060-01-01", "2060-01-01"},
+                      TextCase{"1.1.10", "2010-01-01", "2060-01-01", "2060-01-01"},
+                      TextCase{"1.1.99", "1999-01-01", "2030-01-01", "2030-01-01"}));
+
+INSTANTIATE_TEST_SUITE_P(
+    MonthsAndYears, ReadsDate,
+    ::testing::Values(TextCase{"12.2030", "2030-12-30"}, TextCase{"Dezember 2030", "2030-12-30"},
+                      TextCase{"dez 2030", "2030-12-30"}, TextCase{"Dez. 2030", "2030-12-30"},
+                      TextCase{"DEZEMBER", "2026-12-30"}, TextCase{"2030", "2030-12-30"},
+                      TextCase{"Februar", "2026-02-28"}, TextCase{"februar 2028", "2028-02-29"},
+                      TextCase{"2.2028", "2028-02-29"}, TextCase{"März 2031", "2031-03-30"},
+                      TextCase{"maerz 31", "2031-03-30"}, TextCase{"Mrz 2031", "2031-03-30"},
+                      TextCase{"sept 2030", "2030-09-30"},
+                      TextCase{"2027", "2027-02-28", "2024-02-29"}, TextCase{"13.2030", "error"},
+                      TextCase{"Dezember 20300", ""}, TextCase{"Dezemberr", ""}));
+
+INSTANTIATE_TEST_SUITE_P(
+    Weeks, ReadsDate,
+    ::testing::Values(TextCase{"KW 13", "2026-03-23"}, TextCase{"kw13/2030", "2030-03-25"},
+                      TextCase{"KW 13/2030", "2030-03-25"}, TextCase{"KW13 2030", "2030-03-25"},
+                      TextCase{"2030-W13", "2030-03-25"}, TextCase{"2030-w13", "2030-03-25"},
+                      TextCase{"KW 53", "2026-12-28"}, TextCase{"KW 53/2020", "2020-12-28"},
+                      TextCase{"KW 53/2027", "error"}, TextCase{"KW 0", "error"},
+                      // 1 January 2027 lies in the 53rd week of 2026: week 1 of its ISO year
+                      TextCase{"KW 1", "2025-12-29", "2027-01-01"},
+                      TextCase{"KW 1", "2027-01-04", "2027-01-04"},
+                      TextCase{"KW 1/30", "2029-12-31"}, TextCase{"KW", ""},
+                      TextCase{"KW 123", ""}));
+
+INSTANTIATE_TEST_SUITE_P(
+    Feasts, ReadsDate,
+    ::testing::Values(
+        TextCase{"Ostern 2030", "2030-04-21"}, TextCase{"ostersonntag 2030", "2030-04-21"},
+        TextCase{"Ostern", "2026-04-05"}, TextCase{"Pfingsten 2027", "2027-05-16"},
+        TextCase{"Himmelfahrt 2008", "2008-05-01"},  // the day shows «1.Mai»
+        TextCase{"1. Advent 2031", "2031-11-30"}, TextCase{"1.Advent 2031", "2031-11-30"},
+        TextCase{"erster Advent 2031", "2031-11-30"},
+        TextCase{"4. Advent 2023", "2023-12-24"},  // on Christmas Eve
+        TextCase{"4. Advent 2031", "2031-12-21"}, TextCase{"Heiligabend 2030", "2030-12-24"},
+        TextCase{"Fronleichnam 2027", "2027-05-27"}, TextCase{"Buß- und Bettag 2031", "2031-11-19"},
+        TextCase{"buss- und bettag 31", "2031-11-19"},
+        TextCase{"BUSS UND BETTAG 2031", "2031-11-19"},
+        TextCase{"Mariä Himmelf. 2030", "2030-08-15"},
+        TextCase{"Mariae Himmelfahrt 2030", "2030-08-15"},
+        TextCase{"Hl. 3 Könige 2030", "2030-01-06"}, TextCase{"Reformationstag 1950", "1950-10-31"},
+        TextCase{"1.Mai 2030", "2030-05-01"}, TextCase{"Dt.Einheit", "2026-10-03"},
+        TextCase{"Rosenmontag 2027", "2027-02-08"},
+        TextCase{"Ostern 2200", "error"},  // no Easter in the table
+        TextCase{"Weihnachtsmann", ""}));
+
+INSTANTIATE_TEST_SUITE_P(
+    WordsAndSteps, ReadsDate,
+    ::testing::Values(
+        TextCase{"heute", "2026-12-30", "2030-01-01"},
+        TextCase{"Morgen", "2026-12-31", "2030-01-01"}, TextCase{"gestern", "2026-12-29"},
+        TextCase{"übermorgen", "2027-01-01"}, TextCase{"uebermorgen", "2027-01-01"},
+        TextCase{"vorgestern", "2026-12-28"}, TextCase{"+10", "2027-01-09"},
+        TextCase{"-3", "2026-12-27"}, TextCase{"+ 10 Tage", "2027-01-09"},
+        TextCase{"+2 Wochen", "2027-01-13"}, TextCase{"-1 Monat", "2026-11-30"},
+        TextCase{"+2 monate", "2027-02-28"}, TextCase{"+1 Jahr", "2025-02-28", "2024-02-29"},
+        TextCase{"-1 Jahr", "2023-02-28", "2024-02-29"}, TextCase{"+1 Tag", "error", "9999-12-31"},
+        TextCase{"morgen", "error", "9999-12-31", "9999-12-31"},
+        TextCase{"-1 Monat", "error", "0001-01-15"}, TextCase{"+999999 Jahre", "error"},
+        TextCase{"+1 Jahrhundert", ""}, TextCase{"+", ""}, TextCase{"++1", ""}));
+
+INSTANTIATE_TEST_SUITE_P(Junk, ReadsDate,
+                         ::testing::Values(TextCase{"", ""}, TextCase{"   ", ""},
+                                           TextCase{"abc", ""}, TextCase{"24/12/2030", ""},
+                                           TextCase{"\xff\xfe", ""}, TextCase{"Ostern\xc3", ""},
+                                           TextCase{"24.12.2030 abc", ""}));
+
+TEST(ReadsDate, VeryLongInputIsNoDate) {
+    const std::string spaces(100000, ' ');
+    EXPECT_FALSE(readDate(spaces + "24.12.2030", 46386, 46386));
+    EXPECT_FALSE(readDate(std::string(100000, '1'), 46386, 46386));
+    EXPECT_FALSE(readDate("+" + std::string(5000, '9'), 46386, 46386));
+}
+
+}  // namespace
+}  // namespace tagweiser
