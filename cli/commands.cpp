@@ -35,8 +35,8 @@ const char* const kHelpText =
     "  --year JAHR [--state LAND]\n"
     "                         der Monat oder das Jahr als Kalender (Montag zuerst, mit\n"
     "                         Kalenderwochen), darunter Feiertage und Brückentage\n"
-    "  --week JJJJ-MM-TT      die Kalenderwoche nach ISO 8601\n"
-    "  --format MUSTER [--date JJJJ-MM-TT]\n"
+    "  --week DATUM           die Kalenderwoche nach ISO 8601\n"
+    "  --format MUSTER [--date DATUM]\n"
     "                         das Datum (ohne --date: heute) im Datumsmuster\n"
     "  --today [--state LAND] heute: Datum, Kalenderwoche und Festtag\n"
     "  --ics JAHR | --ics --from JAHR --to JAHR [--regional | --state LAND]\n"
@@ -47,6 +47,8 @@ const char* const kHelpText =
     "  --help                 diese Hilfe\n"
     "  --version              die Version\n"
     "\n"
+    "DATUM ist ein Tag wie 2030-12-24, 24.12.2030, 24.12.30, KW 13/2030, Ostern 2030,\n"
+    "morgen oder +2 Wochen (von heute an).\n"
     "JAHR ist eine Zahl von 1 bis 9999 und meint genau dieses Jahr (95 ist das Jahr 95,\n"
     "nicht 1995).  Ende: 0 bei Erfolg, 1 wenn das Ergebnis nicht berechnet werden\n"
     "kann, 2 bei falschem Aufruf.\n";
@@ -208,6 +210,7 @@ std::optional<Request> prepareCall(std::span<const std::string_view> args, int& 
     try {
         Request request = parseArguments(args);
         if (usesToday(request)) applyTodayOverride();
+        readDateText(request, platform::today());
         return request;
     } catch (const UsageError& e) {
         std::fprintf(stderr, "tagweiser: %s\n", e.what());

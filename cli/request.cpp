@@ -5,7 +5,7 @@
 #include <tuple>
 #include <utility>
 
-#include "date/iso8601.hpp"
+#include "calendar/date_text.hpp"
 
 namespace tagweiser::cli {
 namespace {
@@ -40,11 +40,6 @@ std::pair<int, int> parseMonth(std::string_view text) {
         if (year >= kMinYear && month >= 1 && month <= 12) return {year, month};
     }
     throw UsageError("ungültiger Monat " + quoted(text) + " (erwartet: JJJJ-MM)");
-}
-
-DateSerial parseDate(std::string_view text) {
-    if (const auto d = parseIsoDate(text)) return *d;
-    throw UsageError("ungültiges Datum " + quoted(text) + " (erwartet: JJJJ-MM-TT)");
 }
 
 class Arguments {
@@ -100,7 +95,7 @@ Request parseArguments(std::span<const std::string_view> args) {
             r.year = parseYear(in.valueOf(a));
             setTask(Task::Year);
         } else if (a == "--week") {
-            r.date = parseDate(in.valueOf(a));
+            r.dateText = std::string(in.valueOf(a));
             setTask(Task::Week);
         } else if (a == "--today") {
             setTask(Task::Today);
@@ -136,7 +131,7 @@ Request parseArguments(std::span<const std::string_view> args) {
         } else if (a == "--format") {
             r.pattern = std::string(in.valueOf(a));
         } else if (a == "--date") {
-            r.date = parseDate(in.valueOf(a));
+            r.dateText = std::string(in.valueOf(a));
         } else {
             throw UsageError("unbekannte Option " + quoted(a) + " (siehe --help)");
         }
@@ -165,6 +160,12 @@ Request parseArguments(std::span<const std::string_view> args) {
     if (r.tray && task) throw UsageError("--tray öffnet das Fenster und steht allein");
     r.task = task.value_or(Task::Window);
     return r;
+}
+
+void readDateText(Request& r, DateSerial today) {
+    if (!r.dateText) return;
+    r.date = readDate(*r.dateText, today, today);
+    if (!r.date) throw UsageError("unbekanntes Datum " + quoted(*r.dateText));
 }
 
 }  // namespace tagweiser::cli

@@ -30,15 +30,16 @@ enum class Task {
 
 struct Request {
     Task task = Task::Window;
-    bool tray = false;               // Window: start hidden in the tray
-    int year = 0;                    // Feasts, Easter, Bridges, Month, Year
-    int month = 0;                   // Month
-    int fromYear = 0, toYear = 0;    // Ics, inclusive
-    bool regional = false;           // Ics
-    std::optional<State> state;      // Feasts, Ics, Today, Bridges, Month, Year
-    std::optional<DateSerial> date;  // Week; Format (none: today)
-    std::string pattern;             // Format
-    bool autostartOn = false;        // Autostart
+    bool tray = false;                    // Window: start hidden in the tray
+    int year = 0;                         // Feasts, Easter, Bridges, Month, Year
+    int month = 0;                        // Month
+    int fromYear = 0, toYear = 0;         // Ics, inclusive
+    bool regional = false;                // Ics
+    std::optional<State> state;           // Feasts, Ics, Today, Bridges, Month, Year
+    std::optional<std::string> dateText;  // Week, Format: as typed, read by readDateText
+    std::optional<DateSerial> date;       // Week; Format (none: today)
+    std::string pattern;                  // Format
+    bool autostartOn = false;             // Autostart
 };
 
 // A malformed call (exit status 2).
@@ -49,7 +50,12 @@ class UsageError : public std::runtime_error {
 
 // Parses the arguments after the program name.  --help and --version win over
 // everything else, also over arguments that are wrong.  A malformed call raises
-// UsageError; a well-formed date that does not exist raises DateError.
+// UsageError.  The day of --week and --date stays text until readDateText.
 Request parseArguments(std::span<const std::string_view> args);
+
+// Reads the day of --week and --date as a date text (steps and «heute» count from
+// today) into date.  A text it cannot read raises UsageError, a well-formed day that
+// does not exist DateError.
+void readDateText(Request& request, DateSerial today);
 
 }  // namespace tagweiser::cli

@@ -30,7 +30,7 @@ std::optional<std::int32_t> timeOfDay(std::string_view text) {
 
 bool usesToday(const Request& r) {
     return r.task == Task::Window || r.task == Task::Today || r.task == Task::Month ||
-           r.task == Task::Year || (r.task == Task::Format && !r.date);
+           r.task == Task::Year || r.task == Task::Week || r.task == Task::Format;
 }
 
 void applyTodayOverride() {

@@ -45,7 +45,12 @@ check version 0 "tagweiser 1.0.0" '^$' -- --version
 # A malformed call: exit 2 and the German message on standard error, one of each kind
 # (every refusal is in request_test's table).
 check bad-year 2 "" '^tagweiser: ungültiges Jahr «abc» \(erwartet: 1 bis 9999\)$' -- --feasts abc
-check bad-date 2 "" '^tagweiser: ungültiges Datum «2024/01/01» \(erwartet: JJJJ-MM-TT\)$' -- --week 2024/01/01
+check bad-date 2 "" '^tagweiser: unbekanntes Datum «2024/01/01»$' -- --week 2024/01/01
+# --date and --week read what the window's go-to field reads; steps count from today.
+check date-text 0 "21.04.2030" '^$' -- --format dd.mm.yyyy --date "Ostern 2030"
+check week-text 0 "48" '^$' -- --week "1. Advent 2031"
+check date-step 0 "18.05.2024" '^$' -- --format dd.mm.yyyy --date morgen
+check week-of-kw 0 "13" '^$' -- --week "KW 13/2030"
 check missing-value 2 "" 'braucht einen Wert' -- --feasts
 check unknown 2 "" 'unbekannte Option' -- --frobnicate
 check two-tasks 2 "" 'nur eine Aufgabe' -- --easter 2024 --week 2024-01-01

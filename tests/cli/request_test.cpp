@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <span>
 #include <vector>
 
 namespace tagweiser::cli {
@@ -31,10 +32,17 @@ std::string describe(const Request& r) {
     return s;
 }
 
+// Parsed, and the date texts read as on 30 December 2026.
+Request parse(std::span<const std::string_view> args) {
+    Request r = parseArguments(args);
+    readDateText(r, 46386);
+    return r;
+}
+
 class Parses : public ::testing::TestWithParam<Call> {};
 TEST_P(Parses, IntoTheRequest) {
     const Call& c = GetParam();
-    const Request r = parseArguments(c.args);
+    const Request r = parse(c.args);
     EXPECT_EQ(c.task, r.task);
     EXPECT_EQ(c.want, describe(r));
 }
@@ -51,6 +59,10 @@ INSTANTIATE_TEST_SUITE_P(
         Call{{"--feasts", "95"}, Task::Feasts, "year=95;"},
         Call{{"--easter", "9999"}, Task::Easter, "year=9999;"},
         Call{{"--week", "2021-01-03"}, Task::Week, "date=44199;"},
+        Call{{"--week", "1. Advent 2031"}, Task::Week, "date=48182;"},
+        Call{{"--week", "morgen"}, Task::Week, "date=46387;"},
+        Call{{"--format", "d", "--date", "Ostern 2030"}, Task::Format, "date=47594;pattern=d;"},
+        Call{{"--date", "+2 Wochen", "--format", "d"}, Task::Format, "date=46400;pattern=d;"},
         Call{{"--today"}, Task::Today, ""},
         Call{{"--ics", "2025"}, Task::Ics, "from=2025;to=2025;"},
         Call{{"--ics", "--from", "2020", "--to", "2021", "--regional"},
@@ -81,7 +93,7 @@ class Refuses : public ::testing::TestWithParam<BadCall> {};
 TEST_P(Refuses, WithAUsageError) {
     const BadCall& c = GetParam();
     try {
-        parseArguments(c.args);
+        parse(c.args);
         FAIL() << "accepted";
     } catch (const UsageError& e) {
         EXPECT_NE(std::string::npos, std::string(e.what()).find(c.message)) << e.what();
@@ -101,13 +113,14 @@ INSTANTIATE_TEST_SUITE_P(
         BadCall{{"--feasts", "12345"}, "ungültiges Jahr"},
         BadCall{{"--easter", "abc"}, "ungültiges Jahr «abc»"},
         BadCall{{"--ics", "--from", "0", "--to", "2024"}, "ungültiges Jahr «0»"},
-        BadCall{{"--week", "2024-1-01"}, "ungültiges Datum «2024-1-01»"},
-        BadCall{{"--week", ""}, "ungültiges Datum «»"},
-        BadCall{{"--week", "2024-01-01x"}, "ungültiges Datum"},
-        BadCall{{"--week", "0000-01-01"}, "ungültiges Datum"},
-        BadCall{{"--week", "abcd-ef-gh"}, "ungültiges Datum"},
-        BadCall{{"--week", "-024-01-01"}, "ungültiges Datum"},
-        BadCall{{"--format", "d", "--date", "2024/01/01"}, "ungültiges Datum"},
+        BadCall{{"--week", "2024-1-01"}, "unbekanntes Datum «2024-1-01»"},
+        BadCall{{"--week", ""}, "unbekanntes Datum «»"},
+        BadCall{{"--week", "2024-01-01x"}, "unbekanntes Datum"},
+        BadCall{{"--week", "0000-01-01"}, "unbekanntes Datum"},
+        BadCall{{"--week", "abcd-ef-gh"}, "unbekanntes Datum"},
+        BadCall{{"--week", "-024-01-01"}, "unbekanntes Datum"},
+        BadCall{{"--format", "d", "--date", "2024/01/01"}, "unbekanntes Datum «2024/01/01»"},
+        BadCall{{"--format", "d", "--date", ""}, "unbekanntes Datum «»"},
         BadCall{{"--easter", "2024", "--week", "2024-01-01"}, "nur eine Aufgabe"},
         BadCall{{"--format", "a", "--format", "b"}, "--format steht nur einmal"},
         BadCall{{"--ics", "2024", "--ics", "2025"}, "--ics steht nur einmal"},
@@ -138,7 +151,8 @@ INSTANTIATE_TEST_SUITE_P(
         BadCall{{"--year", "2027", "--state", "XX"}, "unbekanntes Bundesland"}));
 
 TEST(Parses, ADayThatDoesNotExistIsADateError) {
-    EXPECT_THROW(parseArguments(std::vector<std::string_view>{"--week", "2025-02-29"}), DateError);
+    EXPECT_THROW(parse(std::vector<std::string_view>{"--week", "2025-02-29"}), DateError);
+    EXPECT_THROW(parse(std::vector<std::string_view>{"--week", "KW 53/2027"}), DateError);
 }
 
 }  // namespace
