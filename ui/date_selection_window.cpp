@@ -7,18 +7,21 @@
 #include <QClipboard>
 #include <QKeyEvent>
 #include <QMessageBox>
+#include <QMouseEvent>
 #include <QPainter>
 #include <QPushButton>
 #include <QScreen>
 #include <QStyle>
 #include <QTimer>
 
+#include "calendar/date_text.hpp"
 #include "date/iso8601.hpp"
 #include "platform/clock.hpp"
 #include "platform/day_change_watch.hpp"
 #include "platform/qt_text.hpp"
 #include "platform/window_system.hpp"
 #include "ui/classic_style.hpp"
+#include "ui/go_to_field.hpp"
 #include "ui/icons.hpp"
 #include "ui/keys.hpp"
 #include "ui/month_grid.hpp"
@@ -101,9 +104,10 @@ DateSelectionWindow::DateSelectionWindow(LocaleData locale, DateSerial initialDa
     connect(nextMonthBtn_, &QPushButton::clicked, this, guard([this] { grid_->nextMonth(); }));
     connect(okBtn_, &QPushButton::clicked, this, guard([this] { okPressed(); }));
 
-    for (QWidget* w :
-         {static_cast<QWidget*>(grid_), static_cast<QWidget*>(okBtn_), static_cast<QWidget*>(this)})
+    for (QWidget* w : {static_cast<QWidget*>(grid_), static_cast<QWidget*>(okBtn_),
+                       static_cast<QWidget*>(titleLabel_), static_cast<QWidget*>(this)})
         w->installEventFilter(this);
+    titleLabel_->setToolTip(QStringLiteral("Gehe zu Datum (Strg+G)"));
 
     grid_->setFocus();
     applyColours();
@@ -209,6 +213,12 @@ bool DateSelectionWindow::handleWindowKey(QKeyEvent* e) {
             case Qt::Key_PageDown:
                 guarded([this] { grid_->nextMonth(); });
                 return true;
+            case Qt::Key_Home:  // the week's first day as the grid shows it: Sunday
+                guarded([this] { setDate(date() - (dayOfWeek(date()) - 1)); });
+                return true;
+            case Qt::Key_End:  // and its last, Saturday
+                guarded([this] { setDate(date() + (7 - dayOfWeek(date()))); });
+                return true;
             case Qt::Key_5:
             case Qt::Key_Clear:  // keypad 5 with Num Lock off
                 // Back to today; the key goes on to the focused control.
@@ -218,9 +228,54 @@ bool DateSelectionWindow::handleWindowKey(QKeyEvent* e) {
                 return false;
         }
     }
+    if (mods == Qt::ShiftModifier && (e->key() == Qt::Key_PageUp || e->key() == Qt::Key_PageDown)) {
+        const int years = e->key() == Qt::Key_PageUp ? -1 : 1;
+        guarded([this, years] { stepYears(years); });
+        return true;
+    }
+    if (mods == Qt::ControlModifier && e->key() == Qt::Key_G) {
+        guarded([this] { openGoToField(); });
+        return true;
+    }
     if (mods == Qt::ControlModifier && e->key() == Qt::Key_C)
         guarded([this] { copyToClipboard(format("dddddd")); });  // and goes on
     return false;
+}
+
+void DateSelectionWindow::stepYears(int years) {
+    const YearMonthDay d = decodeDate(date());
+    const int year = d.year + years;
+    if (year < kMinYear || year > kMaxYear) throw DateError();
+    setDate(encodeDate(year, d.month, std::min(d.day, daysInMonth(year, d.month))));
+}
+
+void DateSelectionWindow::openGoToField() {
+    if (goTo_ == nullptr) {
+        goTo_ = new GoToField(this);
+        connect(goTo_, &GoToField::submitted, this,
+                [this](const QString& text) { guarded([this, text] { goTo(text); }); });
+        connect(goTo_, &GoToField::cancelled, this, guard([this] { closeGoToField(); }));
+    }
+    goTo_->open();
+}
+
+void DateSelectionWindow::goTo(const QString& text) {
+    std::optional<DateSerial> day;
+    try {
+        day = readDate(toStdString(text), date(), today());
+    } catch (const DateError&) {  // a day that does not exist, or beyond 9999
+    }
+    if (!day) {
+        goTo_->showUnreadable();
+        return;
+    }
+    setDate(*day);
+    closeGoToField();
+}
+
+void DateSelectionWindow::closeGoToField() {
+    goTo_->close();
+    grid_->setFocus(Qt::OtherFocusReason);
 }
 
 void DateSelectionWindow::afterFirstPaint() {}
@@ -229,6 +284,11 @@ bool DateSelectionWindow::eventFilter(QObject* watched, QEvent* event) {
     if (event->type() == QEvent::Paint && watched == okBtn_ && firstPaintPending_) {
         firstPaintPending_ = false;
         QTimer::singleShot(0, this, [this] { guarded([this] { afterFirstPaint(); }); });
+    }
+    if (watched == titleLabel_ && event->type() == QEvent::MouseButtonRelease &&
+        static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton) {
+        guarded([this] { openGoToField(); });
+        return true;
     }
     if (event->type() != QEvent::KeyPress) return QDialog::eventFilter(watched, event);
     // A key not consumed by the focused child travels on to this window; it has been

@@ -1,8 +1,10 @@
 // The month window: title, week number, arrow buttons, the month grid and OK.  Its key
 // map (handleWindowKey), which sees every key before the focused control, has the month
-// steps (Page Up/Down, like the arrow buttons), the day and week steps of the grid's
-// arrow keys, Ctrl+C and keypad 5; Escape comes to escapePressed.  The window keeps
-// today, which follows the clock, for the grid's frame and for keypad 5.
+// steps (Page Up/Down, like the arrow buttons), the year steps (Shift+Page Up/Down), the
+// day and week steps of the grid's arrow keys, Home/End (the week's Sunday/Saturday),
+// Ctrl+C, keypad 5 and Ctrl+G (the go-to field, also a click on the title); Escape
+// comes to escapePressed.  The window keeps today, which follows the clock, for the
+// grid's frame and for keypad 5.
 #pragma once
 
 #include <QDialog>
@@ -16,9 +18,9 @@ class QPushButton;
 
 namespace tagweiser {
 
-class TextLabel;
-
+class GoToField;
 class MonthGrid;
+class TextLabel;
 
 class DateSelectionWindow : public QDialog {
     Q_OBJECT
@@ -48,6 +50,11 @@ class DateSelectionWindow : public QDialog {
     QPushButton* nextMonthButton() const { return nextMonthBtn_; }
     QPushButton* okButton() const { return okBtn_; }
     QRect bevelRect() const { return {8, 8, 345, 185}; }
+
+    // Opens the «Gehe zu Datum» field over the title.
+    void openGoToField();
+    // The field, once it has been opened (made on first use).
+    GoToField* goToField() const { return goTo_; }
 
     // Places the window in the middle of its screen.
     void centreOnScreen();
@@ -104,6 +111,10 @@ class DateSelectionWindow : public QDialog {
     // A change of the desktop's palette: the colours are chosen anew.
     void applyColours();
     void setToday(DateSerial today);
+    // A year back or on, the day kept (29 February becomes 28 February).
+    void stepYears(int years);
+    void goTo(const QString& text);
+    void closeGoToField();
 
     LocaleData locale_;
     MonthGrid* grid_;
@@ -113,6 +124,7 @@ class DateSelectionWindow : public QDialog {
     QPushButton* prevMonthBtn_;
     QPushButton* nextMonthBtn_;
     QPushButton* okBtn_;
+    GoToField* goTo_ = nullptr;
     ColourScheme colours_;
     bool firstPaintPending_ = true;
 };

@@ -108,6 +108,9 @@ void MainWindow::contextMenuEvent(QContextMenuEvent* e) {
     // The grid has no menu of its own; the window's is for the space around it.
     if (grid()->geometry().contains(e->pos())) return;
     QMenu menu(this);
+    QAction* goTo = menu.addAction(QStringLiteral("Gehe zu Datum…"));
+    goTo->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_G));
+    connect(goTo, &QAction::triggered, this, guard([this] { openGoToField(); }));
     QAction* settings = menu.addAction(QStringLiteral("Einstellungen…"));
     settings->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Comma));  // shown beside it
     connect(settings, &QAction::triggered, this, guard([this] { openSettings(); }));

@@ -136,6 +136,38 @@ xdotool key Prior Escape
 xsession_wait 10 app_ended && ok || fail "Page Up, Escape did not end the program"
 check "Escape copied nothing" '[[ $(xclip -o -selection clipboard 2>/dev/null) == "von anderswo" ]]'
 
+# 2b. Going to a date: Ctrl+G, a text, Enter; Escape in the field leaves the program
+# running; Shift+Page Up/Down across 29 February; Home and End.
+start_app || exit 1
+clip() { xclip -o -selection clipboard 2>/dev/null; }
+xdotool key ctrl+g
+xdotool type --delay 20 "Ostern 2030"
+xdotool key Return ctrl+c
+eventually "go to «Ostern 2030»: «$(clip)»" '[[ $(clip) == "Sonntag, 21. April 2030" ]]'
+import -window root "$shots/go-to.png"
+xdotool key ctrl+g
+xdotool type --delay 20 "29.2.2028"
+xdotool key Escape
+check "Escape closed only the field" '! app_ended'
+xdotool key ctrl+c
+eventually "the field's Escape kept the date: «$(clip)»" '[[ $(clip) == "Sonntag, 21. April 2030" ]]'
+xdotool key ctrl+g
+xdotool type --delay 20 "29.2.28"
+xdotool key Return shift+Next ctrl+c
+eventually "Shift+Page Down from 29 February: «$(clip)»" '[[ $(clip) == "Mittwoch, 28. Februar 2029" ]]'
+xdotool key shift+Prior shift+Prior ctrl+c
+eventually "Shift+Page Up twice: «$(clip)»" '[[ $(clip) == "Sonntag, 28. Februar 2027" ]]'
+xdotool key End ctrl+c
+eventually "End: the Saturday: «$(clip)»" '[[ $(clip) == "Samstag, 6. März 2027" ]]'
+xdotool key Left Home ctrl+c
+eventually "Home: the Sunday: «$(clip)»" '[[ $(clip) == "Sonntag, 28. Februar 2027" ]]'
+xdotool key ctrl+g
+xdotool type --delay 20 "Quatsch"
+xdotool key Return
+import -window root "$shots/go-to-unknown.png"
+xdotool key Escape Escape
+xsession_wait 10 app_ended && ok || fail "Escape after the field did not end the program"
+
 # 3. Minimise into the tray, click the icon, the window is back.
 start_app || exit 1
 xdotool key Up            # 8 March 2024: week 10

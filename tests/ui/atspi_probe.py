@@ -10,6 +10,7 @@ The program was started with today 31 March 2024 (Easter Sunday).
 """
 import subprocess
 import sys
+import time
 
 import pyatspi
 from gi.repository import GLib
@@ -46,6 +47,37 @@ def application(name):
         if app is not None and app.name == name:
             return app
     return None
+
+
+def until(condition, seconds=10):
+    """Polls the accessibility tree until condition() holds or the deadline passes."""
+    deadline = time.monotonic() + seconds
+    while time.monotonic() < deadline:
+        value = condition()
+        if value:
+            return value
+        GLib.MainContext.default().iteration(False)
+        time.sleep(0.05)
+    return None
+
+
+def check_go_to_field(app):
+    """Ctrl+G: the field is a focused text entry named «Gehe zu Datum»; a text it cannot
+    read gives it the description «Unbekanntes Datum»; Escape closes it."""
+    def field():
+        return find(app, lambda o: o.getRole() in (pyatspi.ROLE_ENTRY, pyatspi.ROLE_TEXT)
+                    and o.name == "Gehe zu Datum" and "focused" in states(o))
+    subprocess.run(["xdotool", "key", "ctrl+g"], check=False)
+    entry = until(field)
+    check("Ctrl+G: a focused entry «Gehe zu Datum»", entry is not None)
+    if entry is None:
+        return
+    subprocess.run(["xdotool", "type", "--delay", "20", "Quatsch"], check=False)
+    subprocess.run(["xdotool", "key", "Return"], check=False)
+    check("an unreadable text: the entry says «Unbekanntes Datum»",
+          until(lambda: entry.description == "Unbekanntes Datum"))
+    subprocess.run(["xdotool", "key", "Escape"], check=False)
+    check("Escape closes the field", until(lambda: field() is None))
 
 
 def centre(obj):
@@ -178,6 +210,7 @@ def main():
         ("«Nächster Monat»", click(button), "Sonntag, 5. Mai 2024", ["Mai 2024"]),
     ])
     listener.run()
+    check_go_to_field(app)
     return 1 if failures else 0
 
 

@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QKeyEvent>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTimer>
@@ -12,6 +13,7 @@
 #include "tests/support/repaint_check.hpp"
 #include "ui/classic_style.hpp"
 #include "ui/date_selection_window.hpp"
+#include "ui/go_to_field.hpp"
 #include "ui/icons.hpp"
 #include "ui/month_grid.hpp"
 #include "ui/text_label.hpp"
@@ -133,6 +135,18 @@ class DateSelectionWindowTest : public QObject {
             << day(2024, 3, 20) << Qt::Key_Right << none << true << day(2024, 3, 20) << true;
         QTest::newRow("ctrl+c is passed on")
             << day(2024, 3, 20) << Qt::Key_C << ctrl << false << day(2024, 3, 20) << false;
+        QTest::newRow("shift+page up: a year back from 29 February")
+            << day(2024, 2, 29) << Qt::Key_PageUp << shift << false << day(2023, 2, 28) << true;
+        QTest::newRow("shift+page down: a year on from 29 February")
+            << day(2024, 2, 29) << Qt::Key_PageDown << shift << false << day(2025, 2, 28) << true;
+        QTest::newRow("shift+page down keeps the day")
+            << day(2026, 12, 30) << Qt::Key_PageDown << shift << true << day(2027, 12, 30) << true;
+        QTest::newRow("home: the week's Sunday, across the year")
+            << day(2027, 1, 1) << Qt::Key_Home << none << false << day(2026, 12, 27) << true;
+        QTest::newRow("end: the week's Saturday, across the year")
+            << day(2026, 12, 30) << Qt::Key_End << none << false << day(2027, 1, 2) << true;
+        QTest::newRow("home on a Sunday stays")
+            << day(2026, 12, 27) << Qt::Key_Home << none << true << day(2026, 12, 27) << true;
     }
 
     void keys() {
@@ -273,6 +287,56 @@ class DateSelectionWindowTest : public QObject {
         QTest::keyClick(w.grid(), key);
         QTRY_COMPARE(box.text, QStringLiteral("Ungültiges Argument zum Codieren des Datums"));
         QCOMPARE(w.date(), start);
+    }
+
+    // Ctrl+G, or a click on the title, opens the field; Enter jumps and closes it,
+    // a text it cannot read keeps it open with the message, Escape closes only it.
+    void goToField_data() {
+        QTest::addColumn<bool>("byClick");
+        QTest::newRow("ctrl+g") << false;
+        QTest::newRow("click on the title") << true;
+    }
+
+    void goToField() {
+        QFETCH(bool, byClick);
+        DateSelectionWindow w(LocaleData::german());
+        w.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        w.setDate(day(2026, 12, 30));
+        if (byClick)
+            QTest::mouseClick(w.titleLabel(), Qt::LeftButton);
+        else
+            QTest::keyClick(w.grid(), Qt::Key_G, Qt::ControlModifier);
+        GoToField* field = w.goToField();
+        QVERIFY(field != nullptr && field->isVisible());
+        QCOMPARE(field->edit()->accessibleName(), QStringLiteral("Gehe zu Datum"));
+        QTRY_COMPARE(w.focusWidget(), field->edit());
+        QCOMPARE(w.size(), QSize(362, 244));
+
+        QTest::keyClicks(field->edit(), QStringLiteral("Quatsch"));
+        QTest::keyClick(field->edit(), Qt::Key_Return);
+        QCOMPARE(w.date(), day(2026, 12, 30));
+        QVERIFY(field->isVisible() && field->message()->isVisible());
+        QCOMPARE(field->message()->text(), QStringLiteral("Unbekanntes Datum"));
+        QCOMPARE(field->edit()->accessibleDescription(), QStringLiteral("Unbekanntes Datum"));
+        QVERIFY(w.isVisible());  // Enter was the field's, not OK
+
+        field->edit()->clear();
+        QTest::keyClicks(field->edit(), QStringLiteral("Buß- und Bettag 2031"));
+        QVERIFY(!field->message()->isVisible());  // typing takes the message away
+        QTest::keyClick(field->edit(), Qt::Key_Return);
+        QCOMPARE(w.date(), day(2031, 11, 19));
+        QVERIFY(!field->isVisible());
+        QCOMPARE(w.focusWidget(), static_cast<QWidget*>(w.grid()));
+        QCOMPARE(w.titleLabel()->text(), QStringLiteral("November 2031"));
+
+        w.openGoToField();
+        QVERIFY(field->edit()->text().isEmpty());
+        QTest::keyClicks(field->edit(), QStringLiteral("KW 13"));
+        QTest::keyClick(field->edit(), Qt::Key_Escape);
+        QVERIFY(!field->isVisible());
+        QVERIFY(w.isVisible());
+        QCOMPARE(w.date(), day(2031, 11, 19));
     }
 
     void escapeDoesNotCloseThisWindow() {

@@ -4,6 +4,7 @@
 #include <QClipboard>
 #include <QDir>
 #include <QFile>
+#include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
 #include <QTemporaryDir>
@@ -14,6 +15,7 @@
 #include "tests/support/main_window_fixture.hpp"
 #include "tests/support/recording_tray_backend.hpp"
 #include "tests/support/repaint_check.hpp"
+#include "ui/go_to_field.hpp"
 #include "ui/main_window.hpp"
 #include "ui/month_grid.hpp"
 #include "ui/text_label.hpp"
@@ -375,6 +377,32 @@ class MainWindowTest : public QObject {
         QVERIFY(!w->isVisible());
         QCOMPARE(QGuiApplication::clipboard()->text(),
                  copies ? QStringLiteral("2024-03-15") : QStringLiteral("vorher"));
+    }
+
+    // The go-to field's Enter and Escape are its own: the program neither copies nor
+    // ends; the long date and feast follow the jump.
+    void goToFieldKeepsTheProgramRunning() {
+        ConfigDir config;
+        config.write("DateFormat=yyyy-mm-dd\n");
+        Window w;
+        w->show();
+        QVERIFY(QTest::qWaitForWindowExposed(w.w.get()));
+        QGuiApplication::clipboard()->setText(QStringLiteral("vorher"));
+        QTest::keyClick(w->grid(), Qt::Key_G, Qt::ControlModifier);
+        QLineEdit* edit = w->goToField()->edit();
+        QTRY_COMPARE(w->focusWidget(), static_cast<QWidget*>(edit));
+        QTest::keyClicks(edit, QStringLiteral("ostern 2030"));
+        QTest::keyClick(edit, Qt::Key_Return);
+        QVERIFY(w->isVisible());
+        QCOMPARE(w->longDateLabel()->text(), QStringLiteral("Sonntag, 21. April 2030"));
+        QCOMPARE(w->feastLabel()->text(), QStringLiteral("Ostersonntag"));
+        w->openGoToField();
+        QTest::keyClick(edit, Qt::Key_Escape);
+        QVERIFY(w->isVisible());
+        QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("vorher"));
+        QTest::keyClick(w->grid(), Qt::Key_Return);  // now OK
+        QVERIFY(!w->isVisible());
+        QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("2030-04-21"));
     }
 
     void shiftEscapeDoesNotClose() {
