@@ -332,3 +332,7 @@ echo "| RSS / PSS hidden in the tray | $(mb "$tray_rss") / $(mb "$tray_pss") MiB
 # Instructions per key, counted by callgrind.
 echo
 KEYS=200 bash "$here/key_cost.sh" "$build" | tail -n +2
+
+# The tray icon's redraw when the week changes (WeekInTrayIcon).
+echo
+QT_QPA_PLATFORM=offscreen "$build/bench/week_icon_bench"

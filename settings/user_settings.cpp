@@ -68,6 +68,35 @@ ReadState readState() {
     return {};
 }
 
+struct ReadFlag {
+    std::optional<bool> value;  // nullopt: could not be read
+    std::optional<SettingError> error;
+};
+
+// «true» or «false», as written by the dialog; missing is false.
+ReadFlag readWeekInTrayIcon() {
+    const char* key = kWeekInTrayIconKey;
+    const StoredText value = readStoredText(key);
+    switch (value.state) {
+        case StoredText::State::Text: {
+            const QString v = value.text.trimmed();
+            if (v == QLatin1String("true")) return {true, std::nullopt};
+            if (v == QLatin1String("false")) return {false, std::nullopt};
+            return {false, error("Ungültiger Wert für '%1'", key)};
+        }
+        case StoredText::State::Missing:
+            return {false, std::nullopt};
+        case StoredText::State::NotText:
+            return {std::nullopt, error("Ungültiger Datentyp für '%1'", key)};
+        case StoredText::State::Unreadable:
+            return {std::nullopt, error("Konnte Daten für '%1' nicht holen", key)};
+        case StoredText::State::NoStore:
+        case StoredText::State::StoreUnreadable:
+            break;
+    }
+    return {};
+}
+
 QString stateCode(const std::optional<State>& state) {
     return state ? QString::fromLatin1(code(*state).data(), 2) : QString();
 }
@@ -88,6 +117,9 @@ LoadedSettings loadSettings() {
     const ReadState state = readState();
     if (state.error) loaded.errors.push_back(*state.error);
     loaded.settings.state = state.state.value_or(std::nullopt);
+    const ReadFlag week = readWeekInTrayIcon();
+    if (week.error) loaded.errors.push_back(*week.error);
+    loaded.settings.weekInTrayIcon = week.value.value_or(false);
     return loaded;
 }
 
@@ -96,6 +128,8 @@ UserSettings readSettings(const UserSettings& current) {
     if (const Read pattern = readPattern(); pattern.pattern && !pattern.pattern->isEmpty())
         s.pattern = *pattern.pattern;
     if (const ReadState state = readState(); state.state && !state.error) s.state = *state.state;
+    if (const ReadFlag week = readWeekInTrayIcon(); week.value && !week.error)
+        s.weekInTrayIcon = *week.value;
     try {
         const std::optional<bool> inTray = platform::autostartInTray();
         s.autostart = inTray.has_value();
@@ -111,6 +145,9 @@ std::vector<SettingError> saveChangedSettings(const UserSettings& before,
     std::vector<std::pair<const char*, QString>> values;
     if (after.pattern != before.pattern) values.emplace_back(kDateFormatKey, after.pattern);
     if (after.state != before.state) values.emplace_back(kStateKey, stateCode(after.state));
+    if (after.weekInTrayIcon != before.weekInTrayIcon)
+        values.emplace_back(kWeekInTrayIconKey, after.weekInTrayIcon ? QStringLiteral("true")
+                                                                     : QStringLiteral("false"));
     std::vector<SettingError> errors;
     if (!values.empty()) {
         const StoreWrite write = writeStoredTexts(values);

@@ -1,5 +1,6 @@
-// The user's settings: the copy pattern (DateFormat) and the state whose public
-// holidays are marked (Bundesland), kept where setting_store.hpp says, and whether the
+// The user's settings: the copy pattern (DateFormat), the state whose public holidays
+// are marked (Bundesland) and whether the tray icon shows the week (WeekInTrayIcon),
+// kept where setting_store.hpp says, and whether the
 // program starts at login (the desktop's autostart entry or the Run key).  Loading,
 // saving and the texts of their error boxes.
 #pragma once
@@ -15,12 +16,14 @@ namespace tagweiser {
 inline constexpr const char* kDateFormatKey = "DateFormat";
 inline constexpr const char* kDefaultDateFormat = "dddd, dd.mm.yyyy";
 inline constexpr const char* kStateKey = "Bundesland";
+inline constexpr const char* kWeekInTrayIconKey = "WeekInTrayIcon";
 
 struct UserSettings {
     QString pattern;             // the copy pattern; empty: the locale's short date
     std::optional<State> state;  // none: no state's holidays
     bool autostart = false;      // start at login
     bool autostartInTray = true;
+    bool weekInTrayIcon = false;  // the tray icon shows today's week instead of «31»
     friend bool operator==(const UserSettings&, const UserSettings&) = default;
 };
 
@@ -44,7 +47,9 @@ struct LoadedSettings {
 //   - writing the default fails (or the file holds lines that are not settings): the
 //     default, «Konnte Daten für 'DateFormat' nicht setzen»;
 //   - an unknown state: no state, «Ungültiger Wert für 'Bundesland'»; the state is never
-//     written here.
+//     written here;
+//   - WeekInTrayIcon other than true or false: false, «Ungültiger Wert für
+//     'WeekInTrayIcon'»; missing is false.
 // The autostart fields are not read (only the settings dialog needs them).
 LoadedSettings loadSettings();
 

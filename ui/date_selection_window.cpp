@@ -164,7 +164,9 @@ DateSerial DateSelectionWindow::today() const {
 
 void DateSelectionWindow::setToday(DateSerial t) {
     if (t == grid_->today()) return;
+    const bool onToday = date() == grid_->today();
     grid_->setToday(t);
+    if (onToday && selectionFollowsToday()) setDate(t);
     emit todayChanged();
 }
 

@@ -77,6 +77,10 @@ class DateSelectionWindow : public QDialog {
     virtual QString spokenDayName(DateSerial day) const;
     // OK pressed (or Enter): closes the dialog as accepted.
     virtual void okPressed();
+    // Whether a selection on today moves to the new today at a change of day (this
+    // window: never; the main window while it is hidden in the tray, so its tooltip
+    // keeps the current week).
+    virtual bool selectionFollowsToday() const { return false; }
     // Runs once, right after the window has been painted for the first time: work that
     // need not delay the window's appearance.
     virtual void afterFirstPaint();

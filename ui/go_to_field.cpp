@@ -9,42 +9,21 @@
 namespace tagweiser {
 namespace {
 
-const QString kUnreadable = QStringLiteral("Unbekanntes Datum");
-
-// Takes Enter and Escape itself: a line edit passes them on to the dialog.
-class DateEdit : public QLineEdit {
-  public:
-    using QLineEdit::QLineEdit;
-    std::function<void()> onEnter, onEscape;
-
-  protected:
-    void keyPressEvent(QKeyEvent* e) override {
-        const bool plain = heldModifiers(e) == Qt::NoModifier;
-        if (plain && (e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter)) {
-            onEnter();
-            e->accept();
-        } else if (plain && e->key() == Qt::Key_Escape) {
-            onEscape();
-            e->accept();
-        } else {
-            QLineEdit::keyPressEvent(e);
-        }
-    }
-};
+QString unreadable() {
+    return QStringLiteral("Unbekanntes Datum");
+}
 
 }  // namespace
 
 GoToField::GoToField(QWidget* parent) : QWidget(parent) {
     // Over the arrows and the title, the message under it over the long date line.
     setGeometry(20, 14, 236, 52);
-    auto* edit = new DateEdit(this);
-    edit->setGeometry(0, 0, 236, 26);
-    edit->setFont(classicFont(13));
-    edit->setAccessibleName(QStringLiteral("Gehe zu Datum"));
-    edit->setPlaceholderText(QStringLiteral("Datum, KW 13, Ostern 2030, +2 Wochen …"));
-    edit->onEnter = [this] { emit submitted(edit_->text()); };
-    edit->onEscape = [this] { emit cancelled(); };
-    edit_ = edit;
+    edit_ = new QLineEdit(this);
+    edit_->setGeometry(0, 0, 236, 26);
+    edit_->setFont(classicFont(13));
+    edit_->setAccessibleName(QStringLiteral("Gehe zu Datum"));
+    edit_->setPlaceholderText(QStringLiteral("Datum, KW 13, Ostern 2030, +2 Wochen …"));
+    edit_->installEventFilter(this);
     message_ = new TextLabel(QString(), this);
     message_->setGeometry(2, 30, 234, 20);
     message_->setFont(classicFont(12, Weight::Bold));
@@ -55,6 +34,23 @@ GoToField::GoToField(QWidget* parent) : QWidget(parent) {
         edit_->setAccessibleDescription(QString());
     });
     hide();
+}
+
+bool GoToField::eventFilter(QObject* watched, QEvent* event) {
+    // A line edit passes Enter and Escape on to the dialog (OK, and the end of the
+    // program): here they are the field's.
+    if (watched != edit_ || event->type() != QEvent::KeyPress) return false;
+    const auto* key = static_cast<QKeyEvent*>(event);
+    if (heldModifiers(key) != Qt::NoModifier) return false;
+    if (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) {
+        emit submitted(edit_->text());
+        return true;
+    }
+    if (key->key() == Qt::Key_Escape) {
+        emit cancelled();
+        return true;
+    }
+    return false;
 }
 
 void GoToField::open() {
@@ -71,10 +67,10 @@ void GoToField::close() {
 }
 
 void GoToField::showUnreadable() {
-    message_->setText(kUnreadable);
+    message_->setText(unreadable());
     message_->show();
     message_->raise();
-    edit_->setAccessibleDescription(kUnreadable);
+    edit_->setAccessibleDescription(unreadable());
     edit_->selectAll();
 }
 

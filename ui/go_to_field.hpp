@@ -29,6 +29,9 @@ class GoToField : public QWidget {
     void submitted(const QString& text);
     void cancelled();
 
+  protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
   private:
     QLineEdit* edit_;
     TextLabel* message_;

@@ -5,6 +5,7 @@
 #include <QPainterPath>
 #include <QPolygon>
 #include <QPolygonF>
+#include <array>
 #include <cmath>
 #include <initializer_list>
 #include <utility>
@@ -76,25 +77,88 @@ void fillDigits(QPainter& p, qreal w) {
     p.drawPolygon(mitredStroke({{19, 26}, {25, 26}}, w));
 }
 
+// The seven segments of a digit: top, top right, bottom right, bottom, bottom left, top
+// left, middle; bit 0 is the top.
+constexpr std::array<unsigned, 10> kSegments = {0x3F, 0x06, 0x5B, 0x4F, 0x66,
+                                                0x6D, 0x7D, 0x07, 0x7F, 0x6F};
+
+// A digit of w x h device pixels at (x, y) with strokes t pixels wide, every edge on a
+// whole pixel: sharp at any size without a font.
+void fillDigit(QPainter& p, int digit, int x, int y, int w, int h, int t) {
+    if (digit == 1) {  // a stroke in the middle with a flag, not the right-hand segments
+        const int stem = x + (w - t + 1) / 2;
+        p.fillRect(QRect(stem, y, t, h), p.brush());
+        if (stem - t >= x) p.fillRect(QRect(stem - t, y + (h >= 9 ? t : 0), t, t), p.brush());
+        return;
+    }
+    const int mid = (h - t) / 2;
+    const std::array<QRect, 7> segment = {QRect(x, y, w, t),                      // top
+                                          QRect(x + w - t, y, t, mid + t),        // top right
+                                          QRect(x + w - t, y + mid, t, h - mid),  // bottom right
+                                          QRect(x, y + h - t, w, t),              // bottom
+                                          QRect(x, y + mid, t, h - mid),          // bottom left
+                                          QRect(x, y, t, mid + t),                // top left
+                                          QRect(x, y + mid, w, t)};               // middle
+    for (std::size_t i = 0; i < segment.size(); ++i)
+        if ((kSegments[static_cast<std::size_t>(digit)] >> i & 1U) != 0)
+            p.fillRect(segment[i], p.brush());
+}
+
+// The week on the page's face under the band: the largest two digits that fit, dark
+// on the white face, in device pixels.
+void fillWeek(QPainter& p, int size, int week) {
+    // Clear of the page's border, which grows with the size.
+    const int small = size <= 16 ? 1 : 0;
+    const int left = static_cast<int>(std::ceil(3.0 * size / 32)) + 1 - small;
+    const int right = static_cast<int>(std::floor(29.0 * size / 32)) - 1 + small;
+    const int top = static_cast<int>(std::ceil(11.0 * size / 32)) + (size >= 24 ? 2 : 1);
+    const int bottom = static_cast<int>(std::floor(30.0 * size / 32)) - 1;
+    const int t = std::max(1, static_cast<int>(std::lround(size / 14.0)));
+    const int gap = std::max(1, t);
+    const int w = (right - left - gap) / 2, h = bottom - top;
+    const int slack = right - left - (2 * w + gap);
+    const int x = left + slack / 2;
+    if (week >= 10) {
+        fillDigit(p, week / 10, x, top, w, h, t);
+        fillDigit(p, week % 10, x + w + gap, top, w, h, t);
+    } else {
+        fillDigit(p, week, left + (right - left - w) / 2, top, w, h, t);
+    }
+}
+
 // Draws the page on demand in the size asked for, so no size is drawn before it is used.
 class CalendarPageEngine final : public QIconEngine {
   public:
+    explicit CalendarPageEngine(int week = 0) : week_(week) {}
+    // A square in the middle of the rectangle (a tray's icon window need not be square):
+    // stretched, the page would lose its sharp edges.
     void paint(QPainter* painter, const QRect& rect, QIcon::Mode, QIcon::State) override {
-        painter->drawPixmap(rect, calendarPagePixmap(std::min(rect.width(), rect.height())));
+        const int side = std::min(rect.width(), rect.height());
+        const QRect square(rect.x() + (rect.width() - side) / 2,
+                           rect.y() + (rect.height() - side) / 2, side, side);
+        painter->drawPixmap(square, calendarPagePixmap(side, week_));
     }
     QPixmap pixmap(const QSize& size, QIcon::Mode, QIcon::State) override {
-        return calendarPagePixmap(std::min(size.width(), size.height()));
+        return calendarPagePixmap(std::min(size.width(), size.height()), week_);
     }
+    // The sizes panels ask for, also at device pixel ratios 1.25, 1.5 and 2: an item of
+    // the StatusNotifier protocol sends them all, and the panel picks one.
     QList<QSize> availableSizes(QIcon::Mode, QIcon::State) override {
-        return {{16, 16}, {32, 32}, {48, 48}};
+        if (week_ == 0) return {{16, 16}, {32, 32}, {48, 48}};
+        QList<QSize> sizes;
+        for (int s : {16, 20, 22, 24, 28, 30, 32, 33, 36, 40, 44, 48, 64}) sizes.append({s, s});
+        return sizes;
     }
-    QIconEngine* clone() const override { return new CalendarPageEngine; }
+    QIconEngine* clone() const override { return new CalendarPageEngine(week_); }
     QString key() const override { return QStringLiteral("tagweiser-calendar-page"); }
+
+  private:
+    int week_;
 };
 
 }  // namespace
 
-QPixmap calendarPagePixmap(int size) {
+QPixmap calendarPagePixmap(int size, int week) {
     QPixmap pm(size, size);
     pm.fill(Qt::transparent);
     QPainter p(&pm);
@@ -122,13 +186,24 @@ QPixmap calendarPagePixmap(int size) {
         p.fillRect(QRectF(x - ring / 2, 1 - ring / 2, ring, 5 + ring),
                    QColor(0x30, 0x30, 0x30));  // square ends
     p.setBrush(Qt::black);
-    fillDigits(p, std::max(2.6, 1.6 * hairline));
+    if (week == 0) {
+        fillDigits(p, std::max(2.6, 1.6 * hairline));
+    } else {
+        p.resetTransform();
+        p.setRenderHint(QPainter::Antialiasing, false);
+        p.setBrush(QColor(0x20, 0x20, 0x20));
+        fillWeek(p, size, week);
+    }
     return pm;
 }
 
 QIcon programIcon() {
     static const QIcon icon(new CalendarPageEngine);
     return icon;
+}
+
+QIcon weekIcon(int week) {
+    return QIcon(new CalendarPageEngine(week >= 1 && week <= 53 ? week : 0));
 }
 
 QPixmap arrowGlyph(bool pointsLeft) {

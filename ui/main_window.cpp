@@ -61,7 +61,7 @@ MainWindow::MainWindow(LocaleData locale, std::unique_ptr<TrayBackend> trayBacke
     tray_ = new TrayController(this, std::move(trayBackend), TrayController::platformMode(), this);
     tray_->setToolTipSource([this] { return weekHint(); });
     tray_->addMenuEntry(QStringLiteral("Einstellungen…"), guard([this] { openSettings(); }));
-    tray_->icon()->setIcon(programIcon());
+    connect(this, &DateSelectionWindow::todayChanged, this, guard([this] { showTrayIcon(); }));
     connect(tray_, &TrayController::restored, grid(), [this] { grid()->setFocus(); });
     connect(grid(), &MonthGrid::doubleClicked, this, guard([this] { copyDateToClipboard(); }));
     grid()->setDayLookProvider([this](DateSerial d) { return lookOf(d); });
@@ -70,6 +70,7 @@ MainWindow::MainWindow(LocaleData locale, std::unique_ptr<TrayBackend> trayBacke
     settings_ = loaded.settings;
     days_.setState(settings_.state);
     showLongDateAndFeast();
+    showTrayIcon();
     for (const SettingError& error : loaded.errors) {
         // Shown once the window is up, over it.
         QTimer::singleShot(0, this, [this, error] { showError(error.message, error.reason); });
@@ -102,6 +103,20 @@ void MainWindow::apply(const UserSettings& settings) {
     days_.setState(settings.state);
     grid()->update();
     showLongDateAndFeast();
+    showTrayIcon();
+}
+
+void MainWindow::showTrayIcon() {
+    // Today's week, whatever day is selected: what one reads at a glance.  The icon
+    // draws each size when the tray asks for it.
+    const int week = settings_.weekInTrayIcon ? weekOfYear(today()) : 0;
+    if (week == trayWeek_) return;
+    trayWeek_ = week;
+    tray_->icon()->setIcon(week != 0 ? weekIcon(week) : programIcon());
+}
+
+bool MainWindow::selectionFollowsToday() const {
+    return tray_->isInTray() || !isVisible();
 }
 
 void MainWindow::contextMenuEvent(QContextMenuEvent* e) {

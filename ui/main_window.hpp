@@ -55,10 +55,14 @@ class MainWindow : public DateSelectionWindow {
   private:
     void showLongDateAndFeast();
     void apply(const UserSettings& settings);
+    // The program's icon, or the page with today's week (WeekInTrayIcon).
+    void showTrayIcon();
+    bool selectionFollowsToday() const override;
     DayLook lookOf(DateSerial day) const;
 
     TextLabel* longDateLabel_;
     TextLabel* feastLabel_;
+    int trayWeek_ = -1;  // the week the tray icon shows, 0 for the program's icon
     TrayController* tray_;
     mutable DayLookup days_;  // a cache of the shown year's calendar
     SettingsDialog* settingsDialog_ = nullptr;

@@ -49,6 +49,8 @@ SettingsDialog::SettingsDialog(const UserSettings& current, LocaleData locale, D
     for (State s : kAllStates) state_->addItem(toQString(name(s)));
     if (current.state) state_->setCurrentIndex(static_cast<int>(*current.state) + 1);
 
+    weekInIcon_ = new QCheckBox(QStringLiteral("Kalender&woche im Symbol zeigen"), this);
+    weekInIcon_->setChecked(current.weekInTrayIcon);
     autostart_ = new QCheckBox(QStringLiteral("Beim &Anmelden starten"), this);
     autostart_->setChecked(current.autostart);
     tray_ = new QCheckBox(QStringLiteral("Im &Infobereich starten"), this);
@@ -66,6 +68,7 @@ SettingsDialog::SettingsDialog(const UserSettings& current, LocaleData locale, D
     auto* stateLabel = new QLabel(QStringLiteral("&Bundesland:"), this);
     stateLabel->setBuddy(state_);
     form->addRow(stateLabel, state_);
+    form->addRow(QString(), weekInIcon_);
     form->addRow(QString(), autostart_);
     form->addRow(QString(), tray_);
 
@@ -100,6 +103,7 @@ UserSettings SettingsDialog::settings() const {
         pattern_->text().isEmpty() ? QString::fromLatin1(kDefaultDateFormat) : pattern_->text();
     const int i = state_->currentIndex();
     if (i > 0) s.state = static_cast<State>(i - 1);
+    s.weekInTrayIcon = weekInIcon_->isChecked();
     s.autostart = autostart_->isChecked();
     s.autostartInTray = tray_->isChecked();
     return s;

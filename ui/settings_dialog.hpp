@@ -1,6 +1,7 @@
 // «Einstellungen»: the copy pattern with a live preview and a table of its letters,
-// the state whose public holidays are marked, and the start at login (in the tray or
-// as a window).  The dialog only edits values; the main window saves and applies them.
+// the state whose public holidays are marked, the week in the tray icon, and the start
+// at login (in the tray or as a window).  The dialog only edits values; the main window saves and
+// applies them.
 #pragma once
 
 #include <QDialog>
@@ -28,6 +29,7 @@ class SettingsDialog : public QDialog {
     QLineEdit* patternEdit() const { return pattern_; }
     QLabel* preview() const { return preview_; }
     QComboBox* stateBox() const { return state_; }
+    QCheckBox* weekInTrayIconBox() const { return weekInIcon_; }
     QCheckBox* autostartBox() const { return autostart_; }
     QCheckBox* trayBox() const { return tray_; }
 
@@ -39,6 +41,7 @@ class SettingsDialog : public QDialog {
     QLineEdit* pattern_;
     QLabel* preview_;
     QComboBox* state_;
+    QCheckBox* weekInIcon_;
     QCheckBox* autostart_;
     QCheckBox* tray_;
 };

@@ -191,6 +191,23 @@ eventually "Ctrl+C copies the long date" '[[ $(xclip -o -selection clipboard 2>/
 xdotool key Escape
 xsession_wait 10 app_ended && ok || fail "Escape did not end the program"
 
+# 3b. WeekInTrayIcon=true on the XEmbed tray: the embedded icon is the page with today's
+# week (15 March 2024: week 11), not the selected day's; the program's icon without it.
+mkdir -p "$XDG_CONFIG_HOME/Brennholt"
+printf 'WeekInTrayIcon=true\n' >>"$XDG_CONFIG_HOME/Brennholt/Tagweiser.conf"
+"$bin" --tray >>"$XSESSION_DIR/app.log" 2>&1 &
+app_pid=$!
+xsession_track $app_pid
+xsession_wait 15 xdotool search --onlyvisible --classname tagweiser || fail "week icon: no tray icon"
+icon=$(xdotool search --onlyvisible --classname tagweiser 2>/dev/null | head -n 1)
+tray_week() { import -window "$icon" "png32:$XSESSION_DIR/icon.png" 2>/dev/null &&
+    /usr/bin/python3 "$here/../tray/icon_week.py" "$here/../ui/week_icons.png" "$XSESSION_DIR/icon.png"; }
+eventually "the tray icon shows week 11: $(tray_week)" '[[ $(tray_week) == 11 ]]'
+cp "$XSESSION_DIR/icon.png" "$shots/tray-week-icon.png" 2>/dev/null
+kill "$app_pid"
+xsession_wait 10 app_ended || fail "the program did not end (week icon)"
+sed -i '/^WeekInTrayIcon=/d' "$XDG_CONFIG_HOME/Brennholt/Tagweiser.conf"
+
 # 4. --tray starts hidden in the tray; a click on the icon shows the window.
 "$bin" --tray >>"$XSESSION_DIR/app.log" 2>&1 &
 app_pid=$!

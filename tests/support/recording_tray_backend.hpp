@@ -15,10 +15,12 @@ class RecordingTrayBackend : public TrayBackend {
     explicit RecordingTrayBackend(QStringList* calls, bool addSucceeds = true)
         : calls_(calls), addSucceeds_(addSucceeds) {}
     bool add(const QIcon& icon, const QString& tip) override {
+        shown = icon;
         *calls_ << QStringLiteral("add(%1%2)").arg(tip, icon.isNull() ? "" : ", icon");
         return addSucceeds_;
     }
     bool modify(const QIcon& icon, const QString& tip) override {
+        shown = icon;
         *calls_ << QStringLiteral("modify(%1%2)").arg(tip, icon.isNull() ? "" : ", icon");
         return true;
     }
@@ -33,6 +35,8 @@ class RecordingTrayBackend : public TrayBackend {
         *calls_ << QStringLiteral("menu(%1)").arg(entries.join(", "));
     }
     void send(TrayNotification n) { report(n); }
+    // The icon the desktop was last given.
+    QIcon shown;
 
   private:
     QStringList* calls_;

@@ -46,8 +46,29 @@ eventually "Activate shows the window" shown
 eventually "the item goes away after Activate" '[[ $(items) == 0 ]]'
 
 minimise "third"
+# Without WeekInTrayIcon the item's icon is the program's at every size.
+sheet="$here/../ui/week_icons.png"
+icon() { "${probe[@]}" icon "$sheet" 2>/dev/null; }
+now=$(icon)
+check "the program's icon: $now" '[[ $now == *"16:program"* && $now != *:[0-9]* ]]'
 "${probe[@]}" click Beenden
 eventually "«Beenden» ends the program" app_ended
+
+# WeekInTrayIcon=true: the item's pixmaps (every size the panel may pick) show today's
+# week; from Sunday 23:59:58 they and the tooltip turn to the new week.
+mkdir -p "$XDG_CONFIG_HOME/Brennholt"
+printf 'WeekInTrayIcon=true\n' >"$XDG_CONFIG_HOME/Brennholt/Tagweiser.conf"
+# (The clock starts a few seconds before midnight, so the old week can be read first.)
+TAGWEISER_NOW=2026-12-27T23:59:52 start_app || exit 1
+minimise "week icon"
+now=$(icon)
+check "week 52 at every size: $now" '[[ $now == "16:52 20:52 22:52 24:52 32:52 48:52 64:52" ]]'
+if xsession_wait 20 eval '[[ $(icon) == "16:53 20:53 22:53 24:53 32:53 48:53 64:53" ]]'; then ok; else
+    fail "after midnight week 53: $(icon)"; fi
+eventually "the tooltip follows: $("${probe[@]}" tooltip)" '[[ $("${probe[@]}" tooltip) == "Woche 53" ]]'
+"${probe[@]}" click Beenden
+eventually "«Beenden» ends the program (week icon)" app_ended
+rm "$XDG_CONFIG_HOME/Brennholt/Tagweiser.conf"
 
 # The panel goes away while the window is hidden: it comes back minimised.
 start_app || exit 1

@@ -6,7 +6,9 @@
   sni_probe.py menu             the labels of its dbusmenu, one a line
   sni_probe.py click LABEL      sends the "clicked" event of that menu entry
   sni_probe.py activate         calls Activate (a left click on the icon)
+  sni_probe.py icon SHEET       the sizes of its IconPixmap and the week each shows
 """
+import os
 import sys
 
 import dbus
@@ -56,5 +58,19 @@ elif command == "click":
 elif command == "activate":
     _, obj = item()
     obj.Activate(0, 0, dbus_interface="org.kde.StatusNotifierItem")
+elif command == "icon":
+    sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+    from icon_week import read_png, week_of
+    sheet = read_png(sys.argv[2])
+    _, obj = item()
+    shown = []
+    for width, height, data in obj.Get("org.kde.StatusNotifierItem", "IconPixmap", dbus_interface=PROPS):
+        data = bytes(data)  # ARGB32 in network byte order
+        rows = [[(data[i + 1], data[i + 2], data[i + 3], data[i])
+                 for i in range((y * width) * 4, (y + 1) * width * 4, 4)] for y in range(height)]
+        week = week_of(sheet, int(width), rows) if width == height else None
+        if week is not None:
+            shown.append(f"{int(width)}:{week}")
+    print(" ".join(shown))
 else:
     sys.exit(__doc__)

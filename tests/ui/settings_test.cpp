@@ -16,10 +16,12 @@
 
 #include "tests/support/error_box_catcher.hpp"
 #include "tests/support/main_window_fixture.hpp"
+#include "ui/icons.hpp"
 #include "ui/main_window.hpp"
 #include "ui/month_grid.hpp"
 #include "ui/settings_dialog.hpp"
 #include "ui/text_label.hpp"
+#include "ui/tray_controller.hpp"
 
 using namespace tagweiser;
 using tagweiser::testing::ErrorBoxCatcher;
@@ -121,6 +123,94 @@ class SettingsTest : public QObject {
         QTRY_COMPARE(box.text, QStringLiteral("Ungültiger Wert für 'Bundesland'"));
         QVERIFY(!w->state());
         QCOMPARE(Config::read(config.file()), QByteArray("DateFormat=d\nBundesland=Bayern\n"));
+    }
+
+    // WeekInTrayIcon: «true» draws today's week (31 October 2024: week 44) on the tray's
+    // page, anything else the program's icon; a value that is neither says so.
+    void weekInTheTrayIcon_data() {
+        QTest::addColumn<QByteArray>("file");
+        QTest::addColumn<int>("week");  // 0: the program's icon
+        QTest::addColumn<QString>("error");
+        QTest::newRow("missing") << QByteArray("DateFormat=d\n") << 0 << QString();
+        QTest::newRow("false") << QByteArray("WeekInTrayIcon=false\n") << 0 << QString();
+        QTest::newRow("true") << QByteArray("WeekInTrayIcon=true\n") << 44 << QString();
+        QTest::newRow("true, padded") << QByteArray("WeekInTrayIcon= true \n") << 44 << QString();
+        QTest::newRow("yes") << QByteArray("WeekInTrayIcon=yes\n") << 0
+                             << "Ungültiger Wert für 'WeekInTrayIcon'";
+        QTest::newRow("empty, as missing") << QByteArray("WeekInTrayIcon=\n") << 0 << QString();
+    }
+
+    void weekInTheTrayIcon() {
+        QFETCH(QByteArray, file);
+        QFETCH(int, week);
+        QFETCH(QString, error);
+        Config config;
+        config.write(file);
+        ErrorBoxCatcher box;
+        Window w;
+        w->show();
+        QVERIFY(QTest::qWaitForWindowExposed(w.w.get()));
+        w->setDate(day(2024, 1, 2));  // the icon shows today's week, not the selected day's
+        QVERIFY(w->tray()->enterTray());
+        const QImage want = (week != 0 ? weekIcon(week) : programIcon()).pixmap(22, 22).toImage();
+        QCOMPARE(w.tray->shown.pixmap(22, 22).toImage(), want);
+        if (!error.isEmpty()) QTRY_COMPARE(box.text, error);
+        QCOMPARE(Config::read(config.file()).contains("WeekInTrayIcon"),
+                 file.contains("WeekInTrayIcon"));
+    }
+
+    // The check box applies at once and writes the line; off again gives the program's
+    // icon back.
+    void weekInTheTrayIconFromTheDialog() {
+        Config config;
+        config.write("DateFormat=d\n");
+        Window w;
+        w->show();
+        QVERIFY(QTest::qWaitForWindowExposed(w.w.get()));
+        QVERIFY(w->tray()->enterTray());
+        for (const bool on : {true, false}) {
+            whenDialogOpen(w.w.get(), [on](SettingsDialog* d) {
+                QCOMPARE(d->weekInTrayIconBox()->text().remove('&'),
+                         QStringLiteral("Kalenderwoche im Symbol zeigen"));
+                QCOMPARE(d->weekInTrayIconBox()->isChecked(), !on);
+                d->weekInTrayIconBox()->setChecked(on);
+                d->findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok)->click();
+            });
+            w->openSettings();
+            const QByteArray file = Config::read(config.file());
+            QVERIFY(file.contains(on ? "WeekInTrayIcon=true\n" : "WeekInTrayIcon=false\n"));
+            QCOMPARE(file.size(), on ? 33 : 34);  // that line and «DateFormat=d», nothing else
+            QCOMPARE(w.tray->shown.pixmap(22, 22).toImage(),
+                     (on ? weekIcon(44) : programIcon()).pixmap(22, 22).toImage());
+        }
+    }
+
+    // Sunday 23:59:59.6 to Monday: the icon shows the new week.  Hidden in the tray, a
+    // selection on today moves with it, so the tooltip tells the new week too; a shown
+    // window keeps its selection.
+    void weekInTheTrayIconFollowsTheClock_data() {
+        QTest::addColumn<bool>("hidden");
+        QTest::newRow("hidden in the tray") << true;
+        QTest::newRow("window shown") << false;
+    }
+
+    void weekInTheTrayIconFollowsTheClock() {
+        QFETCH(bool, hidden);
+        Config config;
+        config.write("WeekInTrayIcon=true\n");
+        const DateSerial sunday = day(2026, 12, 27);  // week 52; Monday starts week 53
+        platform::setRunningClock(sunday, 86'400'000 - 400);
+        Window w;
+        w->show();
+        QVERIFY(QTest::qWaitForWindowExposed(w.w.get()));
+        if (hidden) QVERIFY(w->tray()->enterTray());
+        w->tray()->icon()->setActive(true);
+        QCOMPARE(w.tray->shown.pixmap(22, 22).toImage(), weekIcon(52).pixmap(22, 22).toImage());
+        QTRY_COMPARE_WITH_TIMEOUT(w->today(), sunday + 1, 3000);
+        QCOMPARE(w.tray->shown.pixmap(22, 22).toImage(), weekIcon(53).pixmap(22, 22).toImage());
+        QCOMPARE(w->date(), hidden ? sunday + 1 : sunday);
+        if (hidden) QCOMPARE(w->tray()->icon()->toolTip(), QStringLiteral("Woche 53"));
+        platform::setTodayOverride(day(2024, 10, 31));
     }
 
     void previewFollowsThePattern_data() {
@@ -254,13 +344,14 @@ class SettingsTest : public QObject {
         QTimer::singleShot(0, w.w.get(), [&] {
             QTRY_VERIFY(qobject_cast<QMenu*>(QApplication::activePopupWidget()) != nullptr);
             QMenu* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
-            QCOMPARE(menu->actions().size(), 1);
-            QCOMPARE(menu->actions()[0]->text(), QStringLiteral("Einstellungen…"));
+            QCOMPARE(menu->actions().size(), 2);
+            QCOMPARE(menu->actions()[0]->text(), QStringLiteral("Gehe zu Datum…"));
+            QCOMPARE(menu->actions()[1]->text(), QStringLiteral("Einstellungen…"));
             whenDialogOpen(w.w.get(), [&opened](SettingsDialog* d) {
                 opened = true;
                 d->reject();
             });
-            menu->actions()[0]->trigger();
+            menu->actions()[1]->trigger();
             menu->close();
         });
         QContextMenuEvent outside(QContextMenuEvent::Mouse, QPoint(5, 5),
