@@ -212,6 +212,16 @@ eventually "«Anzeigen» shows the window" shown
 "${probe[@]}" click Beenden
 xsession_wait 10 app_ended && ok || fail "«Beenden» did not end the program"
 eventually "no tray item after the end" '[[ $(items) == 0 ]]'
+# WeekInTrayIcon=true: the item's pixmaps show today's week (20 April 2025: week 16).
+mkdir -p "$XDG_CONFIG_HOME/Brennholt"
+printf 'WeekInTrayIcon=true\n' >"$XDG_CONFIG_HOME/Brennholt/Tagweiser.conf"
+start_app || exit 1
+eventually "one tray item (week icon)" '[[ $(items) == 1 ]]'
+week_icon() { "${probe[@]}" icon "$here/../ui/week_icons.png" 2>/dev/null; }
+eventually "week 16 at every size: $(week_icon)" '[[ $(week_icon) == "16:16 20:16 22:16 24:16 32:16 48:16 64:16" ]]'
+"${probe[@]}" click Beenden
+xsession_wait 10 app_ended && ok || fail "«Beenden» did not end the program (week icon)"
+rm "$XDG_CONFIG_HOME/Brennholt/Tagweiser.conf"
 kill "$waybar_pid" 2>/dev/null
 wait "$waybar_pid" 2>/dev/null
 stop_sway
