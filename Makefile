@@ -20,7 +20,7 @@ BUILD_PACKAGES = cmake ninja-build g++ make pkg-config libgtest-dev libgmock-dev
 TEST_PACKAGES  = xvfb xauth openbox trayer xdotool xclip x11-utils imagemagick \
                  dbus-daemon xfce4-panel python3-dbus at-spi2-core python3-pyatspi libglib2.0-bin \
                  xfce4-clipman qt6-gtk-platformtheme procps util-linux python3 python3-icalendar python3-holidays \
-                 dpkg-dev lintian desktop-file-utils appstream man-db groff-base \
+                 dpkg-dev lintian desktop-file-utils appstream man-db groff-base poppler-utils \
                  sway wtype wl-clipboard grim waybar qt6-wayland
 LINT_PACKAGES  = clang-format clang-tidy clazy cppcheck
 BENCH_PACKAGES = libbenchmark-dev hyperfine zenity yad gsimplecal libx11-dev libxdamage-dev libxtst-dev libxfixes-dev \

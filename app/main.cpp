@@ -1,5 +1,5 @@
 // tagweiser: the program entry.  The command line runs here, without Qt; the window
-// and --format (which needs the system's locale through Qt) run in tagweiser-window,
+// and --format (which needs the system's locale through Qt) and --pdf run in tagweiser-window,
 // which this front starts in its own place.  A second start of the window is handed to
 // the running one from here, before any toolkit is loaded.
 #include <cerrno>
@@ -37,7 +37,9 @@ int main(int argc, char** argv) {
     const std::optional<cli::Request> call = cli::prepareCall(args, status);
     if (!call) return status;
     const cli::Request& request = *call;
-    if (request.task == cli::Task::Format) return runWindowProgram(argv, argc, {});
+    if (request.task == cli::Task::Format ||
+        (request.task == cli::Task::Year && !request.pdfPath.empty()))
+        return runWindowProgram(argv, argc, {});
     if (request.task != cli::Task::Window) return cli::runCommandLine(request, {kVersion, nullptr});
 
     // A second start brings up the running window (or, with --tray, leaves it be).

@@ -1,4 +1,4 @@
-// tagweiser-window: the window, and --format with the system's locale.  Started by the
+// tagweiser-window: the window, --format with the system's locale and --year --pdf.  Started by the
 // tagweiser front, which has already handled the command line's other tasks and, for
 // the window, made this process the running instance (--instance-fds L,R: the
 // listening socket and the run lock it hands on).  On Windows this is tagweiser.exe
@@ -8,6 +8,7 @@
 #include <string_view>
 #include <vector>
 
+#include "app/pdf_start.hpp"
 #include "app/window_start.hpp"
 #include "cli/commands.hpp"
 #include "platform/console.hpp"
@@ -33,6 +34,8 @@ int main(int argc, char** argv) {
     int status = cli::kExitOk;
     const std::optional<cli::Request> call = cli::prepareCall(args, status);
     if (!call) return status;
+    if (call->task == cli::Task::Year && !call->pdfPath.empty())
+        return writeYearPdfFile(argc, argv, *call);
     if (call->task != cli::Task::Window)
         return cli::runCommandLine(*call, {kVersion, [] { return systemLocaleData(); }});
     return runWindow(argc, argv, call->tray, std::move(instance));

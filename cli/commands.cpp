@@ -35,6 +35,8 @@ const char* const kHelpText =
     "  --year JAHR [--state LAND]\n"
     "                         der Monat oder das Jahr als Kalender (Montag zuerst, mit\n"
     "                         Kalenderwochen), darunter Feiertage und Brückentage\n"
+    "  --year JAHR [--state LAND] --pdf DATEI\n"
+    "                         die Jahresübersicht als PDF-Seite (A4 quer) in DATEI\n"
     "  --week DATUM           die Kalenderwoche nach ISO 8601\n"
     "  --format MUSTER [--date DATUM]\n"
     "                         das Datum (ohne --date: heute) im Datumsmuster\n"

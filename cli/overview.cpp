@@ -7,6 +7,7 @@
 #include <utility>
 #include <vector>
 
+#include "calendar/plan_text.hpp"
 #include "calendar/year_plan.hpp"
 #include "date/iso8601.hpp"
 #include "platform/console.hpp"
@@ -48,18 +49,8 @@ std::string withoutTrailingBlanks(std::string line) {
     return line;
 }
 
-std::string twoDigits(int n) {
-    return {static_cast<char>('0' + n / 10), static_cast<char>('0' + n % 10)};
-}
-
 std::string rightAligned(int n) {
     return n < 10 ? " " + std::to_string(n) : std::to_string(n);
-}
-
-// «TT.MM.»
-std::string dayAndMonth(DateSerial d) {
-    const YearMonthDay ymd = decodeDate(d);
-    return twoDigits(ymd.day) + "." + twoDigits(ymd.month) + ".";
 }
 
 int isoWeekday(DateSerial d) {
@@ -99,28 +90,7 @@ class Overview {
 
     // The holidays and bridges of the days first..last (from 1991 only).
     void printLists(DateSerial first, DateSerial last, Output& out) const {
-        if (plan_.year() < kFirstBridgeYear) return;
-        std::vector<std::string> lines;
-        const HolidayYear& h = plan_.holidays();
-        for (const Holiday wanted : {Holiday::Yes, Holiday::Partly}) {
-            for (DateSerial d = first; d <= last; ++d) {
-                const int doy = static_cast<int>(d - h.firstDay()) + 1;
-                if (h.holiday(doy) != wanted) continue;
-                std::string line = dayAndMonth(d) + " " + std::string(name(h.kind(doy)));
-                if (wanted == Holiday::Partly) line += " (teilweise: " + h.where(doy) + ")";
-                lines.push_back(std::move(line));
-            }
-        }
-        bool bridgesStarted = false;
-        for (const Bridge& b : plan_.bridges()) {
-            if (b.first < first || b.first > last) continue;
-            if (!bridgesStarted && !lines.empty()) lines.emplace_back();
-            bridgesStarted = true;
-            lines.push_back(dayAndMonth(b.first) + "–" + dayAndMonth(b.last) + " " +
-                            std::to_string(b.leaveDays()) +
-                            (b.leaveDays() == 1 ? " Urlaubstag → " : " Urlaubstage → ") +
-                            std::to_string(b.freeDays()) + " freie Tage");
-        }
+        const std::vector<std::string> lines = planLines(plan_, first, last);
         if (lines.empty()) return;
         out.line("");
         for (const std::string& line : lines) out.line(line);

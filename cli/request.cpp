@@ -94,6 +94,9 @@ Request parseArguments(std::span<const std::string_view> args) {
         } else if (a == "--year") {
             r.year = parseYear(in.valueOf(a));
             setTask(Task::Year);
+        } else if (a == "--pdf") {
+            r.pdfPath = std::string(in.valueOf(a));
+            if (r.pdfPath.empty()) throw UsageError("--pdf braucht einen Dateinamen");
         } else if (a == "--week") {
             r.dateText = std::string(in.valueOf(a));
             setTask(Task::Week);
@@ -158,6 +161,7 @@ Request parseArguments(std::span<const std::string_view> args) {
             "--state und --regional stehen nicht zusammen (mit --state: die "
             "Feiertage des Landes)");
     if (r.tray && task) throw UsageError("--tray öffnet das Fenster und steht allein");
+    if (!r.pdfPath.empty() && task != Task::Year) throw UsageError("--pdf gehört zu --year");
     r.task = task.value_or(Task::Window);
     return r;
 }

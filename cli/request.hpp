@@ -25,7 +25,7 @@ enum class Task {
     Format,     // --format PATTERN [--date DATE]
     Bridges,    // --bridge-days YEAR [--state XX]
     Month,      // --month YYYY-MM [--state XX]
-    Year,       // --year YEAR [--state XX]
+    Year,       // --year YEAR [--state XX] [--pdf FILE]
 };
 
 struct Request {
@@ -40,6 +40,7 @@ struct Request {
     std::optional<DateSerial> date;       // Week; Format (none: today)
     std::string pattern;                  // Format
     bool autostartOn = false;             // Autostart
+    std::string pdfPath;                  // Year: write the year as a PDF there
 };
 
 // A malformed call (exit status 2).

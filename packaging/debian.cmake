@@ -2,6 +2,7 @@
 include(GNUInstallDirs)
 install(TARGETS tagweiser RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
 install(TARGETS tagweiser-window RUNTIME DESTINATION ${CMAKE_INSTALL_LIBEXECDIR}/tagweiser)
+install(TARGETS tagweiser-print LIBRARY DESTINATION ${CMAKE_INSTALL_LIBEXECDIR}/tagweiser)
 if(TARGET tagweiser-clipboard)
   install(TARGETS tagweiser-clipboard RUNTIME DESTINATION ${CMAKE_INSTALL_LIBEXECDIR}/tagweiser)
 endif()

@@ -24,4 +24,8 @@ bool isKeypadFiveKeyCode(std::uint32_t nativeKey);
 // QT_QPA_PLATFORM.  Always true on Windows.
 bool displayNamed();
 
+// For work without a window (a PDF): Qt's offscreen platform, which needs no display.
+// Nothing on Windows, which always has one.  Call before the application is made.
+void useNoDisplay();
+
 }  // namespace tagweiser::platform

@@ -17,6 +17,10 @@ bool displayNamed() {
     return isSet("DISPLAY") || isSet("WAYLAND_DISPLAY") || isSet("QT_QPA_PLATFORM");
 }
 
+void useNoDisplay() {
+    ::setenv("QT_QPA_PLATFORM", "offscreen", 1);
+}
+
 bool isKeypadFiveKeyCode(std::uint32_t nativeKey) {
     constexpr std::uint32_t kKeysymKp5 = 0xffb5, kKeysymKpBegin = 0xff9d;  // xkbcommon's keysyms
     return nativeKey == kKeysymKp5 || nativeKey == kKeysymKpBegin;

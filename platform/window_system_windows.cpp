@@ -11,4 +11,6 @@ bool isKeypadFiveKeyCode(std::uint32_t nativeKey) {
     return nativeKey == kVkNumpad5 || nativeKey == kVkClear;
 }
 
+void useNoDisplay() {}
+
 }  // namespace tagweiser::platform

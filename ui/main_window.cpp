@@ -17,6 +17,7 @@
 #include "ui/settings_dialog.hpp"
 #include "ui/text_label.hpp"
 #include "ui/tray_controller.hpp"
+#include "ui/year_overview.hpp"
 
 namespace tagweiser {
 namespace {
@@ -60,6 +61,7 @@ MainWindow::MainWindow(LocaleData locale, std::unique_ptr<TrayBackend> trayBacke
 
     tray_ = new TrayController(this, std::move(trayBackend), TrayController::platformMode(), this);
     tray_->setToolTipSource([this] { return weekHint(); });
+    tray_->addMenuEntry(QStringLiteral("Jahresübersicht…"), guard([this] { openYearOverview(); }));
     tray_->addMenuEntry(QStringLiteral("Einstellungen…"), guard([this] { openSettings(); }));
     connect(this, &DateSelectionWindow::todayChanged, this, guard([this] { showTrayIcon(); }));
     connect(tray_, &TrayController::restored, grid(), [this] { grid()->setFocus(); });
@@ -106,6 +108,25 @@ void MainWindow::apply(const UserSettings& settings) {
     showTrayIcon();
 }
 
+void MainWindow::openYearOverview() {
+    if (yearOverview_ == nullptr) {
+        yearOverview_ = new YearOverview(this);
+        connect(yearOverview_, &YearOverview::daySelected, this, [this](DateSerial day) {
+            guarded([this, day] {
+                setDate(day);
+                tray_->bringToFront();
+            });
+        });
+        connect(
+            yearOverview_, &YearOverview::failed, this,
+            [this](const QString& message, const QString& reason) { showError(message, reason); });
+    }
+    yearOverview_->showYear(decodeDate(date()).year, settings_.state, today(), date());
+    yearOverview_->show();
+    yearOverview_->raise();
+    yearOverview_->activateWindow();
+}
+
 void MainWindow::showTrayIcon() {
     // Today's week, whatever day is selected: what one reads at a glance.  The icon
     // draws each size when the tray asks for it.
@@ -126,6 +147,9 @@ void MainWindow::contextMenuEvent(QContextMenuEvent* e) {
     QAction* goTo = menu.addAction(QStringLiteral("Gehe zu Datum…"));
     goTo->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_G));
     connect(goTo, &QAction::triggered, this, guard([this] { openGoToField(); }));
+    QAction* year = menu.addAction(QStringLiteral("Jahresübersicht…"));
+    year->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_J));
+    connect(year, &QAction::triggered, this, guard([this] { openYearOverview(); }));
     QAction* settings = menu.addAction(QStringLiteral("Einstellungen…"));
     settings->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Comma));  // shown beside it
     connect(settings, &QAction::triggered, this, guard([this] { openSettings(); }));
@@ -193,6 +217,10 @@ bool MainWindow::handleWindowKey(QKeyEvent* e) {
     // pressed against the keyboard map first.
     if (e->key() == Qt::Key_Comma && heldModifiers(e) == Qt::ControlModifier) {
         guarded([this] { openSettings(); });
+        return true;
+    }
+    if (e->key() == Qt::Key_J && heldModifiers(e) == Qt::ControlModifier) {
+        guarded([this] { openYearOverview(); });
         return true;
     }
     return false;

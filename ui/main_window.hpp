@@ -17,6 +17,7 @@ namespace tagweiser {
 class SettingsDialog;
 class TextLabel;
 class TrayController;
+class YearOverview;
 
 class MainWindow : public DateSelectionWindow {
     Q_OBJECT
@@ -40,6 +41,9 @@ class MainWindow : public DateSelectionWindow {
     // «Einstellungen…»: the dialog, with the settings as they are stored now; OK saves
     // what changed and the window follows at once.
     void openSettings();
+    // The year overview of the selected day's year (one window; a second call raises it).
+    void openYearOverview();
+    YearOverview* yearOverview() const { return yearOverview_; }
     SettingsDialog* settingsDialog() const { return settingsDialog_; }
 
   protected:
@@ -62,7 +66,9 @@ class MainWindow : public DateSelectionWindow {
 
     TextLabel* longDateLabel_;
     TextLabel* feastLabel_;
-    int trayWeek_ = -1;  // the week the tray icon shows, 0 for the program's icon
+    int trayWeek_ = -1;
+    YearOverview* yearOverview_ = nullptr;  // made when first opened  // the week the tray icon
+                                            // shows, 0 for the program's icon
     TrayController* tray_;
     mutable DayLookup days_;  // a cache of the shown year's calendar
     SettingsDialog* settingsDialog_ = nullptr;

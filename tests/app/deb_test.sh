@@ -34,6 +34,7 @@ check "dependencies computed" sh -c "dpkg-deb -f '$deb' Depends | grep -q libqt6
 # lintian leaves temporary files behind: they go into the work folder.
 check "lintian without errors" env TMPDIR="$work" lintian --fail-on error "$deb"
 for f in usr/bin/tagweiser usr/libexec/tagweiser/tagweiser-window usr/libexec/tagweiser/tagweiser-clipboard \
+         usr/libexec/tagweiser/tagweiser-print.so \
          usr/share/applications/tagweiser.desktop usr/share/metainfo/de.brennholt.Tagweiser.metainfo.xml \
          usr/share/icons/hicolor/scalable/apps/tagweiser.svg usr/share/icons/hicolor/16x16/apps/tagweiser.png \
          usr/share/icons/hicolor/32x32/apps/tagweiser.png usr/share/icons/hicolor/48x48/apps/tagweiser.png \

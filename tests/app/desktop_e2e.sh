@@ -168,6 +168,23 @@ import -window root "$shots/go-to-unknown.png"
 xdotool key Escape Escape
 xsession_wait 10 app_ended && ok || fail "Escape after the field did not end the program"
 
+# 2c. The year overview: Ctrl+J opens it over the screen's area, Page Down shows the
+# next year, Escape closes only it.
+start_app || exit 1
+xdotool key ctrl+j
+# (xdotool matches the ASCII part of the title: «Jahresübersicht — Jahr 2024 — bundesweit».)
+year_window() { xdotool search --onlyvisible --name "Jahr $1 " 2>/dev/null | head -n 1; }
+eventually "Ctrl+J opens the overview of 2024" '[[ -n $(year_window 2024) ]]'
+import -window root "$shots/year-overview.png"
+xdotool key Next
+eventually "Page Down: 2025" '[[ -n $(year_window 2025) ]]'
+xdotool key Escape
+eventually "Escape closes the overview" '[[ -z $(year_window 2025) ]]'
+check "the program runs on" '! app_ended'
+xdotool windowactivate --sync "$win" 2>/dev/null
+xdotool key Escape
+xsession_wait 10 app_ended && ok || fail "Escape did not end the program (overview)"
+
 # 3. Minimise into the tray, click the icon, the window is back.
 start_app || exit 1
 xdotool key Up            # 8 March 2024: week 10

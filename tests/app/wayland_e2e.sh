@@ -204,7 +204,7 @@ grim "$shots/wayland-tray.png"
 eventually "a click hides the window" '! shown'
 "${probe[@]}" activate
 eventually "a second click brings it back" shown
-check "menu" '[[ $("${probe[@]}" menu | tr "\n" ,) == "Anzeigen,Einstellungen…,Beenden," ]]'
+check "menu" '[[ $("${probe[@]}" menu | tr "\n" ,) == "Anzeigen,Jahresübersicht…,Einstellungen…,Beenden," ]]'
 "${probe[@]}" activate
 xsession_wait 5 sh -c "! swaymsg -t get_tree | grep -q '\"$title\"'"
 "${probe[@]}" click Anzeigen

@@ -29,6 +29,7 @@ std::string describe(const Request& r) {
     if (!r.pattern.empty()) s += "pattern=" + r.pattern + ";";
     if (r.autostartOn) s += "on;";
     if (r.state) s += "state=" + std::string(code(*r.state)) + ";";
+    if (!r.pdfPath.empty()) s += "pdf=" + r.pdfPath + ";";
     return s;
 }
 
@@ -80,7 +81,10 @@ INSTANTIATE_TEST_SUITE_P(
         Call{{"--bridge-days", "1990"}, Task::Bridges, "year=1990;"},  // refused when run
         Call{{"--month", "2027-05"}, Task::Month, "year=2027;month=5;"},
         Call{{"--month", "0001-1", "--state", "HH"}, Task::Month, "year=1;month=1;state=HH;"},
-        Call{{"--year", "9999"}, Task::Year, "year=9999;"}));
+        Call{{"--year", "9999"}, Task::Year, "year=9999;"},
+        Call{{"--pdf", "jahr.pdf", "--year", "2027", "--state", "BY"},
+             Task::Year,
+             "year=2027;state=BY;pdf=jahr.pdf;"}));
 
 struct BadCall {
     std::vector<std::string_view> args;

@@ -35,7 +35,7 @@ start_app || exit 1
 xdotool key Up            # 8 March 2024: week 10
 minimise "first"
 check "tooltip «Woche 10»" '[[ $("${probe[@]}" tooltip) == "Woche 10" ]]'
-check "menu Anzeigen, Einstellungen…, Beenden" '[[ $("${probe[@]}" menu | tr "\n" ,) == "Anzeigen,Einstellungen…,Beenden," ]]'
+check "menu Anzeigen, Jahresübersicht…, Einstellungen…, Beenden" '[[ $("${probe[@]}" menu | tr "\n" ,) == "Anzeigen,Jahresübersicht…,Einstellungen…,Beenden," ]]'
 "${probe[@]}" click Anzeigen
 eventually "«Anzeigen» shows the window" shown
 eventually "the item goes away" '[[ $(items) == 0 ]]'

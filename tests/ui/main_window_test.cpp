@@ -427,7 +427,8 @@ class MainWindowTest : public QObject {
         QTRY_VERIFY(w->tray()->isInTray());
         QVERIFY(!w->isVisible());
         QCOMPARE(w.trayCalls,
-                 (QStringList{"menu(Anzeigen, Einstellungen…, Beenden)", "add(Woche 7, icon)"}));
+                 (QStringList{"menu(Anzeigen, Jahresübersicht…, Einstellungen…, Beenden)",
+                              "add(Woche 7, icon)"}));
         w.tray->send(TrayNotification::LeftUp);
         QVERIFY(w->isVisible());
         QVERIFY(!w->tray()->icon()->isActive());

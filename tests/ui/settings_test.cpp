@@ -344,14 +344,15 @@ class SettingsTest : public QObject {
         QTimer::singleShot(0, w.w.get(), [&] {
             QTRY_VERIFY(qobject_cast<QMenu*>(QApplication::activePopupWidget()) != nullptr);
             QMenu* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
-            QCOMPARE(menu->actions().size(), 2);
+            QCOMPARE(menu->actions().size(), 3);
             QCOMPARE(menu->actions()[0]->text(), QStringLiteral("Gehe zu Datum…"));
-            QCOMPARE(menu->actions()[1]->text(), QStringLiteral("Einstellungen…"));
+            QCOMPARE(menu->actions()[1]->text(), QStringLiteral("Jahresübersicht…"));
+            QCOMPARE(menu->actions()[2]->text(), QStringLiteral("Einstellungen…"));
             whenDialogOpen(w.w.get(), [&opened](SettingsDialog* d) {
                 opened = true;
                 d->reject();
             });
-            menu->actions()[1]->trigger();
+            menu->actions()[2]->trigger();
             menu->close();
         });
         QContextMenuEvent outside(QContextMenuEvent::Mouse, QPoint(5, 5),

@@ -1,0 +1,350 @@
+#include "ui/year_month.hpp"
+
+#include <QAccessible>
+#include <QAccessibleWidget>
+#include <QHelpEvent>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPointer>
+#include <QToolTip>
+#include <QWindow>
+#include <array>
+
+#include "date/date_format.hpp"
+#include "date/iso8601.hpp"
+#include "platform/qt_text.hpp"
+#include "ui/classic_style.hpp"
+
+namespace tagweiser {
+namespace {
+
+constexpr std::array<const char*, 12> kMonthNames = {
+    "Januar", "Februar", "März",      "April",   "Mai",      "Juni",
+    "Juli",   "August",  "September", "Oktober", "November", "Dezember"};
+constexpr std::array<const char*, 7> kHeads = {"Mo", "Di", "Mi", "Do", "Fr", "Sa", "So"};
+constexpr int kLayoutRows = 8;     // the name, the heads, six weeks
+constexpr int kLayoutColumns = 8;  // the week, seven days
+
+int isoWeekday(DateSerial d) {
+    return (dayOfWeek(d) + 5) % 7 + 1;
+}
+
+DateSerial firstMonday(int year, int month) {
+    const DateSerial first = encodeDate(year, month, 1);
+    return first - (isoWeekday(first) - 1);
+}
+
+QRectF cell(const QRectF& area, int layoutRow, int layoutColumn) {
+    const qreal w = area.width() / kLayoutColumns, h = area.height() / kLayoutRows;
+    return {area.x() + layoutColumn * w, area.y() + layoutRow * h, w, h};
+}
+
+}  // namespace
+
+QColor bridgeBackground(const ColourScheme& c) {
+    // Between the grid's base and the holiday colour: marked, and not a holiday.
+    const QColor a = c.gridBase, b = c.holiday;
+    return {(a.red() * 2 + b.red()) / 3, (a.green() * 2 + b.green()) / 3,
+            (a.blue() * 2 + b.blue()) / 3};
+}
+
+YearDayColours yearDayColours(PlanMark mark, bool sunday, const ColourScheme& c) {
+    switch (mark) {
+        case PlanMark::PublicHoliday:
+            return {c.holidayText, c.holiday};
+        case PlanMark::PartialHoliday:
+            return {readableOn(c.regional, c.gridBase), QColor()};
+        case PlanMark::BridgeDay: {
+            const QColor back = bridgeBackground(c);
+            return {readableOn(c.dayText, back), back};
+        }
+        case PlanMark::Weekend:
+            return {sunday ? c.feast : QColor(), QColor()};
+        case PlanMark::Workday:
+            break;
+    }
+    return {};
+}
+
+void paintYearMonth(QPainter& p, const QRectF& area, const YearPlan& plan, int month,
+                    const YearLook& look) {
+    const ColourScheme& c = look.colours;
+    p.save();
+    QFont font = classicFont(static_cast<int>(look.fontPixels));
+    QFont bold = classicFont(static_cast<int>(look.fontPixels), Weight::Bold);
+    p.setFont(bold);
+    p.setPen(c.windowText);
+    const QRectF title(area.x(), area.y(), area.width(), area.height() / kLayoutRows);
+    p.drawText(title, Qt::AlignCenter,
+               QString::fromUtf8(kMonthNames[static_cast<std::size_t>(month - 1)]));
+    p.fillRect(QRectF(cell(area, 1, 0).topLeft(), cell(area, 7, 7).bottomRight()), c.gridBase);
+    p.fillRect(QRectF(cell(area, 1, 0).topLeft(), cell(area, 1, 7).bottomRight()), c.header);
+    p.setPen(c.headerText);
+    p.drawText(cell(area, 1, 0), Qt::AlignCenter, QStringLiteral("KW"));
+    for (int i = 0; i < 7; ++i)
+        p.drawText(cell(area, 1, i + 1), Qt::AlignCenter,
+                   QString::fromLatin1(kHeads[static_cast<std::size_t>(i)]));
+    p.setFont(font);
+    const int year = plan.year();
+    const DateSerial monday = firstMonday(year, month);
+    const DateSerial first = encodeDate(year, month, 1);
+    const DateSerial last = first + daysInMonth(year, month) - 1;
+    for (int row = 0; row < YearMonthView::kRows; ++row) {
+        const DateSerial rowMonday = monday + 7 * row;
+        if (rowMonday > last) break;
+        p.setPen(c.headerText);
+        p.fillRect(cell(area, row + 2, 0), c.header);
+        p.drawText(cell(area, row + 2, 0), Qt::AlignCenter, QString::number(weekOfYear(rowMonday)));
+        for (int col = 0; col < 7; ++col) {
+            const DateSerial d = rowMonday + col;
+            if (d < first || d > last) continue;
+            const QRectF r = cell(area, row + 2, col + 1);
+            YearDayColours colours = yearDayColours(plan.mark(d), col == 6, c);
+            if (d == look.selected) colours = {c.selectedText, c.selection};
+            if (colours.background.isValid())
+                p.fillRect(r.adjusted(1, 1, -1, -1), colours.background);
+            p.setPen(colours.text.isValid() ? colours.text : c.dayText);
+            p.drawText(r, Qt::AlignCenter, QString::number(decodeDate(d).day));
+            if (plan.mark(d) == PlanMark::PartialHoliday) {  // a bar under the number
+                const qreal w = r.width() / 3;
+                p.fillRect(QRectF(r.center().x() - w / 2, r.bottom() - r.height() / 6, w,
+                                  std::max<qreal>(1, r.height() / 14)),
+                           colours.text);
+            }
+            if (d == look.today) {
+                QPen frame(c.today, std::max<qreal>(1.5, r.height() / 12));
+                p.setPen(frame);
+                p.setBrush(Qt::NoBrush);
+                p.drawRect(r.adjusted(1.5, 1.5, -1.5, -1.5));
+            }
+        }
+    }
+    p.setPen(c.gridLines);
+    p.setBrush(Qt::NoBrush);
+    p.drawRect(QRectF(cell(area, 1, 0).topLeft(), cell(area, 7, 7).bottomRight()));
+    p.restore();
+}
+
+YearMonthView::YearMonthView(std::shared_ptr<const YearPlan> plan, int month, QWidget* parent)
+    : QWidget(parent), plan_(std::move(plan)), month_(month) {
+    setMinimumSize(8 * 22, 8 * 18);
+    setAccessibleName(monthName());
+}
+
+void YearMonthView::setPlan(std::shared_ptr<const YearPlan> plan) {
+    plan_ = std::move(plan);
+    update();
+}
+
+void YearMonthView::setLook(const YearLook& look) {
+    look_ = look;
+    update();
+}
+
+QString YearMonthView::monthName() const {
+    return QString::fromUtf8(kMonthNames[static_cast<std::size_t>(month_ - 1)]);
+}
+
+DateSerial YearMonthView::dayOfCell(int row, int column) const {
+    const int year = plan_->year();
+    const DateSerial d = firstMonday(year, month_) + 7 * row + column;
+    const YearMonthDay ymd = decodeDate(d);
+    return ymd.month == month_ && ymd.year == year ? d : 0;
+}
+
+QRect YearMonthView::cellRect(int row, int column) const {
+    return cell(QRectF(rect()), row + 2, column + 1).toAlignedRect();
+}
+
+DateSerial YearMonthView::dayAt(QPoint pos) const {
+    for (int row = 0; row < kRows; ++row)
+        for (int col = 0; col < kColumns; ++col)
+            if (cellRect(row, col).contains(pos)) return dayOfCell(row, col);
+    return 0;
+}
+
+QString YearMonthView::toolTipOf(DateSerial day) const {
+    QStringList parts;
+    const DayKind kind = plan_->kind(day);
+    if (kind != DayKind::None && kind != DayKind::Sunday) parts << toQString(name(kind));
+    const int doy = static_cast<int>(day - plan_->holidays().firstDay()) + 1;
+    if (plan_->mark(day) == PlanMark::PartialHoliday)
+        parts << QStringLiteral("teilweise: ") + toQString(plan_->holidays().where(doy));
+    if (plan_->mark(day) == PlanMark::BridgeDay) parts << QStringLiteral("Brückentag");
+    return parts.join(QStringLiteral(", "));
+}
+
+QString YearMonthView::spokenName(DateSerial day) const {
+    QString name = toQString(formatDate("dddddd", day, LocaleData::german()));
+    if (const QString tip = toolTipOf(day); !tip.isEmpty()) name += QStringLiteral(", ") + tip;
+    return name;
+}
+
+void YearMonthView::paintEvent(QPaintEvent*) {
+    QPainter p(this);
+    paintYearMonth(p, QRectF(rect()), *plan_, month_, look_);
+}
+
+void YearMonthView::mouseDoubleClickEvent(QMouseEvent* e) {
+    if (e->button() != Qt::LeftButton) return;
+    if (const DateSerial d = dayAt(e->position().toPoint()); d != 0) emit dayActivated(d);
+}
+
+bool YearMonthView::event(QEvent* e) {
+    if (e->type() == QEvent::ToolTip) {
+        auto* help = static_cast<QHelpEvent*>(e);
+        const DateSerial d = dayAt(help->pos());
+        const QString tip = d != 0 ? toolTipOf(d) : QString();
+        if (tip.isEmpty())
+            QToolTip::hideText();
+        else
+            QToolTip::showText(help->globalPos(), tip, this);
+        return true;
+    }
+    return QWidget::event(e);
+}
+
+namespace {
+
+// A day cell of a month's table.
+class YearCellAccessible : public QAccessibleInterface, public QAccessibleTableCellInterface {
+  public:
+    YearCellAccessible(YearMonthView* view, int row, int column)
+        : view_(view), row_(row), column_(column) {}
+    bool isValid() const override { return !view_.isNull(); }
+    QObject* object() const override { return nullptr; }
+    QWindow* window() const override { return view_ ? view_->window()->windowHandle() : nullptr; }
+    QAccessibleInterface* parent() const override {
+        return view_ ? QAccessible::queryAccessibleInterface(view_) : nullptr;
+    }
+    QAccessibleInterface* child(int) const override { return nullptr; }
+    QAccessibleInterface* childAt(int, int) const override { return nullptr; }
+    int childCount() const override { return 0; }
+    int indexOfChild(const QAccessibleInterface*) const override { return -1; }
+    QString text(QAccessible::Text t) const override {
+        if (!view_ || t != QAccessible::Name) return {};
+        const DateSerial d = view_->dayOfCell(row_, column_);
+        return d == 0 ? QString() : view_->spokenName(d);
+    }
+    void setText(QAccessible::Text, const QString&) override {}
+    QRect rect() const override {
+        if (!view_) return {};
+        const QRect r = view_->cellRect(row_, column_);
+        return {view_->mapToGlobal(r.topLeft()), r.size()};
+    }
+    QAccessible::Role role() const override { return QAccessible::Cell; }
+    QAccessible::State state() const override {
+        QAccessible::State s;
+        if (!view_)
+            s.invalid = true;
+        else if (!view_->isVisible())
+            s.invisible = true;
+        return s;
+    }
+    void* interface_cast(QAccessible::InterfaceType type) override {
+        return type == QAccessible::TableCellInterface
+                   ? static_cast<QAccessibleTableCellInterface*>(this)
+                   : nullptr;
+    }
+    int columnExtent() const override { return 1; }
+    QList<QAccessibleInterface*> columnHeaderCells() const override { return {}; }
+    int columnIndex() const override { return column_; }
+    int rowExtent() const override { return 1; }
+    QList<QAccessibleInterface*> rowHeaderCells() const override { return {}; }
+    int rowIndex() const override { return row_; }
+    bool isSelected() const override { return false; }
+    QAccessibleInterface* table() const override { return parent(); }
+
+  private:
+    QPointer<YearMonthView> view_;
+    int row_, column_;
+};
+
+constexpr int kCells = YearMonthView::kRows * YearMonthView::kColumns;
+
+class YearMonthAccessible : public QAccessibleWidget, public QAccessibleTableInterface {
+  public:
+    explicit YearMonthAccessible(YearMonthView* view)
+        : QAccessibleWidget(view, QAccessible::Table) {}
+    ~YearMonthAccessible() override {
+        for (QAccessible::Id id : ids_)
+            if (id != 0) QAccessible::deleteAccessibleInterface(id);
+    }
+    int childCount() const override { return kCells; }
+    QAccessibleInterface* child(int index) const override {
+        if (index < 0 || index >= kCells) return nullptr;
+        auto& id = ids_[static_cast<std::size_t>(index)];
+        if (id == 0)
+            id = QAccessible::registerAccessibleInterface(new YearCellAccessible(
+                view(), index / YearMonthView::kColumns, index % YearMonthView::kColumns));
+        return QAccessible::accessibleInterface(id);
+    }
+    int indexOfChild(const QAccessibleInterface* c) const override {
+        for (int i = 0; i < kCells; ++i)
+            if (ids_[static_cast<std::size_t>(i)] != 0 && child(i) == c) return i;
+        return -1;
+    }
+    QAccessibleInterface* childAt(int x, int y) const override {
+        const QPoint p = view()->mapFromGlobal(QPoint(x, y));
+        for (int i = 0; i < kCells; ++i)
+            if (view()
+                    ->cellRect(i / YearMonthView::kColumns, i % YearMonthView::kColumns)
+                    .contains(p))
+                return child(i);
+        return nullptr;
+    }
+    void* interface_cast(QAccessible::InterfaceType type) override {
+        if (type == QAccessible::TableInterface)
+            return static_cast<QAccessibleTableInterface*>(this);
+        return QAccessibleWidget::interface_cast(type);
+    }
+    QAccessibleInterface* caption() const override { return nullptr; }
+    QAccessibleInterface* summary() const override { return nullptr; }
+    QAccessibleInterface* cellAt(int row, int column) const override {
+        if (row < 0 || row >= YearMonthView::kRows || column < 0 ||
+            column >= YearMonthView::kColumns)
+            return nullptr;
+        return child(row * YearMonthView::kColumns + column);
+    }
+    int selectedCellCount() const override { return 0; }
+    QList<QAccessibleInterface*> selectedCells() const override { return {}; }
+    QString columnDescription(int column) const override {
+        return QString::fromLatin1(kHeads[static_cast<std::size_t>(column)]);
+    }
+    QString rowDescription(int) const override { return {}; }
+    int columnCount() const override { return YearMonthView::kColumns; }
+    int rowCount() const override { return YearMonthView::kRows; }
+    int selectedColumnCount() const override { return 0; }
+    int selectedRowCount() const override { return 0; }
+    QList<int> selectedColumns() const override { return {}; }
+    QList<int> selectedRows() const override { return {}; }
+    bool isColumnSelected(int) const override { return false; }
+    bool isRowSelected(int) const override { return false; }
+    bool selectRow(int) override { return false; }
+    bool selectColumn(int) override { return false; }
+    bool unselectRow(int) override { return false; }
+    bool unselectColumn(int) override { return false; }
+    void modelChange(QAccessibleTableModelChangeEvent*) override {}
+
+  private:
+    YearMonthView* view() const { return static_cast<YearMonthView*>(widget()); }
+    mutable std::array<QAccessible::Id, kCells> ids_{};
+};
+
+QAccessibleInterface* factory(const QString& className, QObject* object) {
+    if (className == QLatin1String("tagweiser::YearMonthView") && object->isWidgetType())
+        return new YearMonthAccessible(static_cast<YearMonthView*>(object));
+    return nullptr;
+}
+
+}  // namespace
+
+void installYearMonthAccessibility() {
+    static const bool installed = [] {
+        QAccessible::installFactory(factory);
+        return true;
+    }();
+    (void)installed;
+}
+
+}  // namespace tagweiser

@@ -1,0 +1,72 @@
+// One month of the year overview, Monday first with the ISO week at the start of each
+// row: painted by us (also onto a PDF page), a table for screen readers.
+#pragma once
+
+#include <QWidget>
+#include <memory>
+
+#include "calendar/year_plan.hpp"
+#include "ui/colour_scheme.hpp"
+
+namespace tagweiser {
+
+// What the year's days are drawn with.
+struct YearLook {
+    ColourScheme colours;
+    DateSerial today = 0;
+    DateSerial selected = 0;  // the main window's selected day, marked
+    qreal fontPixels = 12;
+};
+
+// The colours of a day of the plan: text and background (invalid: the plain ones).
+struct YearDayColours {
+    QColor text, background;
+};
+YearDayColours yearDayColours(PlanMark mark, bool sunday, const ColourScheme& colours);
+// The colours of bridge days and partial holidays (for the legend too).
+QColor bridgeBackground(const ColourScheme& colours);
+
+// Paints month (1..12) of the plan into area: the month's name, the weekday heads and
+// six week rows.  Used for the screen and for print.
+void paintYearMonth(QPainter& p, const QRectF& area, const YearPlan& plan, int month,
+                    const YearLook& look);
+
+class YearMonthView : public QWidget {
+    Q_OBJECT
+  public:
+    static constexpr int kRows = 6;     // week rows
+    static constexpr int kColumns = 7;  // days, Monday first
+
+    YearMonthView(std::shared_ptr<const YearPlan> plan, int month, QWidget* parent);
+
+    void setPlan(std::shared_ptr<const YearPlan> plan);
+    void setLook(const YearLook& look);
+    int month() const { return month_; }
+    // The day in a cell (row 0..5, column 0..6), 0 for an empty cell.
+    DateSerial dayOfCell(int row, int column) const;
+    QRect cellRect(int row, int column) const;
+    // «Donnerstag, 6. Mai 2027, Himmelfahrt», bridge days «…, Brückentag».
+    QString spokenName(DateSerial day) const;
+    QString monthName() const;
+
+  signals:
+    void dayActivated(tagweiser::DateSerial day);
+
+  protected:
+    void paintEvent(QPaintEvent*) override;
+    void mouseDoubleClickEvent(QMouseEvent* e) override;
+    bool event(QEvent* e) override;
+
+  private:
+    DateSerial dayAt(QPoint pos) const;
+    QString toolTipOf(DateSerial day) const;
+
+    std::shared_ptr<const YearPlan> plan_;
+    int month_;
+    YearLook look_;
+};
+
+// Makes Qt build the table interface for every YearMonthView (once per process).
+void installYearMonthAccessibility();
+
+}  // namespace tagweiser

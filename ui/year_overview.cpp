@@ -1,0 +1,192 @@
+#include "ui/year_overview.hpp"
+
+#include <QApplication>
+#include <QCoreApplication>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QGridLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLibrary>
+#include <QPushButton>
+#include <QScreen>
+#include <QStandardPaths>
+
+#include "platform/clock.hpp"
+#include "print/print_module.hpp"
+#include "ui/icons.hpp"
+#include "ui/keys.hpp"
+#include "ui/year_print.hpp"
+
+namespace tagweiser {
+namespace {
+
+QString swatch(const QColor& c) {
+    return QStringLiteral("<span style=\"background:%1\">&nbsp;&nbsp;&nbsp;&nbsp;</span>")
+        .arg(c.name());
+}
+
+}  // namespace
+
+YearOverview::YearOverview(QWidget* parent) : QWidget(parent, Qt::Window) {
+    installYearMonthAccessibility();
+    setWindowTitle(QStringLiteral("Jahresübersicht"));
+    setWindowIcon(programIcon());
+    plan_ = std::make_shared<YearPlan>(decodeDate(platform::today()).year, std::nullopt);
+
+    previous_ = new QPushButton(QIcon(arrowGlyph(true)), QString(), this);
+    previous_->setAccessibleName(QStringLiteral("Vorheriges Jahr"));
+    next_ = new QPushButton(QIcon(arrowGlyph(false)), QString(), this);
+    next_->setAccessibleName(QStringLiteral("Nächstes Jahr"));
+    title_ = new QLabel(this);
+    QFont big = title_->font();
+    big.setPointSizeF(big.pointSizeF() * 1.6);
+    big.setBold(true);
+    title_->setFont(big);
+    print_ = new QPushButton(QStringLiteral("&Drucken…"), this);
+    pdf_ = new QPushButton(QStringLiteral("Als &PDF speichern…"), this);
+    print_->setVisible(QFileInfo::exists(printModulePath()) ||
+                       QFileInfo::exists(printModulePath() + QStringLiteral(".so")));
+    for (QPushButton* b : {previous_, next_, print_, pdf_}) b->setAutoDefault(false);
+    connect(previous_, &QPushButton::clicked, this, [this] { stepYear(-1); });
+    connect(next_, &QPushButton::clicked, this, [this] { stepYear(1); });
+    connect(pdf_, &QPushButton::clicked, this, [this] { askPdf(); });
+    connect(print_, &QPushButton::clicked, this, [this] { printPage(); });
+
+    auto* top = new QHBoxLayout;
+    top->addWidget(previous_);
+    top->addWidget(title_, 1, Qt::AlignCenter);
+    top->addWidget(next_);
+    top->addSpacing(24);
+    top->addWidget(print_);
+    top->addWidget(pdf_);
+    auto* grid = new QGridLayout;
+    for (int m = 1; m <= 12; ++m) {
+        auto* view = new YearMonthView(plan_, m, this);
+        months_[static_cast<std::size_t>(m - 1)] = view;
+        grid->addWidget(view, (m - 1) / 4, (m - 1) % 4);
+        connect(view, &YearMonthView::dayActivated, this, &YearOverview::daySelected);
+    }
+    legend_ = new QLabel(this);
+    auto* layout = new QVBoxLayout(this);
+    layout->addLayout(top);
+    layout->addLayout(grid, 1);
+    layout->addWidget(legend_);
+    if (QScreen* s = QApplication::primaryScreen()) setGeometry(s->availableGeometry());
+}
+
+QString YearOverview::printModulePath() {
+    if (const QByteArray path = qgetenv("TAGWEISER_PRINT_MODULE"); !path.isEmpty())
+        return QString::fromLocal8Bit(path);
+    return QCoreApplication::applicationDirPath() + QStringLiteral("/tagweiser-print");
+}
+
+YearLook YearOverview::look() const {
+    YearLook l;
+    l.colours = ColourScheme::from(palette());
+    l.today = today_;
+    l.selected = selected_;
+    l.fontPixels = std::max(11, fontInfo().pixelSize());
+    return l;
+}
+
+void YearOverview::showYear(int year, std::optional<State> state, DateSerial today,
+                            DateSerial selected) {
+    plan_ = std::make_shared<YearPlan>(year, state);
+    today_ = today;
+    selected_ = selected;
+    refresh();
+}
+
+QString YearOverview::title() const {
+    return yearTitle(plan_->year(), plan_->holidays().state());
+}
+
+void YearOverview::refresh() {
+    title_->setText(title());
+    setWindowTitle(QStringLiteral("Jahresübersicht — ") + title());
+    const YearLook l = look();
+    for (YearMonthView* m : months_) {
+        m->setPlan(plan_);
+        m->setLook(l);
+        m->setAccessibleName(m->monthName() + QStringLiteral(" ") + QString::number(plan_->year()));
+    }
+    const ColourScheme& c = l.colours;
+    legend_->setText(
+        swatch(c.holiday) + QStringLiteral(" Feiertag &nbsp; ") +
+        QStringLiteral("<span style=\"color:%1\">Sonntag</span> &nbsp; ").arg(c.feast.name()) +
+        swatch(bridgeBackground(c)) + QStringLiteral(" Brückentag &nbsp; ") +
+        QStringLiteral("<u>teilweise Feiertag</u> (unterstrichen, farbig) &nbsp; ") +
+        QStringLiteral("<span style=\"border:1px solid %1\">heute</span> (Rahmen)")
+            .arg(c.today.name()));
+}
+
+void YearOverview::stepYear(int years) {
+    const int year = plan_->year() + years;
+    if (year < kMinYear || year > kMaxYear) return;
+    plan_ = std::make_shared<YearPlan>(year, plan_->holidays().state());
+    refresh();
+}
+
+void YearOverview::keyPressEvent(QKeyEvent* e) {
+    if (heldModifiers(e) == Qt::NoModifier) {
+        switch (e->key()) {
+            case Qt::Key_PageUp:
+                stepYear(-1);
+                return;
+            case Qt::Key_PageDown:
+                stepYear(1);
+                return;
+            case Qt::Key_Escape:
+                close();
+                return;
+            default:
+                break;
+        }
+    }
+    QWidget::keyPressEvent(e);
+}
+
+void YearOverview::changeEvent(QEvent* e) {
+    if (e->type() == QEvent::PaletteChange) refresh();
+    QWidget::changeEvent(e);
+}
+
+QString YearOverview::savePdf(const QString& path) const {
+    YearLook l = look();
+    l.colours = ColourScheme::from(QPalette(Qt::white));  // paper is light
+    return writeYearPdf(path, *plan_, l);
+}
+
+void YearOverview::askPdf() {
+    const QString suggested = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation) +
+                              QStringLiteral("/Jahr-%1.pdf").arg(plan_->year());
+    const QString path = QFileDialog::getSaveFileName(this, QStringLiteral("Als PDF speichern"),
+                                                      suggested, QStringLiteral("PDF (*.pdf)"));
+    if (path.isEmpty()) return;
+    if (const QString reason = savePdf(path); !reason.isEmpty())
+        emit failed(QStringLiteral("Konnte «%1» nicht speichern").arg(path), reason);
+}
+
+void YearOverview::printPage() {
+    QLibrary module(printModulePath());
+    const auto print = reinterpret_cast<PrintFunction>(module.resolve(kPrintFunctionName));
+    if (print == nullptr) {
+        emit failed(QStringLiteral("Drucken ist nicht möglich"), module.errorString());
+        return;
+    }
+    struct Page {
+        const YearPlan* plan;
+        YearLook look;
+    } page{plan_.get(), look()};
+    page.look.colours = ColourScheme::from(QPalette(Qt::white));
+    print(
+        this,
+        [](QPagedPaintDevice* device, void* context) {
+            const auto* p = static_cast<const Page*>(context);
+            paintYearPage(*device, *p->plan, p->look);
+        },
+        &page);
+}
+
+}  // namespace tagweiser

@@ -1,0 +1,68 @@
+// «Jahresübersicht»: the twelve months of a year Monday first with ISO weeks, the
+// public holidays of the chosen state (or the nationwide ones), partial holidays and
+// bridge days marked, today framed and the main window's day marked.  Page Up/Down and
+// two arrow buttons change the year, a double-click on a day selects it in the main
+// window, Escape closes; «Drucken…» and «Als PDF speichern…» put it on one A4 page.
+// Built only when first asked for.
+#pragma once
+
+#include <QWidget>
+#include <array>
+#include <memory>
+#include <optional>
+
+#include "calendar/year_plan.hpp"
+#include "ui/year_month.hpp"
+
+class QLabel;
+class QPushButton;
+
+namespace tagweiser {
+
+class YearOverview : public QWidget {
+    Q_OBJECT
+  public:
+    explicit YearOverview(QWidget* parent = nullptr);
+
+    // Shows year for the state; today is framed and selected marked.
+    void showYear(int year, std::optional<State> state, DateSerial today, DateSerial selected);
+    int year() const { return plan_->year(); }
+    QString title() const;
+    YearMonthView* month(int number) const {
+        return months_.at(static_cast<std::size_t>(number - 1));
+    }
+    QPushButton* previousButton() const { return previous_; }
+    QPushButton* nextButton() const { return next_; }
+    QPushButton* printButton() const { return print_; }
+    QPushButton* pdfButton() const { return pdf_; }
+
+    // Writes the page to path; the German reason when it failed.
+    QString savePdf(const QString& path) const;
+    // Where the print module is: beside the program (TAGWEISER_PRINT_MODULE for tests).
+    static QString printModulePath();
+
+  signals:
+    void daySelected(tagweiser::DateSerial day);
+    // An error to show in the program's error box.
+    void failed(const QString& message, const QString& reason);
+
+  protected:
+    void keyPressEvent(QKeyEvent* e) override;
+    void changeEvent(QEvent* e) override;
+
+  private:
+    void stepYear(int years);
+    void refresh();
+    void askPdf();
+    void printPage();
+    YearLook look() const;
+
+    std::shared_ptr<const YearPlan> plan_;
+    DateSerial today_ = 0, selected_ = 0;
+    QLabel* title_;
+    QLabel* legend_;
+    QPushButton *previous_, *next_, *print_, *pdf_;
+    std::array<YearMonthView*, 12> months_{};
+};
+
+}  // namespace tagweiser

@@ -1,0 +1,30 @@
+// The year overview as one A4 landscape page: the title with year and state, the twelve
+// months, the legend and the list of holidays and bridge days.  Text stays text, so the
+// PDF can be searched and copied from.
+#pragma once
+
+#include <QString>
+#include <optional>
+
+#include "calendar/year_plan.hpp"
+
+class QPagedPaintDevice;
+class QPainter;
+class QRectF;
+
+namespace tagweiser {
+
+struct YearLook;
+
+// «Jahr 2027 — Bayern», «Jahr 2027 — bundesweit».
+QString yearTitle(int year, std::optional<State> state);
+
+// Paints the page into the device's page rectangle (in its own units).
+void paintYearPage(QPagedPaintDevice& device, const YearPlan& plan, const YearLook& look);
+
+// Writes the page as a PDF, completely or not at all: into a temporary file beside path,
+// renamed over it at the end.  Returns an empty string, or the German reason it failed
+// (the file at path is then as it was).
+QString writeYearPdf(const QString& path, const YearPlan& plan, const YearLook& look);
+
+}  // namespace tagweiser
