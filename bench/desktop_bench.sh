@@ -336,3 +336,6 @@ KEYS=200 bash "$here/key_cost.sh" "$build" | tail -n +2
 # The tray icon's redraw when the week changes (WeekInTrayIcon).
 echo
 QT_QPA_PLATFORM=offscreen "$build/bench/week_icon_bench"
+
+# The year overview: open to painted, and --year --pdf beside the window's cold start.
+QT_QPA_PLATFORM=offscreen "$build/bench/year_overview_bench"
