@@ -9,11 +9,14 @@ _tagweiser() {
         --autostart)
             mapfile -t COMPREPLY < <(compgen -W "on off" -- "$cur")
             return ;;
+        --pdf)
+            mapfile -t COMPREPLY < <(compgen -f -- "$cur")
+            return ;;
         --feasts|--easter|--ics|--from|--to|--bridge-days|--year|--month|--week|--date|--format)
             return ;;  # a value of the user's own
     esac
     mapfile -t COMPREPLY < <(compgen -W "--tray --feasts --easter --week --format --date --today
-        --ics --from --to --regional --state --bridge-days --month --year --autostart --help
+        --ics --from --to --regional --state --bridge-days --month --year --pdf --autostart --help
         --version" -- "$cur")
 }
 complete -F _tagweiser tagweiser

@@ -54,16 +54,22 @@ bool handOver(bool started, int fd, const QByteArray& text) {
 // Starts a program in a session of its own with input on its standard input and, when
 // output is not -1, output on its standard output (posix_spawn: no copy of this
 // process's memory is made); a program named without a path is looked up in PATH.
-// Of the other descriptors it has only standard error and the inherited ones, as 3, 4
-// and on: it may outlive this program by hours and must not hold open what this one
-// was given (a pipe a shell waits on to close, say).  False when it could not start.
+// Standard error (and standard output when not given) is /dev/null, and of the other
+// descriptors it has only the inherited ones, as 3, 4 and on: it may outlive this
+// program by hours and must not hold open what this one was given (a pipe a shell
+// waits on to close: «x=$(tagweiser 2>&1)» would not end).  False when it could not
+// start.
 bool spawnInOwnSession(const char* program, char* const argv[], int input, int output, pid_t* pid,
                        const std::vector<int>& inherited = {}) {
     posix_spawn_file_actions_t actions;
     posix_spawnattr_t attributes;
     posix_spawn_file_actions_init(&actions);
     posix_spawn_file_actions_adddup2(&actions, input, 0);
-    if (output != -1) posix_spawn_file_actions_adddup2(&actions, output, 1);
+    if (output != -1)
+        posix_spawn_file_actions_adddup2(&actions, output, 1);
+    else
+        posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
+    posix_spawn_file_actions_addopen(&actions, 2, "/dev/null", O_WRONLY, 0);
     // First above all of them, then down to 3, 4, ...: no descriptor is overwritten
     // before it is moved.
     int above = 2;

@@ -8,11 +8,14 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QVBoxLayout>
+#include <algorithm>
 
 #include "platform/qt_text.hpp"
 
 namespace tagweiser {
 namespace {
+
+constexpr int kPreviewWidth = 320;
 
 // The letters of the copy pattern, as a small table under the field.
 const char* const kPatternHelp =
@@ -40,6 +43,10 @@ SettingsDialog::SettingsDialog(const UserSettings& current, LocaleData locale, D
     preview_ = new QLabel(this);
     preview_->setTextFormat(Qt::PlainText);
     preview_->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    // A long pattern's preview is cut with «…» (the whole text is its tooltip): the
+    // dialog keeps its width, and OK stays on the screen.
+    preview_->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+    preview_->setMinimumWidth(kPreviewWidth);
     auto* help = new QLabel(QString::fromUtf8(kPatternHelp), this);
     help->setTextFormat(Qt::RichText);
 
@@ -93,7 +100,11 @@ SettingsDialog::SettingsDialog(const UserSettings& current, LocaleData locale, D
 }
 
 void SettingsDialog::showPreview() {
-    preview_->setText(toQString(formatDate(toStdString(settings().pattern), date_, locale_)));
+    const QString full = toQString(formatDate(toStdString(settings().pattern), date_, locale_));
+    const QString shown = preview_->fontMetrics().elidedText(
+        full, Qt::ElideRight, std::max(preview_->width(), kPreviewWidth));
+    preview_->setText(shown);
+    preview_->setToolTip(shown == full ? QString() : full);
 }
 
 UserSettings SettingsDialog::settings() const {

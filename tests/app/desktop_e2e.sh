@@ -57,9 +57,26 @@ check "one helper serves the clipboard" '[[ $(helpers | wc -l) == 1 ]]'
 fds=$(ls "/proc/$(helpers)/fd" 2>/dev/null | sort -n | tr '\n' ' ')
 check "the helper holds only its own descriptors and the zone watch: $fds" \
     '[[ $fds == "0 1 2 3 " && $(readlink "/proc/$(helpers)/fd/3") == anon_inode:inotify ]]'
+# Its standard error is not the caller's: «x=$(tagweiser 2>&1)» ends with the program.
+check "the helper's standard error is /dev/null: $(readlink "/proc/$(helpers)/fd/2")" \
+    '[[ $(readlink "/proc/$(helpers)/fd/2") == /dev/null ]]'
 copy_elsewhere
 xsession_wait 5 no_helpers && ok || fail "helper lingers after another copy"
 check "the other program's text is there" '[[ $(xclip -o -selection clipboard 2>/dev/null) == "von anderswo" ]]'
+
+# 1a. The caller reads the program's output through a pipe (x=$(tagweiser 2>&1)): the
+# pipe closes when the program ends, though the helper serves the copied text on.
+( "$bin" 2>&1 | cat >"$XSESSION_DIR/piped.out"; echo done >"$XSESSION_DIR/piped.done" ) &
+xsession_track $!
+xsession_wait 15 xdotool search --onlyvisible --name "$title" || fail "piped: no window"
+win=$(xdotool search --onlyvisible --name "$title" | head -n 1)
+xdotool windowactivate --sync "$win" 2>/dev/null
+xsession_wait 5 xsession_has_focus "$win"
+xdotool key Return
+eventually "the caller's pipe closes after the end" '[[ -s $XSESSION_DIR/piped.done ]]'
+check "the text is served after the pipe closed" '[[ $(xclip -o -selection clipboard 2>/dev/null) == "Freitag, 15.03.2024" ]]'
+copy_elsewhere
+xsession_wait 5 no_helpers || fail "helper lingers after another copy (piped)"
 
 # 1b. A helper that starts slowly (a loaded machine) still gets the text: the program
 # waits until the helper owns the clipboard instead of giving up after a deadline.

@@ -235,6 +235,28 @@ class SettingsTest : public QObject {
         QCOMPARE(d.preview()->text(), preview);
     }
 
+    // A very long pattern: the preview is cut with «…» and the dialog keeps a width that
+    // fits the screen, so OK stays on it; the whole preview is the tooltip.
+    void longPatternKeepsTheDialogOnTheScreen() {
+        SettingsDialog d(UserSettings{"d", std::nullopt, false, true}, LocaleData::german(),
+                         day(2024, 10, 31));
+        d.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&d));
+        const int before = d.width();
+        for (const int length : {84, 100000}) {
+            d.patternEdit()->setText(QLatin1Char('"') + QString(length, QLatin1Char('x')) +
+                                     QLatin1Char('"'));
+            QApplication::processEvents();
+            QVERIFY2(d.sizeHint().width() <= before + 40,
+                     qPrintable(QString::number(d.sizeHint().width())));
+            QVERIFY2(d.preview()->text().endsWith(QChar(0x2026)),
+                     qPrintable(d.preview()->text().left(100)));
+            const QString tip = d.preview()->toolTip();  // (a line edit holds 32,767 characters)
+            QVERIFY(tip.size() >= std::min(length, 32000) &&
+                    tip.count(QLatin1Char('x')) == tip.size());
+        }
+    }
+
     // OK writes both values and keeps every other byte of the file; the window follows
     // at once.
     void okSavesAndApplies() {
