@@ -23,9 +23,11 @@ class DayChangeWatch : public QObject {
     void arm();
     void fired();
     void watchTimeZone();
+    bool zoneMayHaveChanged();
 
-    int timer_ = -1;      // timerfd on the real-time clock (Linux)
-    int zoneWatch_ = -1;  // inotify on /etc/localtime (Linux)
+    int timer_ = -1;        // timerfd on the real-time clock (Linux)
+    int zoneWatch_ = -1;    // inotify on /etc/localtime (Linux)
+    int folderWatch_ = -1;  // and on /etc, for a localtime created or moved in
     QSocketNotifier* timerNotifier_ = nullptr;
     QSocketNotifier* zoneNotifier_ = nullptr;
     QTimer* fallback_ = nullptr;  // without a timerfd: a single-shot timer to midnight

@@ -6,6 +6,7 @@
 #include <QSocketNotifier>
 #include <QTimer>
 #include <algorithm>
+#include <cstring>
 #include <ctime>
 
 #include "platform/clock.hpp"
@@ -24,14 +25,16 @@ DayChangeWatch::DayChangeWatch(QObject* parent) : QObject(parent) {
     if (zoneWatch_ >= 0) {
         zoneNotifier_ = new QSocketNotifier(zoneWatch_, QSocketNotifier::Read, this);
         connect(zoneNotifier_, &QSocketNotifier::activated, this, [this] {
-            alignas(inotify_event) char buf[4096];
-            while (::read(zoneWatch_, buf, sizeof buf) > 0) {
-            }
+            if (!zoneMayHaveChanged()) return;
             ::tzset();
             watchTimeZone();  // the link is replaced, not changed: watch the new one
             arm();
             emit dayMayHaveChanged();
         });
+        // The folder too, for a localtime that is created or moved in: after it was
+        // removed (or missing at the start) a watch on the file alone is lost for good.
+        folderWatch_ =
+            ::inotify_add_watch(zoneWatch_, "/etc", IN_CREATE | IN_MOVED_TO | IN_ONLYDIR);
         watchTimeZone();
     }
     if (timer_ < 0) {  // no timerfd (a sandbox may refuse it): a timer to midnight
@@ -46,6 +49,25 @@ DayChangeWatch::DayChangeWatch(QObject* parent) : QObject(parent) {
 DayChangeWatch::~DayChangeWatch() {
     if (timer_ >= 0) ::close(timer_);
     closeLate(zoneWatch_);  // its close waits for the kernel: not at the program's end
+}
+
+// Reads the queued events; whether one of them is about /etc/localtime (the folder
+// also reports every other file created in it).
+bool DayChangeWatch::zoneMayHaveChanged() {
+    alignas(inotify_event) char buf[4096];
+    bool zone = false;
+    ssize_t n = 0;
+    while ((n = ::read(zoneWatch_, buf, sizeof buf)) > 0) {
+        for (ssize_t at = 0; at + static_cast<ssize_t>(sizeof(inotify_event)) <= n;) {
+            inotify_event event{};
+            std::memcpy(&event, buf + at, sizeof event);
+            const char* name = buf + at + sizeof(inotify_event);
+            if (event.wd != folderWatch_ || (event.len > 0 && std::strcmp(name, "localtime") == 0))
+                zone = true;
+            at += static_cast<ssize_t>(sizeof(inotify_event) + event.len);
+        }
+    }
+    return zone;
 }
 
 // Not const: it adds a watch to the inotify descriptor, though no member changes.

@@ -19,6 +19,10 @@ DayChangeWatch::~DayChangeWatch() = default;
 
 void DayChangeWatch::watchTimeZone() {}
 
+bool DayChangeWatch::zoneMayHaveChanged() {
+    return false;
+}
+
 void DayChangeWatch::arm() {
     fallback_->start(
         static_cast<int>(std::min<std::int64_t>(msUntilNextMidnight(), 24LL * 3600 * 1000)));
