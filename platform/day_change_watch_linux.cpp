@@ -52,8 +52,9 @@ DayChangeWatch::~DayChangeWatch() {
 }
 
 // Reads the queued events; whether one of them is about /etc/localtime (the folder
-// also reports every other file created in it).
-bool DayChangeWatch::zoneMayHaveChanged() {
+// also reports every other file created in it).  Not const: it empties the descriptor's
+// queue, though no member changes.
+bool DayChangeWatch::zoneMayHaveChanged() {  // NOLINT(readability-make-member-function-const)
     alignas(inotify_event) char buf[4096];
     bool zone = false;
     ssize_t n = 0;

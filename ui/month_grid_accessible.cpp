@@ -8,6 +8,7 @@
 #include <memory>
 
 #include "ui/month_grid.hpp"
+#include "ui/table_accessible.hpp"
 
 namespace tagweiser {
 namespace {
@@ -97,7 +98,7 @@ class CellAccessible : public QAccessibleInterface, public QAccessibleTableCellI
     int column_, row_;
 };
 
-class MonthGridAccessible : public QAccessibleWidget, public QAccessibleTableInterface {
+class MonthGridAccessible : public QAccessibleWidget, public DayTableInterface {
   public:
     explicit MonthGridAccessible(MonthGrid* grid) : QAccessibleWidget(grid, QAccessible::Table) {}
     ~MonthGridAccessible() override {
@@ -139,8 +140,6 @@ class MonthGridAccessible : public QAccessibleWidget, public QAccessibleTableInt
     }
 
     // The table: six week rows below the header.
-    QAccessibleInterface* caption() const override { return nullptr; }
-    QAccessibleInterface* summary() const override { return nullptr; }
     QAccessibleInterface* cellAt(int row, int column) const override {
         if (row < 0 || row >= MonthGrid::kRows - 1 || column < 0 || column >= MonthGrid::kColumns)
             return nullptr;
@@ -151,20 +150,8 @@ class MonthGridAccessible : public QAccessibleWidget, public QAccessibleTableInt
         return {child(grid()->selectedChildIndex())};
     }
     QString columnDescription(int column) const override { return grid()->headerName(column); }
-    QString rowDescription(int) const override { return {}; }
     int columnCount() const override { return MonthGrid::kColumns; }
     int rowCount() const override { return MonthGrid::kRows - 1; }
-    int selectedColumnCount() const override { return 0; }
-    int selectedRowCount() const override { return 0; }
-    QList<int> selectedColumns() const override { return {}; }
-    QList<int> selectedRows() const override { return {}; }
-    bool isColumnSelected(int) const override { return false; }
-    bool isRowSelected(int) const override { return false; }
-    bool selectRow(int) override { return false; }
-    bool selectColumn(int) override { return false; }
-    bool unselectRow(int) override { return false; }
-    bool unselectColumn(int) override { return false; }
-    void modelChange(QAccessibleTableModelChangeEvent*) override {}
 
   private:
     MonthGrid* grid() const { return static_cast<MonthGrid*>(widget()); }

@@ -14,6 +14,7 @@
 #include "date/iso8601.hpp"
 #include "platform/qt_text.hpp"
 #include "ui/classic_style.hpp"
+#include "ui/table_accessible.hpp"
 
 namespace tagweiser {
 namespace {
@@ -262,7 +263,7 @@ class YearCellAccessible : public QAccessibleInterface, public QAccessibleTableC
 
 constexpr int kCells = YearMonthView::kRows * YearMonthView::kColumns;
 
-class YearMonthAccessible : public QAccessibleWidget, public QAccessibleTableInterface {
+class YearMonthAccessible : public QAccessibleWidget, public DayTableInterface {
   public:
     explicit YearMonthAccessible(YearMonthView* view)
         : QAccessibleWidget(view, QAccessible::Table) {}
@@ -298,8 +299,6 @@ class YearMonthAccessible : public QAccessibleWidget, public QAccessibleTableInt
             return static_cast<QAccessibleTableInterface*>(this);
         return QAccessibleWidget::interface_cast(type);
     }
-    QAccessibleInterface* caption() const override { return nullptr; }
-    QAccessibleInterface* summary() const override { return nullptr; }
     QAccessibleInterface* cellAt(int row, int column) const override {
         if (row < 0 || row >= YearMonthView::kRows || column < 0 ||
             column >= YearMonthView::kColumns)
@@ -311,20 +310,8 @@ class YearMonthAccessible : public QAccessibleWidget, public QAccessibleTableInt
     QString columnDescription(int column) const override {
         return QString::fromLatin1(kHeads[static_cast<std::size_t>(column)]);
     }
-    QString rowDescription(int) const override { return {}; }
     int columnCount() const override { return YearMonthView::kColumns; }
     int rowCount() const override { return YearMonthView::kRows; }
-    int selectedColumnCount() const override { return 0; }
-    int selectedRowCount() const override { return 0; }
-    QList<int> selectedColumns() const override { return {}; }
-    QList<int> selectedRows() const override { return {}; }
-    bool isColumnSelected(int) const override { return false; }
-    bool isRowSelected(int) const override { return false; }
-    bool selectRow(int) override { return false; }
-    bool selectColumn(int) override { return false; }
-    bool unselectRow(int) override { return false; }
-    bool unselectColumn(int) override { return false; }
-    void modelChange(QAccessibleTableModelChangeEvent*) override {}
 
   private:
     YearMonthView* view() const { return static_cast<YearMonthView*>(widget()); }

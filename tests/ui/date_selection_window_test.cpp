@@ -9,6 +9,7 @@
 #include <QTimer>
 #include <QtTest>
 
+#include "tests/support/dark_palette.hpp"
 #include "tests/support/error_box_catcher.hpp"
 #include "tests/support/repaint_check.hpp"
 #include "ui/classic_style.hpp"
@@ -19,6 +20,7 @@
 #include "ui/text_label.hpp"
 
 using namespace tagweiser;
+using tagweiser::testing::darkPalette;
 using tagweiser::testing::deliverRepaints;
 using tagweiser::testing::ErrorBoxCatcher;
 using tagweiser::testing::screenDiffersFromWholePaint;
@@ -51,19 +53,6 @@ class KeyRecorder : public QObject {
   private:
     QObject* window_;
 };
-
-// A dark palette as KDE's Breeze Dark and Adwaita dark give it.
-QPalette darkPalette() {
-    QPalette p;
-    for (const auto role : {QPalette::Window, QPalette::Button})
-        p.setColor(role, QColor(0x20, 0x20, 0x20));
-    p.setColor(QPalette::Base, QColor(0x10, 0x10, 0x10));
-    for (const auto role :
-         {QPalette::WindowText, QPalette::ButtonText, QPalette::Text, QPalette::HighlightedText})
-        p.setColor(role, QColor(0xfc, 0xfc, 0xfc));
-    p.setColor(QPalette::Highlight, QColor(0x3d, 0xae, 0xe9));
-    return p;
-}
 
 }  // namespace
 

@@ -10,6 +10,7 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include "tests/support/dark_palette.hpp"
 #include "tests/support/main_window_fixture.hpp"
 #include "ui/main_window.hpp"
 #include "ui/month_grid.hpp"
@@ -30,16 +31,6 @@ QPoint centreOfDay(YearMonthView* view, DateSerial d) {
         for (int col = 0; col < YearMonthView::kColumns; ++col)
             if (view->dayOfCell(row, col) == d) return view->cellRect(row, col).center();
     return {};
-}
-
-// A dark palette as KDE's Breeze Dark gives it.
-QPalette darkPalette() {
-    QPalette p;
-    for (const auto role : {QPalette::Window, QPalette::Button, QPalette::Base})
-        p.setColor(role, QColor(0x20, 0x20, 0x20));
-    for (const auto role : {QPalette::WindowText, QPalette::ButtonText, QPalette::Text})
-        p.setColor(role, QColor(0xee, 0xee, 0xee));
-    return p;
 }
 
 }  // namespace
