@@ -46,6 +46,14 @@ int main(int argc, char** argv) {
     platform::InstanceStart instance = platform::joinOrStartInstance(
         request.tray ? platform::InstanceRequest::Tray : platform::InstanceRequest::Show);
     if (instance.passed) return cli::kExitOk;
+    if (instance.unanswered) {
+        // Never an exit 0 without a window, and no second instance beside a living one.
+        std::fputs(
+            "tagweiser: das laufende Tagweiser antwortet nicht (angehalten oder "
+            "hängend); es wurde kein Fenster geöffnet\n",
+            stderr);
+        return cli::kExitFailed;
+    }
     std::vector<std::string> more;
     if (instance.server) {
         const auto [listening, lock] = instance.server->release();

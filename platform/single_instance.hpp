@@ -36,8 +36,19 @@ class InstanceServer {
     // Takes on descriptors released by the process that started this one; nullopt when
     // they are not a listening socket and an open file.
     static std::optional<InstanceServer> adopt(int listening, int runLock);
-    // Takes one waiting request and answers it; nullopt when none was readable.
-    std::optional<InstanceRequest> take();
+    // Takes a waiting connection off the socket, without waiting: its descriptor (for
+    // the event loop to watch), or -1.
+    int accept();
+    // A connection's request once its byte has come: answered, and the connection closed
+    // (done).  Not done: nothing to read yet, the connection stays open.  Never waits, so
+    // a client that sends nothing cannot hold up the window.
+    struct Read {
+        bool done = false;
+        std::optional<InstanceRequest> request;
+    };
+    static Read readRequest(int connection);
+    // Closes a connection that sent nothing in time.
+    static void drop(int connection);
 
   private:
     int listening_;
@@ -46,12 +57,14 @@ class InstanceServer {
 
 struct InstanceStart {
     bool passed = false;                   // a running instance took the request
+    bool unanswered = false;               // one runs but does not answer (stopped, hung)
     std::optional<InstanceServer> server;  // otherwise: this process is the instance
 };
 
 // Hands request to the running instance, or makes this process the instance.  Without a
 // usable runtime folder neither happens (passed false, no server): the program simply
-// runs on its own.
+// runs on its own.  Every wait has a limit: a running instance that does not take the
+// connection or answer in time, or a start lock held for longer, is «unanswered».
 InstanceStart joinOrStartInstance(InstanceRequest request);
 
 // The socket's path for the current user and display.

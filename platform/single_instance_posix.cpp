@@ -15,7 +15,10 @@ namespace tagweiser::platform {
 namespace {
 
 // How long a second start waits for the running instance's answer.
-constexpr int kAnswerMilliseconds = 5000;
+constexpr int kAnswerMilliseconds = 3000;
+// How long a start waits for another start to finish (it holds the start lock for at
+// most one connect and one answer).
+constexpr int kStartLockMilliseconds = 5000;
 
 // The user's own runtime folder: $XDG_RUNTIME_DIR, else /tmp/tagweiser-UID, which must
 // be a folder of the user's that nobody else can enter.
@@ -53,31 +56,45 @@ bool fillAddress(sockaddr_un& address, const std::string& path) {
     return true;
 }
 
-// Connects to a running instance; -1 when none answers.
+// Connects to a running instance without waiting: the socket, -1 when none listens,
+// -2 when one listens but takes no more connections (its queue is full: it hangs).
 int connectTo(const std::string& path) {
     sockaddr_un address{};
     if (!fillAddress(address, path)) return -1;
-    const int fd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    const int fd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0);
     if (fd < 0) return -1;
     if (::connect(fd, reinterpret_cast<const sockaddr*>(&address), sizeof address) != 0) {
+        const int error = errno;
         ::close(fd);
-        return -1;
+        return error == EAGAIN ? -2 : -1;
     }
     return fd;
 }
 
+// Sends the request and waits a limited time for the answer.
 bool pass(int fd, InstanceRequest request) {
     const char byte = static_cast<char>(request);
     bool answered = false;
     if (::send(fd, &byte, 1, MSG_NOSIGNAL) == 1) {
         pollfd p{fd, POLLIN, 0};
         char answer = 0;
-        answered = ::poll(&p, 1, kAnswerMilliseconds) == 1 && ::recv(fd, &answer, 1, 0) == 1;
+        int ready = 0;
+        while ((ready = ::poll(&p, 1, kAnswerMilliseconds)) < 0 && errno == EINTR) {
+        }
+        answered = ready == 1 && ::recv(fd, &answer, 1, MSG_DONTWAIT) == 1;
     }
     ::close(fd);
-    // A running instance that does not answer in time still runs: no second window.
-    (void)answered;
-    return true;
+    return answered;
+}
+
+// Takes the start lock, waiting at most kStartLockMilliseconds.
+bool lockWithLimit(int fd) {
+    for (int waited = 0; waited <= kStartLockMilliseconds; waited += 20) {
+        if (::flock(fd, LOCK_EX | LOCK_NB) == 0) return true;
+        if (errno != EWOULDBLOCK && errno != EINTR) return false;
+        ::poll(nullptr, 0, 20);
+    }
+    return false;
 }
 
 int listenOn(const std::string& path) {
@@ -108,11 +125,17 @@ InstanceStart joinOrStartInstance(InstanceRequest request) {
     // first listens, then finds it.
     const int startLock = openLock(socketPath + ".start");
     if (startLock < 0) return {};
-    while (::flock(startLock, LOCK_EX) != 0 && errno == EINTR) {
-    }
     InstanceStart result;
+    if (!lockWithLimit(startLock)) {
+        ::close(startLock);
+        result.unanswered = true;
+        return result;
+    }
     if (const int fd = connectTo(socketPath); fd >= 0) {
         result.passed = pass(fd, request);
+        result.unanswered = !result.passed;
+    } else if (fd == -2) {
+        result.unanswered = true;
     } else if (const int runLock = openLock(socketPath + ".run"); runLock >= 0) {
         // Held for the program's life: nobody replaces the socket of a living instance.
         if (::flock(runLock, LOCK_EX | LOCK_NB) == 0) {
@@ -153,21 +176,27 @@ std::optional<InstanceServer> InstanceServer::adopt(int listening, int runLock) 
 }
 
 // Not const: it takes a connection off the socket, though no member changes.
-std::optional<InstanceRequest>
-InstanceServer::take() {  // NOLINT(readability-make-member-function-const)
-    const int fd = ::accept4(listening_, nullptr, nullptr, SOCK_CLOEXEC);
-    if (fd < 0) return std::nullopt;
-    pollfd p{fd, POLLIN, 0};
+int InstanceServer::accept() {  // NOLINT(readability-make-member-function-const)
+    return ::accept4(listening_, nullptr, nullptr, SOCK_CLOEXEC | SOCK_NONBLOCK);
+}
+
+InstanceServer::Read InstanceServer::readRequest(int connection) {
     char byte = 0;
-    std::optional<InstanceRequest> request;
-    if (::poll(&p, 1, 1000) == 1 && ::recv(fd, &byte, 1, 0) == 1) {
-        if (byte == static_cast<char>(InstanceRequest::Show)) request = InstanceRequest::Show;
-        if (byte == static_cast<char>(InstanceRequest::Tray)) request = InstanceRequest::Tray;
+    const ssize_t n = ::recv(connection, &byte, 1, MSG_DONTWAIT);
+    if (n < 0 && (errno == EAGAIN || errno == EINTR)) return {};
+    Read read{true, std::nullopt};
+    if (n == 1) {
+        if (byte == static_cast<char>(InstanceRequest::Show)) read.request = InstanceRequest::Show;
+        if (byte == static_cast<char>(InstanceRequest::Tray)) read.request = InstanceRequest::Tray;
+        const char answer = '1';
+        (void)!::send(connection, &answer, 1, MSG_NOSIGNAL | MSG_DONTWAIT);
     }
-    const char answer = '1';
-    (void)!::send(fd, &answer, 1, MSG_NOSIGNAL);
-    ::close(fd);
-    return request;
+    ::close(connection);
+    return read;
+}
+
+void InstanceServer::drop(int connection) {
+    ::close(connection);
 }
 
 }  // namespace tagweiser::platform

@@ -16,8 +16,12 @@ std::pair<int, int> InstanceServer::release() {
 std::optional<InstanceServer> InstanceServer::adopt(int, int) {
     return std::nullopt;
 }
-std::optional<InstanceRequest> InstanceServer::take() {
-    return std::nullopt;
+int InstanceServer::accept() {
+    return -1;
 }
+InstanceServer::Read InstanceServer::readRequest(int) {
+    return {true, std::nullopt};
+}
+void InstanceServer::drop(int) {}
 
 }  // namespace tagweiser::platform

@@ -352,6 +352,33 @@ timeout 10 "$bin" --tray
 check "second --tray exits 0" '[[ $? == 0 ]]'
 check "second --tray adds no window" '[[ $(windows) == 1 ]]'
 check "the command line answers itself" '[[ $("$bin" --week 2024-03-08) == 10 ]]'
+# Silent clients (connected, sending nothing) do not hold up the window: a key still
+# answers at once, and a real second start is still served.
+sock=$(ls "$XDG_RUNTIME_DIR"/tagweiser-*.sock 2>/dev/null | head -n 1)
+silent=()
+for _ in 1 2 3 4 5 6 7 8 9; do
+    /usr/bin/python3 -c 'import socket, sys, time; s = socket.socket(socket.AF_UNIX); s.connect(sys.argv[1]); time.sleep(30)' "$sock" &
+    silent+=($!)
+    xsession_track $!
+done
+xdotool key Down ctrl+c
+eventually "nine silent clients: the window answers keys" '[[ $(xclip -o -selection clipboard 2>/dev/null) == "Freitag, 15. März 2024" ]]'
+timeout 10 "$bin" --tray
+check "nine silent clients: a second start is still served" '[[ $? == 0 ]]'
+kill "${silent[@]}" 2>/dev/null
+# A stopped instance: a later start says so in German and exits 1 within its limits,
+# never 0 without a window; twelve of them do not block each other for good.
+kill -STOP "$first_pid"
+for i in $(seq 12); do
+    err=$(timeout 20 "$bin" 2>&1)
+    status=$?
+    [[ $status == 1 && $err == *"antwortet nicht"* ]] || { fail "stopped instance, start $i: status $status, «$err»"; break; }
+done
+[[ $i == 12 && $status == 1 ]] && ok
+check "no second window beside the stopped one" '[[ $(windows) -le 1 ]]'
+kill -CONT "$first_pid"
+timeout 10 "$bin" --tray
+check "continued: a start is served again" '[[ $? == 0 ]]'
 kill -9 "$first_pid"
 wait "$first_pid" 2>/dev/null
 start_app && ok || fail "a killed instance blocks the next start"
