@@ -37,12 +37,16 @@ xsession_start() {
     for a in "$@"; do
         case $a in tray) want_tray=1 ;; clipboard) want_clip=1 ;; esac
     done
-    for n in $(seq 90 190); do
-        [[ -e /tmp/.X11-unix/X$n || -e /tmp/.X$n-lock ]] || break
-    done
-    export DISPLAY=:$n
-    Xvfb "$DISPLAY" -screen 0 1024x768x24 -nolisten tcp >"$XSESSION_DIR/xvfb.log" 2>&1 &
+    # Xvfb picks a free display itself and says which (-displayfd): two sessions
+    # started at the same moment cannot take the same number.
+    : >"$XSESSION_DIR/display"
+    Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$XSESSION_DIR/display" \
+        >"$XSESSION_DIR/xvfb.log" 2>&1 &
     xsession_track $!
+    xsession_wait 10 test -s "$XSESSION_DIR/display" || {
+        echo "Xvfb did not start"; cat "$XSESSION_DIR/xvfb.log"; return 1; }
+    n=$(head -n 1 "$XSESSION_DIR/display")
+    export DISPLAY=:$n
     xsession_wait 10 xdpyinfo || { echo "Xvfb did not start"; cat "$XSESSION_DIR/xvfb.log"; return 1; }
     openbox --sm-disable >"$XSESSION_DIR/openbox.log" 2>&1 &
     xsession_track $!
