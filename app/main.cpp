@@ -54,6 +54,9 @@ int main(int argc, char** argv) {
             stderr);
         return cli::kExitFailed;
     }
+    if (!instance.problem.empty())
+        std::fprintf(stderr, "tagweiser: ohne Einzelinstanz gestartet: %s\n",
+                     instance.problem.c_str());
     std::vector<std::string> more;
     if (instance.server) {
         const auto [listening, lock] = instance.server->release();

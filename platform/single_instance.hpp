@@ -56,8 +56,9 @@ class InstanceServer {
 };
 
 struct InstanceStart {
-    bool passed = false;                   // a running instance took the request
-    bool unanswered = false;               // one runs but does not answer (stopped, hung)
+    bool passed = false;      // a running instance took the request
+    bool unanswered = false;  // one runs but does not answer (stopped, hung)
+    std::string problem;      // why there is no single instance, in German; empty: none
     std::optional<InstanceServer> server;  // otherwise: this process is the instance
 };
 

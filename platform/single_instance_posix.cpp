@@ -20,25 +20,43 @@ constexpr int kAnswerMilliseconds = 3000;
 // most one connect and one answer).
 constexpr int kStartLockMilliseconds = 5000;
 
-// The user's own runtime folder: $XDG_RUNTIME_DIR, else /tmp/tagweiser-UID, which must
-// be a folder of the user's that nobody else can enter.
-std::string runtimeFolder() {
-    if (const char* xdg = std::getenv("XDG_RUNTIME_DIR"); xdg != nullptr && xdg[0] == '/')
-        return xdg;
-    std::string dir = "/tmp/tagweiser-" + std::to_string(::getuid());
-    ::mkdir(dir.c_str(), 0700);
+// A folder of the user's that nobody else can enter (the XDG base directory rules
+// promise that of $XDG_RUNTIME_DIR; su, containers and broken sessions may set it to
+// /tmp).
+bool isPrivateFolder(const std::string& dir) {
     struct stat st {};
-    if (::lstat(dir.c_str(), &st) != 0 || !S_ISDIR(st.st_mode) || st.st_uid != ::getuid() ||
-        (st.st_mode & 077) != 0)
-        return {};
-    return dir;
+    return ::lstat(dir.c_str(), &st) == 0 && S_ISDIR(st.st_mode) && st.st_uid == ::getuid() &&
+           (st.st_mode & 077) == 0;
 }
 
-// The display the window would open on, as part of a file name.
+std::string fallbackFolder() {
+    std::string dir = "/tmp/tagweiser-" + std::to_string(::getuid());
+    ::mkdir(dir.c_str(), 0700);
+    return isPrivateFolder(dir) ? dir : std::string();
+}
+
+// The user's own runtime folder: $XDG_RUNTIME_DIR when it is private, else
+// /tmp/tagweiser-UID when that is; empty when neither is.
+std::string runtimeFolder() {
+    if (const char* xdg = std::getenv("XDG_RUNTIME_DIR");
+        xdg != nullptr && xdg[0] == '/' && isPrivateFolder(xdg))
+        return xdg;
+    return fallbackFolder();
+}
+
+// The display the window would open on, as part of a file name: for X11 the host and
+// display number (":71" and ":71.0" are the same display; the screen does not matter).
 std::string displayName() {
-    const char* d = std::getenv("WAYLAND_DISPLAY");
-    if (d == nullptr || *d == '\0') d = std::getenv("DISPLAY");
+    const char* wayland = std::getenv("WAYLAND_DISPLAY");
+    const bool isWayland = wayland != nullptr && *wayland != '\0';
+    const char* d = isWayland ? wayland : std::getenv("DISPLAY");
     std::string name = d != nullptr && *d != '\0' ? d : "default";
+    if (!isWayland) {
+        const std::size_t colon = name.rfind(':');
+        if (const std::size_t dot = name.find('.', colon == std::string::npos ? 0 : colon);
+            colon != std::string::npos && dot != std::string::npos)
+            name.erase(dot);
+    }
     for (char& c : name)
         if (c == '/' || c == ':') c = '_';
     return name;
@@ -69,6 +87,14 @@ int connectTo(const std::string& path) {
         return error == EAGAIN ? -2 : -1;
     }
     return fd;
+}
+
+// Whether the socket's other end is a process of this user (SO_PEERCRED): an answer
+// from anybody else is not believed.
+bool peerIsThisUser(int fd) {
+    ucred peer{};
+    socklen_t size = sizeof peer;
+    return ::getsockopt(fd, SOL_SOCKET, SO_PEERCRED, &peer, &size) == 0 && peer.uid == ::getuid();
 }
 
 // Sends the request and waits a limited time for the answer.
@@ -114,13 +140,23 @@ int listenOn(const std::string& path) {
 }  // namespace
 
 std::string instanceSocketPath() {
-    const std::string dir = runtimeFolder();
-    return dir.empty() ? std::string() : dir + "/tagweiser-" + displayName() + ".sock";
+    const std::string file = "/tagweiser-" + displayName() + ".sock";
+    std::string dir = runtimeFolder();
+    // A runtime folder too deep for a socket's name: the short fallback.
+    if (!dir.empty() && dir.size() + file.size() + 6 >= sizeof(sockaddr_un::sun_path))
+        dir = fallbackFolder();
+    if (dir.empty() || dir.size() + file.size() + 6 >= sizeof(sockaddr_un::sun_path)) return {};
+    return dir + file;
 }
 
 InstanceStart joinOrStartInstance(InstanceRequest request) {
     const std::string socketPath = instanceSocketPath();
-    if (socketPath.empty()) return {};
+    if (socketPath.empty()) {
+        InstanceStart alone;
+        alone.problem = "kein eigener Ordner für den Socket (XDG_RUNTIME_DIR und /tmp/tagweiser-" +
+                        std::to_string(::getuid()) + ")";
+        return alone;
+    }
     // The start lock is held only while starting: a second start waits here until the
     // first listens, then finds it.
     const int startLock = openLock(socketPath + ".start");
@@ -131,7 +167,10 @@ InstanceStart joinOrStartInstance(InstanceRequest request) {
         result.unanswered = true;
         return result;
     }
-    if (const int fd = connectTo(socketPath); fd >= 0) {
+    if (const int fd = connectTo(socketPath); fd >= 0 && !peerIsThisUser(fd)) {
+        ::close(fd);
+        result.problem = "der Socket " + socketPath + " gehört einem anderen Benutzer";
+    } else if (fd >= 0) {
         result.passed = pass(fd, request);
         result.unanswered = !result.passed;
     } else if (fd == -2) {

@@ -401,5 +401,48 @@ xdotool windowactivate --sync "$win" 2>/dev/null
 xdotool key Escape
 xsession_wait 10 sh -c "! kill -0 $a 2>/dev/null && ! kill -0 $b 2>/dev/null" && ok || fail "the one instance did not end"
 
+# 7b. Where the single instance must not trust what it finds.
+# XDG_RUNTIME_DIR=/tmp (su, containers): not a private folder, the checked fallback is
+# used instead.
+fallback=/tmp/tagweiser-$(id -u)
+XDG_RUNTIME_DIR=/tmp start_app || exit 1
+check "XDG_RUNTIME_DIR=/tmp: the socket is in $fallback" '[[ -S $fallback/tagweiser-${DISPLAY//:/_}.sock ]]'
+check "XDG_RUNTIME_DIR=/tmp: none in /tmp itself" '[[ -z $(ls /tmp/tagweiser-*.sock 2>/dev/null) ]]'
+# The same display written with its screen number reaches the same instance.
+XDG_RUNTIME_DIR=/tmp DISPLAY=$DISPLAY.0 timeout 10 "$bin" --tray
+check "DISPLAY with .0: handed to the running instance" '[[ $? == 0 && $(windows) == 1 ]]'
+xdotool windowactivate --sync "$win" 2>/dev/null
+xdotool key Escape
+xsession_wait 10 app_ended && ok || fail "Escape did not end the program (fallback folder)"
+# A socket at our name whose listener is another user: its answer is not believed; the
+# program says so and opens its own window.
+sock=$XDG_RUNTIME_DIR/tagweiser-${DISPLAY//:/_}.sock
+if [[ $(id -u) == 0 ]]; then
+    rm -f "$sock"  # the last instance's socket file, which nobody answers on
+    /usr/bin/python3 -c '
+import os, socket, sys, time
+s = socket.socket(socket.AF_UNIX)
+s.bind(sys.argv[1]); os.chmod(sys.argv[1], 0o777)
+os.setgid(65534); os.setuid(65534)
+s.listen(8)
+print("ready", flush=True)
+while True:
+    c, _ = s.accept(); c.recv(1); c.send(b"1")' "$sock" >"$XSESSION_DIR/foreign.out" 2>&1 &
+    foreign=$!
+    xsession_track $foreign
+    xsession_wait 10 grep -q ready "$XSESSION_DIR/foreign.out" || fail "the foreign listener did not start: $(cat "$XSESSION_DIR/foreign.out")"
+    "$bin" >>"$XSESSION_DIR/app.log" 2>"$XSESSION_DIR/foreign.err" &
+    app_pid=$!
+    xsession_track $app_pid
+    eventually "another user's socket: a window of its own" '[[ $(windows) == 1 ]]'
+    check "another user's socket: said on standard error: $(cat "$XSESSION_DIR/foreign.err")" 'grep -q "ohne Einzelinstanz gestartet: der Socket .* gehört einem anderen Benutzer" "$XSESSION_DIR/foreign.err"'
+    win=$(xdotool search --onlyvisible --name "$title" | head -n 1)
+    xdotool windowactivate --sync "$win" 2>/dev/null
+    xdotool key Escape
+    xsession_wait 10 app_ended && ok || fail "Escape did not end the program (foreign socket)"
+    kill "$foreign" 2>/dev/null
+    rm -f "$sock"
+fi
+
 echo "$passed passed, $failed failed"
 [[ $failed == 0 ]]
