@@ -8,6 +8,7 @@
 #include <QElapsedTimer>
 #include <QEventLoop>
 #include <QGuiApplication>
+#include <QSocketNotifier>
 #include <QTimer>
 #include <algorithm>
 #include <cerrno>
@@ -165,11 +166,16 @@ bool keepClipboardAfterExit() {
     const bool handed = handOver(started, data[1], text);
     if (handed) {
         // The helper writes a byte once it owns the clipboard, or closes the pipe when
-        // it cannot.  Until then the text is still ours to serve.
-        pollfd p{ready[0], POLLIN, 0};
-        while (::poll(&p, 1, kHandOverMilliseconds) < 0 && errno == EINTR) {
-        }
+        // it cannot.  Until then the text is still ours to serve: the event loop runs
+        // and answers pastes, up to the deadline (a stopped helper must not keep this
+        // program for ever).
+        QEventLoop loop;
+        QSocketNotifier answer(ready[0], QSocketNotifier::Read);
+        QObject::connect(&answer, &QSocketNotifier::activated, &loop, &QEventLoop::quit);
+        QTimer::singleShot(kHandOverMilliseconds, &loop, &QEventLoop::quit);
+        loop.exec();
     }
+    ::fcntl(ready[0], F_SETFL, O_NONBLOCK);  // past the deadline nothing is waited for
     char owned = 0;
     const bool helperOwns = handed && ::read(ready[0], &owned, 1) == 1 && owned == '1';
     ::close(ready[0]);

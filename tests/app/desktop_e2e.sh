@@ -83,6 +83,8 @@ xsession_wait 5 no_helpers || fail "helper lingers after another copy (piped)"
 export TAGWEISER_TEST_HELPER_DELAY_MS=4000
 start_app || exit 1
 xdotool key Left Return   # 14 March 2024
+# While the helper starts the program still serves the text.
+eventually "a paste while the helper starts is answered" '! app_ended && [[ $(timeout 2 xclip -o -selection clipboard 2>/dev/null) == "Donnerstag, 14.03.2024" ]]'
 xsession_wait 20 app_ended && ok || fail "Enter did not end the program (slow helper)"
 unset TAGWEISER_TEST_HELPER_DELAY_MS
 text=$(xclip -o -selection clipboard 2>/dev/null)
