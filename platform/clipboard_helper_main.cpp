@@ -76,16 +76,26 @@ std::string latin1(const std::string& utf8) {
     return out;
 }
 
-// A transfer in INCR steps: the rest of the data, for one requestor's property.
+// A transfer in INCR steps to one requestor's property: where it stands in the text
+// (which it does not copy: twenty aborted pastes must not keep twenty copies).
 struct Incr {
     xcb_atom_t type;
-    std::string data;
+    const std::string* data;
     std::size_t sent = 0;
+    xcb_timestamp_t last = 0;  // the server time of its last step
 };
+
+// A transfer without a step for this long was given up by its requestor.
+constexpr xcb_timestamp_t kIdleTransferMilliseconds = 30000;
 
 }  // namespace
 
-int main() {
+// Started with the program's clipboard window as its argument (hexadecimal), the helper
+// takes the clipboard only while that window still owns it: a text copied elsewhere in
+// the meantime is newer and stays.
+int main(int argc, char** argv) {
+    const xcb_window_t handedFrom =
+        argc > 1 ? static_cast<xcb_window_t>(std::strtoul(argv[1], nullptr, 16)) : xcb_window_t{0};
     std::string text;
     if (!readAll(text) || text.empty()) return 1;
     ::close(0);
@@ -119,6 +129,13 @@ int main() {
         std::free(e);
         if (stamp) break;
     }
+    if (handedFrom != 0) {
+        xcb_get_selection_owner_reply_t* before =
+            xcb_get_selection_owner_reply(c, xcb_get_selection_owner(c, clipboard), nullptr);
+        const bool stillTheProgram = before != nullptr && before->owner == handedFrom;
+        std::free(before);
+        if (!stillTheProgram) return 1;  // somebody copied since: theirs is newer
+    }
     xcb_set_selection_owner(c, window, clipboard, owned);
     xcb_get_selection_owner_reply_t* owner =
         xcb_get_selection_owner_reply(c, xcb_get_selection_owner(c, clipboard), nullptr);
@@ -136,6 +153,7 @@ int main() {
     const std::size_t chunk =
         std::max<std::size_t>(4096, std::size_t{xcb_get_maximum_request_length(c)} * 4 / 2);
     std::map<std::pair<xcb_window_t, xcb_atom_t>, Incr> transfers;
+    xcb_timestamp_t now = owned;  // the latest server time seen
 
     while (xcb_generic_event_t* e = xcb_wait_for_event(c)) {
         const std::uint8_t type = e->response_type & 0x7f;
@@ -145,6 +163,7 @@ int main() {
         }
         if (type == XCB_SELECTION_REQUEST) {
             const auto* r = reinterpret_cast<xcb_selection_request_event_t*>(e);
+            if (r->time != XCB_CURRENT_TIME) now = std::max(now, r->time);
             xcb_selection_notify_event_t reply{};
             reply.response_type = XCB_SELECTION_NOTIFY;
             reply.time = r->time;
@@ -164,7 +183,7 @@ int main() {
                 xcb_change_window_attributes(c, r->requestor, XCB_CW_EVENT_MASK, &events);
                 xcb_change_property(c, XCB_PROP_MODE_REPLACE, r->requestor, property, incrAtom, 32,
                                     1, &size);
-                transfers[{r->requestor, property}] = Incr{typeAtom, data, 0};
+                transfers[{r->requestor, property}] = Incr{typeAtom, &data, 0, now};
             };
             // Requests for another selection, or from before this program owned it, are refused.
             const xcb_atom_t target =
@@ -198,13 +217,18 @@ int main() {
             xcb_flush(c);
         } else if (type == XCB_PROPERTY_NOTIFY) {
             const auto* p = reinterpret_cast<xcb_property_notify_event_t*>(e);
+            now = std::max(now, p->time);
+            std::erase_if(transfers, [&](const auto& entry) {
+                return now - entry.second.last > kIdleTransferMilliseconds;
+            });
             const auto found = transfers.find({p->window, p->atom});
             if (p->state == XCB_PROPERTY_DELETE && found != transfers.end()) {
                 // The requestor took the last step: the next one, and an empty one at the end.
                 Incr& t = found->second;
-                const std::size_t n = std::min(chunk, t.data.size() - t.sent);
+                t.last = p->time;
+                const std::size_t n = std::min(chunk, t.data->size() - t.sent);
                 xcb_change_property(c, XCB_PROP_MODE_REPLACE, p->window, p->atom, t.type, 8,
-                                    static_cast<std::uint32_t>(n), t.data.data() + t.sent);
+                                    static_cast<std::uint32_t>(n), t.data->data() + t.sent);
                 if (n == 0)
                     transfers.erase(found);
                 else

@@ -4,6 +4,7 @@
 #include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
+#include <xcb/xcb.h>
 #include <QClipboard>
 #include <QElapsedTimer>
 #include <QEventLoop>
@@ -13,6 +14,8 @@
 #include <algorithm>
 #include <cerrno>
 #include <csignal>
+#include <cstdio>
+#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -90,11 +93,32 @@ bool spawnInOwnSession(const char* program, char* const argv[], int input, int o
     return error == 0;
 }
 
+// The window that owns the X11 clipboard now (this program's, as Qt made it), as the
+// helper's argument: the helper takes the clipboard only while that one still owns it.
+std::string clipboardOwner() {
+    auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
+    xcb_connection_t* c = x11 != nullptr ? x11->connection() : nullptr;
+    if (c == nullptr) return {};
+    xcb_intern_atom_reply_t* atom =
+        xcb_intern_atom_reply(c, xcb_intern_atom(c, 0, 9, "CLIPBOARD"), nullptr);
+    if (atom == nullptr) return {};
+    xcb_get_selection_owner_reply_t* owner =
+        xcb_get_selection_owner_reply(c, xcb_get_selection_owner(c, atom->atom), nullptr);
+    std::free(atom);
+    if (owner == nullptr) return {};
+    char hex[16];
+    std::snprintf(hex, sizeof hex, "%x", owner->owner);
+    std::free(owner);
+    return hex;
+}
+
 // Starts the helper with data on its standard input and ready on its standard output.
 bool startHelper(int data, int ready) {
     const std::string program = siblingProgram("tagweiser-clipboard");
     if (program.empty()) return false;
-    char* const argv[] = {const_cast<char*>(program.c_str()), nullptr};
+    std::string owner = clipboardOwner();
+    char* const argv[] = {const_cast<char*>(program.c_str()),
+                          owner.empty() ? nullptr : owner.data(), nullptr};
     pid_t pid = 0;
     // It outlives this program, which ends right after the hand-over, and takes the
     // descriptors along whose last close would hold up that end.

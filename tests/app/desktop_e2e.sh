@@ -92,6 +92,16 @@ check "clipboard after exit with a slow helper: «$text»" '[[ $text == "Donners
 check "one helper serves it" '[[ $(helpers | wc -l) == 1 ]]'
 copy_elsewhere
 xsession_wait 5 no_helpers && ok || fail "slow helper lingers after another copy"
+# A copy in another program while the slow helper starts is newer: the helper must not
+# take the clipboard back from it.
+export TAGWEISER_TEST_HELPER_DELAY_MS=2000
+start_app || exit 1
+xdotool key Return
+copy_elsewhere
+xsession_wait 20 app_ended && ok || fail "Enter did not end the program (copy meanwhile)"
+unset TAGWEISER_TEST_HELPER_DELAY_MS
+xsession_wait 10 no_helpers || fail "the helper stays though another program copied first"
+check "the newer copy stays: «$(xclip -o -selection clipboard 2>/dev/null)»" '[[ $(xclip -o -selection clipboard 2>/dev/null) == "von anderswo" ]]'
 
 # 1c. The colours of a light and a dark desktop (GTK's Adwaita through Qt's GTK theme):
 # every text of the window reaches a contrast of 4.5 : 1 in the painted pixels.

@@ -29,6 +29,12 @@ head -c 3000000 /dev/urandom | base64 -w 0 >"$XSESSION_DIR/big"
 serve "$XSESSION_DIR/big"
 xclip -o -selection clipboard >"$XSESSION_DIR/big.out" 2>"$XSESSION_DIR/xclip.err"
 check "a large text arrives whole (INCR): $(wc -c <"$XSESSION_DIR/big.out") bytes, $(cat "$XSESSION_DIR/xclip.err")" 'cmp -s "$XSESSION_DIR/big" "$XSESSION_DIR/big.out"'
+# Twenty pastes given up after their first step leave no copies behind in the helper.
+rss() { awk '/^VmRSS/ { print $2 }' "/proc/$helper_pid/status"; }
+before=$(rss)
+for _ in $(seq 20); do timeout 0.2 xclip -o -selection clipboard >/dev/null 2>&1; done
+after=$(rss)
+check "aborted pastes: RSS $before kB → $after kB" '(( after - before < 4 * 4096 ))'
 xsession_wait 5 sh -c "! kill -0 $first 2>/dev/null"
 check "the first helper ended when the second took the clipboard" '! kill -0 $first 2>/dev/null'
 echo -n "anderswo" | xclip -selection clipboard -i -quiet >/dev/null 2>&1 &
