@@ -417,6 +417,7 @@ xsession_wait 10 sh -c "! kill -0 $a 2>/dev/null && ! kill -0 $b 2>/dev/null" &&
 # XDG_RUNTIME_DIR=/tmp (su, containers): not a private folder, the checked fallback is
 # used instead.
 fallback=/tmp/tagweiser-$(id -u)
+[[ -e $fallback ]] || trap 'rm -rf "$fallback"; stop_helpers; xsession_cleanup' EXIT  # the test's own
 XDG_RUNTIME_DIR=/tmp start_app || exit 1
 check "XDG_RUNTIME_DIR=/tmp: the socket is in $fallback" '[[ -S $fallback/tagweiser-${DISPLAY//:/_}.sock ]]'
 check "XDG_RUNTIME_DIR=/tmp: none in /tmp itself" '[[ -z $(ls /tmp/tagweiser-*.sock 2>/dev/null) ]]'
