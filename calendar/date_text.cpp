@@ -143,17 +143,12 @@ DateSerial inMonth(int year, int month, int day) {
     return encodeDate(year, month, std::min(day, daysInMonth(year, month)));
 }
 
-int isoWeekday(DateSerial d) {
-    return (dayOfWeek(d) + 5) % 7 + 1;
-}
-
 int isoYear(DateSerial d) {
     return yearOf(d - isoWeekday(d) + 4);  // the year of the week's Thursday
 }
 
-DateSerial mondayOfWeek(int year, int week) {
-    const DateSerial jan4 = encodeDate(year, 1, 4);
-    const DateSerial monday = jan4 - (isoWeekday(jan4) - 1) + 7 * (week - 1);
+DateSerial mondayOfIsoWeek(int year, int week) {
+    const DateSerial monday = mondayOfWeek(encodeDate(year, 1, 4)) + 7 * (week - 1);
     if (week < 1 || isoYear(monday) != year) throw DateError();  // week 53 of a 52-week year
     return monday;
 }
@@ -206,13 +201,13 @@ std::optional<DateSerial> week(std::string_view s, DateSerial selected, DateSeri
             if (!full || !in.done()) return std::nullopt;
             year = *full;
         }
-        return mondayOfWeek(year, *w);
+        return mondayOfIsoWeek(year, *w);
     }
     const auto y = in.number(4);
     if (!y || in.digits() != 4 || !in.take('-') || !in.take('w')) return std::nullopt;
     const auto w = in.number(2);
     if (!w || !in.done()) return std::nullopt;
-    return mondayOfWeek(*y, *w);
+    return mondayOfIsoWeek(*y, *w);
 }
 
 struct Word {

@@ -10,15 +10,16 @@
 #include "calendar/plan_text.hpp"
 #include "calendar/year_plan.hpp"
 #include "date/iso8601.hpp"
+#include "date/locale_data.hpp"
 #include "platform/console.hpp"
 
 namespace tagweiser::cli {
 namespace {
 
-constexpr std::array<std::string_view, 12> kMonthNames = {
-    "Januar", "Februar", "März",      "April",   "Mai",      "Juni",
-    "Juli",   "August",  "September", "Oktober", "November", "Dezember"};
-constexpr std::string_view kWeekdayHeads = "KW Mo Di Mi Do Fr Sa So";
+const LocaleData& german() {
+    static const LocaleData locale = LocaleData::german();
+    return locale;
+}
 // A month block: the week column and seven day columns of three.
 constexpr int kBlockWidth = 23;
 constexpr int kBlockGap = 2;
@@ -53,10 +54,6 @@ std::string rightAligned(int n) {
     return n < 10 ? " " + std::to_string(n) : std::to_string(n);
 }
 
-int isoWeekday(DateSerial d) {
-    return (dayOfWeek(d) + 5) % 7 + 1;  // Monday 1 .. Sunday 7
-}
-
 class Overview {
   public:
     Overview(int year, std::optional<State> state, const OverviewLook& look)
@@ -66,13 +63,15 @@ class Overview {
     // every month to six week rows so the blocks line up.
     std::vector<std::string> monthBlock(int month, bool withYear, bool padded) const {
         std::vector<std::string> lines;
-        std::string title(kMonthNames[static_cast<std::size_t>(month - 1)]);
+        std::string title = german().longMonthNames[static_cast<std::size_t>(month - 1)];
         if (withYear) title += " " + std::to_string(plan_.year());
         lines.push_back(centred(title, kBlockWidth));
-        lines.emplace_back(kWeekdayHeads);
+        std::string heads = "KW";
+        for (std::size_t day = 1; day <= 7; ++day) heads += " " + german().shortDayNames[day % 7];
+        lines.push_back(std::move(heads));
         const DateSerial first = encodeDate(plan_.year(), month, 1);
         const DateSerial last = first + daysInMonth(plan_.year(), month) - 1;
-        for (DateSerial monday = first - (isoWeekday(first) - 1); monday <= last; monday += 7) {
+        for (DateSerial monday = mondayOfWeek(first); monday <= last; monday += 7) {
             std::string row = rightAligned(weekOfYear(monday));
             for (DateSerial d = monday; d < monday + 7; ++d) {
                 row += ' ';
@@ -95,8 +94,6 @@ class Overview {
         out.line("");
         for (const std::string& line : lines) out.line(line);
     }
-
-    const YearPlan& plan() const { return plan_; }
 
   private:
     std::string cell(DateSerial d) const {

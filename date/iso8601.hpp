@@ -13,6 +13,15 @@ namespace tagweiser {
 // first Thursday.
 int weekOfYear(DateSerial serial);
 
+// The day of the ISO week, 1 = Monday .. 7 = Sunday.
+inline int isoWeekday(DateSerial serial) noexcept {
+    return (dayOfWeek(serial) + 5) % 7 + 1;
+}
+// The Monday of the ISO week the day lies in.
+inline DateSerial mondayOfWeek(DateSerial serial) noexcept {
+    return serial - (isoWeekday(serial) - 1);
+}
+
 // "YYYY-MM-DD", or "YYYYMMDD" in the basic form.
 std::string isoDate(DateSerial serial, bool basic = false);
 

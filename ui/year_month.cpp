@@ -19,20 +19,24 @@
 namespace tagweiser {
 namespace {
 
-constexpr std::array<const char*, 12> kMonthNames = {
-    "Januar", "Februar", "März",      "April",   "Mai",      "Juni",
-    "Juli",   "August",  "September", "Oktober", "November", "Dezember"};
-constexpr std::array<const char*, 7> kHeads = {"Mo", "Di", "Mi", "Do", "Fr", "Sa", "So"};
+const LocaleData& german() {
+    static const LocaleData locale = LocaleData::german();
+    return locale;
+}
+
+// The weekday head of a column, Monday first.
+QString head(int column) {
+    return toQString(german().shortDayNames[static_cast<std::size_t>(column + 1) % 7]);
+}
+
+QString monthNameOf(int month) {
+    return toQString(german().longMonthNames[static_cast<std::size_t>(month - 1)]);
+}
 constexpr int kLayoutRows = 8;     // the name, the heads, six weeks
 constexpr int kLayoutColumns = 8;  // the week, seven days
 
-int isoWeekday(DateSerial d) {
-    return (dayOfWeek(d) + 5) % 7 + 1;
-}
-
 DateSerial firstMonday(int year, int month) {
-    const DateSerial first = encodeDate(year, month, 1);
-    return first - (isoWeekday(first) - 1);
+    return mondayOfWeek(encodeDate(year, month, 1));
 }
 
 QRectF cell(const QRectF& area, int layoutRow, int layoutColumn) {
@@ -76,15 +80,12 @@ void paintYearMonth(QPainter& p, const QRectF& area, const YearPlan& plan, int m
     p.setFont(bold);
     p.setPen(c.windowText);
     const QRectF title(area.x(), area.y(), area.width(), area.height() / kLayoutRows);
-    p.drawText(title, Qt::AlignCenter,
-               QString::fromUtf8(kMonthNames[static_cast<std::size_t>(month - 1)]));
+    p.drawText(title, Qt::AlignCenter, monthNameOf(month));
     p.fillRect(QRectF(cell(area, 1, 0).topLeft(), cell(area, 7, 7).bottomRight()), c.gridBase);
     p.fillRect(QRectF(cell(area, 1, 0).topLeft(), cell(area, 1, 7).bottomRight()), c.header);
     p.setPen(c.headerText);
     p.drawText(cell(area, 1, 0), Qt::AlignCenter, QStringLiteral("KW"));
-    for (int i = 0; i < 7; ++i)
-        p.drawText(cell(area, 1, i + 1), Qt::AlignCenter,
-                   QString::fromLatin1(kHeads[static_cast<std::size_t>(i)]));
+    for (int i = 0; i < 7; ++i) p.drawText(cell(area, 1, i + 1), Qt::AlignCenter, head(i));
     p.setFont(font);
     const int year = plan.year();
     const DateSerial monday = firstMonday(year, month);
@@ -143,7 +144,7 @@ void YearMonthView::setLook(const YearLook& look) {
 }
 
 QString YearMonthView::monthName() const {
-    return QString::fromUtf8(kMonthNames[static_cast<std::size_t>(month_ - 1)]);
+    return monthNameOf(month_);
 }
 
 DateSerial YearMonthView::dayOfCell(int row, int column) const {
@@ -176,7 +177,7 @@ QString YearMonthView::toolTipOf(DateSerial day) const {
 }
 
 QString YearMonthView::spokenName(DateSerial day) const {
-    QString name = toQString(formatDate("dddddd", day, LocaleData::german()));
+    QString name = toQString(formatDate("dddddd", day, german()));
     if (const QString tip = toolTipOf(day); !tip.isEmpty()) name += QStringLiteral(", ") + tip;
     return name;
 }
@@ -307,9 +308,7 @@ class YearMonthAccessible : public QAccessibleWidget, public DayTableInterface {
     }
     int selectedCellCount() const override { return 0; }
     QList<QAccessibleInterface*> selectedCells() const override { return {}; }
-    QString columnDescription(int column) const override {
-        return QString::fromLatin1(kHeads[static_cast<std::size_t>(column)]);
-    }
+    QString columnDescription(int column) const override { return head(column); }
     int columnCount() const override { return YearMonthView::kColumns; }
     int rowCount() const override { return YearMonthView::kRows; }
 
