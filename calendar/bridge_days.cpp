@@ -11,9 +11,10 @@ constexpr int kLongestBridge = 4;
 // reach across the turn of the year.  Days outside 1..9999 are not free.
 class FreeDays {
   public:
-    FreeDays(int year, std::optional<State> state)
-        : years_{neighbour(year - 1, state), HolidayYear(year, state), neighbour(year + 1, state)} {
-    }
+    explicit FreeDays(const HolidayYear& year)
+        : year_(year),
+          before_(neighbour(year.year() - 1, year.state())),
+          after_(neighbour(year.year() + 1, year.state())) {}
 
     bool isFree(DateSerial d) const {
         const HolidayYear* y = yearOf(d);
@@ -35,22 +36,28 @@ class FreeDays {
         return static_cast<int>(d - y.firstDay()) + 1;
     }
     const HolidayYear* yearOf(DateSerial d) const {
-        for (const auto& y : years_)
-            if (y && d >= y->firstDay() && d < y->firstDay() + y->dayCount()) return &*y;
+        const std::array<const HolidayYear*, 3> years = {before_ ? &*before_ : nullptr, &year_,
+                                                         after_ ? &*after_ : nullptr};
+        for (const HolidayYear* y : years)
+            if (y != nullptr && d >= y->firstDay() && d < y->firstDay() + y->dayCount()) return y;
         return nullptr;
     }
 
-    std::array<std::optional<HolidayYear>, 3> years_;
+    const HolidayYear& year_;
+    std::optional<HolidayYear> before_, after_;
 };
 
 }  // namespace
 
 std::vector<Bridge> bridgeDays(int year, std::optional<State> state) {
+    return bridgeDays(HolidayYear(year, state));  // DateError outside 1..9999
+}
+
+std::vector<Bridge> bridgeDays(const HolidayYear& year) {
     std::vector<Bridge> bridges;
-    const HolidayYear checked(year, state);  // DateError outside 1..9999
-    if (year < kFirstBridgeYear) return bridges;
-    const FreeDays days(year, state);
-    const DateSerial jan1 = checked.firstDay(), end = jan1 + checked.dayCount();
+    if (year.year() < kFirstBridgeYear) return bridges;
+    const FreeDays days(year);
+    const DateSerial jan1 = year.firstDay(), end = jan1 + year.dayCount();
     for (DateSerial d = jan1; d < end; ++d) {
         if (days.isFree(d) || !days.isFree(d - 1)) continue;  // not the start of a run
         DateSerial last = d;

@@ -32,5 +32,7 @@ struct Bridge {
 
 // The bridges of a year (1..9999; none before 1991), in date order.
 std::vector<Bridge> bridgeDays(int year, std::optional<State> state);
+// The same for a year whose holidays are at hand (its neighbours are read here).
+std::vector<Bridge> bridgeDays(const HolidayYear& year);
 
 }  // namespace tagweiser

@@ -3,7 +3,7 @@
 namespace tagweiser {
 
 YearPlan::YearPlan(int year, std::optional<State> state)
-    : holidays_(year, state), bridges_(bridgeDays(year, state)) {
+    : holidays_(year, state), bridges_(bridgeDays(holidays_)) {
     // A bridge never crosses New Year's Day, a holiday everywhere.
     for (const Bridge& b : bridges_)
         for (DateSerial d = b.first; d <= b.last; ++d)
