@@ -8,6 +8,7 @@
 #include <string_view>
 #include <vector>
 
+#include "app/instance_join.hpp"
 #include "cli/commands.hpp"
 #include "platform/error_text.hpp"
 #include "platform/programs.hpp"
@@ -42,24 +43,11 @@ int main(int argc, char** argv) {
         return runWindowProgram(argv, argc, {});
     if (request.task != cli::Task::Window) return cli::runCommandLine(request, {kVersion, nullptr});
 
-    // A second start brings up the running window (or, with --tray, leaves it be).
-    platform::InstanceStart instance = platform::joinOrStartInstance(
-        request.tray ? platform::InstanceRequest::Tray : platform::InstanceRequest::Show);
-    if (instance.passed) return cli::kExitOk;
-    if (instance.unanswered) {
-        // Never an exit 0 without a window, and no second instance beside a living one.
-        std::fputs(
-            "tagweiser: das laufende Tagweiser antwortet nicht (angehalten oder "
-            "hängend); es wurde kein Fenster geöffnet\n",
-            stderr);
-        return cli::kExitFailed;
-    }
-    if (!instance.problem.empty())
-        std::fprintf(stderr, "tagweiser: ohne Einzelinstanz gestartet: %s\n",
-                     instance.problem.c_str());
+    std::optional<platform::InstanceServer> server;
+    if (const std::optional<int> joined = joinRunningWindow(request, server)) return *joined;
     std::vector<std::string> more;
-    if (instance.server) {
-        const auto [listening, lock] = instance.server->release();
+    if (server) {
+        const auto [listening, lock] = server->release();
         if (platform::keepAcrossExec(listening) && platform::keepAcrossExec(lock))
             more = {"--instance-fds", std::to_string(listening) + "," + std::to_string(lock)};
     }

@@ -3,15 +3,16 @@
 // the window, made this process the running instance (--instance-fds L,R: the
 // listening socket and the run lock it hands on).  On Windows this is tagweiser.exe
 // itself, a GUI program that also runs the command line's tasks.
-#include <cstdio>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "app/instance_join.hpp"
 #include "app/pdf_start.hpp"
 #include "app/window_start.hpp"
 #include "cli/commands.hpp"
 #include "platform/console.hpp"
+#include "platform/programs.hpp"
 #include "platform/qt_locale.hpp"
 #include "tagweiser/version.hpp"
 
@@ -21,16 +22,7 @@ int main(int argc, char** argv) {
     platform::prepareStandardStreams();
     const std::vector<std::string> given = platform::commandLineArguments(argc, argv);
     std::vector<std::string_view> args(given.begin(), given.end());
-    std::optional<platform::InstanceServer> instance;
-    for (std::size_t i = 0; i + 1 < args.size(); ++i) {
-        if (args[i] != "--instance-fds") continue;
-        int listening = -1, lock = -1;
-        if (std::sscanf(std::string(args[i + 1]).c_str(), "%d,%d", &listening, &lock) == 2)
-            instance = platform::InstanceServer::adopt(listening, lock);
-        args.erase(args.begin() + static_cast<std::ptrdiff_t>(i),
-                   args.begin() + static_cast<std::ptrdiff_t>(i) + 2);
-        break;
-    }
+    std::optional<platform::InstanceServer> instance = platform::takeHandedOnInstance(args);
     int status = cli::kExitOk;
     const std::optional<cli::Request> call = cli::prepareCall(args, status);
     if (!call) return status;
@@ -38,5 +30,8 @@ int main(int argc, char** argv) {
         return writeYearPdfFile(argc, argv, *call);
     if (call->task != cli::Task::Window)
         return cli::runCommandLine(*call, {kVersion, [] { return systemLocaleData(); }});
+    // Where this program is also the front (Windows), it meets the running window here.
+    if (platform::windowIsFront())
+        if (const std::optional<int> joined = joinRunningWindow(*call, instance)) return *joined;
     return runWindow(argc, argv, call->tray, std::move(instance));
 }

@@ -2,8 +2,6 @@
 
 #include <QApplication>
 #include <QPixmapCache>
-#include <QSocketNotifier>
-#include <QTimer>
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
@@ -11,6 +9,7 @@
 #include "platform/clipboard_keeper.hpp"
 #include "platform/display.hpp"
 #include "platform/font_setup.hpp"
+#include "platform/instance_watch.hpp"
 #include "platform/qt_locale.hpp"
 #include "platform/window_system.hpp"
 #include "ui/classic_style.hpp"
@@ -18,36 +17,6 @@
 #include "ui/tray_controller.hpp"
 
 namespace tagweiser {
-
-namespace {
-
-// A later start's connection: read from the event loop when its byte comes, dropped
-// when it sends nothing in time; the window never waits for it.
-void watchConnection(int connection, MainWindow& window) {
-    if (connection < 0) return;
-    auto* notifier = new QSocketNotifier(connection, QSocketNotifier::Read, &window);
-    auto* limit = new QTimer(notifier);
-    limit->setSingleShot(true);
-    QObject::connect(limit, &QTimer::timeout, notifier, [notifier, connection] {
-        notifier->setEnabled(false);
-        platform::InstanceServer::drop(connection);
-        notifier->deleteLater();
-    });
-    QObject::connect(notifier, &QSocketNotifier::activated, &window,
-                     [notifier, limit, connection, &window] {
-                         const platform::InstanceServer::Read read =
-                             platform::InstanceServer::readRequest(connection);
-                         if (!read.done) return;
-                         limit->stop();
-                         notifier->setEnabled(false);
-                         notifier->deleteLater();
-                         if (read.request == platform::InstanceRequest::Show)
-                             window.tray()->bringToFront();
-                     });
-    limit->start(2000);
-}
-
-}  // namespace
 
 int runWindow(int argc, char** argv, bool startInTray,
               std::optional<platform::InstanceServer> instance) {
@@ -75,13 +44,15 @@ int runWindow(int argc, char** argv, bool startInTray,
     {
         MainWindow window(systemLocaleData());
         window.centreOnScreen();
-        // A later start asks for the window; the socket wakes the program only then.
-        std::unique_ptr<QSocketNotifier> requests;
-        if (instance) {
-            requests = std::make_unique<QSocketNotifier>(instance->socket(), QSocketNotifier::Read);
-            QObject::connect(requests.get(), &QSocketNotifier::activated, &window,
-                             [&] { watchConnection(instance->accept(), window); });
-        }
+        // A later start asks for the window, or an update asks the program to end.
+        if (instance)
+            platform::watchInstanceRequests(*instance, &window,
+                                            [&window](platform::InstanceRequest r) {
+                                                if (r == platform::InstanceRequest::Show)
+                                                    window.tray()->bringToFront();
+                                                if (r == platform::InstanceRequest::Quit)
+                                                    QCoreApplication::quit();
+                                            });
         // Without a tray the program starts as an ordinary window.
         if (!startInTray || !window.tray()->enterTray()) window.show();
         status = QApplication::exec();

@@ -10,6 +10,7 @@
 #include "date/iso8601.hpp"
 #include "platform/autostart.hpp"
 #include "platform/clock.hpp"
+#include "platform/single_instance.hpp"
 
 namespace tagweiser::cli {
 
@@ -46,6 +47,7 @@ const char* const kHelpText =
     "                         Standardausgabe); --regional auch die regionalen;\n"
     "                         --state LAND die gesetzlichen Feiertage des Landes\n"
     "  --autostart on|off     beim Anmelden im Infobereich starten, oder nicht mehr\n"
+    "  --quit                 das laufende Tagweiser beenden (etwa vor einem Update)\n"
     "  --help                 diese Hilfe\n"
     "  --version              die Version\n"
     "\n"
@@ -158,6 +160,22 @@ void printIcs(const Request& r, const Environment& env, Output& out) {
     writeIcs(o, [&out](std::string_view text) { out.write(text); });
 }
 
+// Asks the running window to end; on Windows also waits (a limited time) until it has.
+int endRunningWindow() {
+    const platform::InstanceStart quit =
+        platform::joinOrStartInstance(platform::InstanceRequest::Quit);
+    if (quit.unanswered) {
+        std::fputs("tagweiser: das laufende Tagweiser antwortet nicht (angehalten oder hängend)\n",
+                   stderr);
+        return kExitFailed;
+    }
+    if (quit.passed && !quit.ended) {
+        std::fputs("tagweiser: das laufende Tagweiser hat sich nicht beendet\n", stderr);
+        return kExitFailed;
+    }
+    return kExitOk;
+}
+
 // Runs a task other than Window.  Errors raise exceptions (DateError, FileError,
 // OutputError); runCommandLine turns them into messages and exit codes.
 int runTask(const Request& r, const Environment& env, Output& out) {
@@ -198,6 +216,9 @@ int runTask(const Request& r, const Environment& env, Output& out) {
             break;
         case Task::Format:
             out.line(formatDate(r.pattern, r.date.value_or(platform::today()), env.systemLocale()));
+            break;
+        case Task::Quit:
+            status = endRunningWindow();
             break;
         case Task::Window:
             break;

@@ -131,6 +131,8 @@ Request parseArguments(std::span<const std::string_view> args) {
             setTask(Task::Autostart);
         } else if (a == "--tray") {
             r.tray = true;
+        } else if (a == "--quit") {
+            setTask(Task::Quit);
         } else if (a == "--format") {
             r.pattern = std::string(in.valueOf(a));
         } else if (a == "--date") {

@@ -26,6 +26,7 @@ enum class Task {
     Bridges,    // --bridge-days YEAR [--state XX]
     Month,      // --month YYYY-MM [--state XX]
     Year,       // --year YEAR [--state XX] [--pdf FILE]
+    Quit,       // --quit: ends the running window
 };
 
 struct Request {

@@ -16,7 +16,7 @@ _tagweiser() {
             return ;;  # a value of the user's own
     esac
     mapfile -t COMPREPLY < <(compgen -W "--tray --feasts --easter --week --format --date --today
-        --ics --from --to --regional --state --bridge-days --month --year --pdf --autostart --help
+        --ics --from --to --regional --state --bridge-days --month --year --pdf --autostart --quit --help
         --version" -- "$cur")
 }
 complete -F _tagweiser tagweiser

@@ -9,6 +9,10 @@
 
 namespace tagweiser::platform {
 
+// Whether the window program is also the front a user starts (Windows), so that it
+// meets a running window itself.
+bool windowIsFront();
+
 // The running program's own path, "tagweiser" when it cannot be found.
 std::string programPath();
 

@@ -27,6 +27,10 @@ bool isRegularFile(const std::string& path) {
 
 }  // namespace
 
+bool windowIsFront() {
+    return false;
+}
+
 std::string programPath() {
     const std::string path = realPath("/proc/self/exe");
     return path.empty() ? std::string(kFront) : path;

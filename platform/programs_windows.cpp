@@ -5,6 +5,10 @@
 
 namespace tagweiser::platform {
 
+bool windowIsFront() {
+    return true;
+}
+
 std::string programPath() {
     std::wstring path(MAX_PATH, L'\0');
     for (;;) {

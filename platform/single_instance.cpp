@@ -1,18 +1,12 @@
 #include "platform/single_instance.hpp"
 
-#include <utility>
-
 namespace tagweiser::platform {
 
-InstanceServer::InstanceServer(InstanceServer&& other) noexcept
-    : listening_(other.listening_), runLock_(other.runLock_) {
-    other.listening_ = other.runLock_ = -1;
-}
-
-InstanceServer& InstanceServer::operator=(InstanceServer&& other) noexcept {
-    std::swap(listening_, other.listening_);
-    std::swap(runLock_, other.runLock_);
-    return *this;
+std::optional<InstanceRequest> requestOfByte(char byte) {
+    for (const InstanceRequest r :
+         {InstanceRequest::Show, InstanceRequest::Tray, InstanceRequest::Quit})
+        if (byte == static_cast<char>(r)) return r;
+    return std::nullopt;
 }
 
 }  // namespace tagweiser::platform

@@ -1,24 +1,64 @@
-// One running window per user and display.  A second start hands its request to the
-// running program over a Unix socket in the user's runtime folder and ends.
+// One running window per user and display (on Windows: per user and session).  A
+// second start hands its request to the running program and ends.
 //
-// Why a socket and not the session bus: it works where there is no session bus (a bare
-// X server, containers, some Wayland sessions); the second start needs no Qt and no
-// D-Bus library, so it is over in a few milliseconds; and the resident program carries
-// no bus connection or thread for it.  A start lock makes two starts at the same moment
-// give one instance; a crashed instance leaves only a socket file that nobody answers
-// on, which the next start replaces.
+// Linux: a Unix socket in the user's runtime folder.  Why not the session bus: it works
+// where there is no session bus (a bare X server, containers, some Wayland sessions);
+// the second start needs no Qt and no D-Bus library, so it is over in a few
+// milliseconds; and the resident program carries no bus connection or thread for it.  A
+// start lock makes two starts at the same moment give one instance; a crashed instance
+// leaves only a socket file that nobody answers on, which the next start replaces.
+//
+// Windows: a named pipe whose name holds the user's SID and the session, open to that
+// user alone.  Whoever creates its first instance is the running program, so two starts
+// at the same moment give one; the pipe goes with the process that made it.
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <utility>
+#include <vector>
 
 namespace tagweiser::platform {
 
 enum class InstanceRequest : char {
     Show = 's',  // show the window: restored from the tray, raised and focused
     Tray = 't',  // the program should run (in the tray): nothing visible happens
+    Quit = 'q',  // end the running program (before an update replaces its files)
 };
+
+// The request a byte names; nullopt for any other byte.
+std::optional<InstanceRequest> requestOfByte(char byte);
+
+#ifdef _WIN32
+
+// The running program's end of the pipe, served from the event loop: waitable() is
+// signalled when a later start connects or sends, then serve() takes the next step.
+class InstanceServer {
+  public:
+    explicit InstanceServer(void* pipe);
+    InstanceServer(InstanceServer&& other) noexcept;
+    InstanceServer& operator=(InstanceServer&& other) noexcept;
+    InstanceServer(const InstanceServer&) = delete;
+    ~InstanceServer();
+
+    // The event handle for the event loop to wait on.
+    void* waitable() const;
+    // A request once its byte has come (answered); nullopt while none is complete.  Never
+    // waits.
+    std::optional<InstanceRequest> serve();
+    // Whether a start is connected and has not yet been served to the end.
+    bool busy() const;
+    // Ends a connection that sent nothing in time and waits for the next.
+    void dropStalled();
+
+  private:
+    struct Pipe;
+    Pipe* pipe_;
+};
+
+#else
 
 // The running program's end: a listening socket that the event loop watches.
 class InstanceServer {
@@ -55,20 +95,29 @@ class InstanceServer {
     int runLock_;
 };
 
+#endif
+
 struct InstanceStart {
     bool passed = false;      // a running instance took the request
     bool unanswered = false;  // one runs but does not answer (stopped, hung)
+    bool ended = true;        // Quit: the running instance has ended
     std::string problem;      // why there is no single instance, in German; empty: none
     std::optional<InstanceServer> server;  // otherwise: this process is the instance
 };
 
 // Hands request to the running instance, or makes this process the instance.  Without a
-// usable runtime folder neither happens (passed false, no server): the program simply
-// runs on its own.  Every wait has a limit: a running instance that does not take the
-// connection or answer in time, or a start lock held for longer, is «unanswered».
+// usable place for the socket neither happens (passed false, no server): the program
+// simply runs on its own.  Every wait has a limit: a running instance that does not take
+// the connection or answer in time, or a start lock held for longer, is «unanswered».
+// Quit never makes this process the instance; on Windows it also waits a limited time
+// for the running program to end (ended).
 InstanceStart joinOrStartInstance(InstanceRequest request);
 
-// The socket's path for the current user and display.
+// The instance the front handed on to the window program (--instance-fds L,R, which is
+// taken out of args); Linux, where the two are separate programs.
+std::optional<InstanceServer> takeHandedOnInstance(std::vector<std::string_view>& args);
+
+// The socket's (or the pipe's) name for the current user and display.
 std::string instanceSocketPath();
 
 }  // namespace tagweiser::platform

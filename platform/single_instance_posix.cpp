@@ -6,8 +6,10 @@
 #include <sys/un.h>
 #include <unistd.h>
 #include <cerrno>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <utility>
 
 #include "platform/single_instance.hpp"
 
@@ -175,6 +177,8 @@ InstanceStart joinOrStartInstance(InstanceRequest request) {
         result.unanswered = !result.passed;
     } else if (fd == -2) {
         result.unanswered = true;
+    } else if (request == InstanceRequest::Quit) {
+        // Nothing runs that could be ended.
     } else if (const int runLock = openLock(socketPath + ".run"); runLock >= 0) {
         // Held for the program's life: nobody replaces the socket of a living instance.
         if (::flock(runLock, LOCK_EX | LOCK_NB) == 0) {
@@ -189,6 +193,17 @@ InstanceStart joinOrStartInstance(InstanceRequest request) {
     }
     ::close(startLock);
     return result;
+}
+
+InstanceServer::InstanceServer(InstanceServer&& other) noexcept
+    : listening_(other.listening_), runLock_(other.runLock_) {
+    other.listening_ = other.runLock_ = -1;
+}
+
+InstanceServer& InstanceServer::operator=(InstanceServer&& other) noexcept {
+    std::swap(listening_, other.listening_);
+    std::swap(runLock_, other.runLock_);
+    return *this;
 }
 
 InstanceServer::~InstanceServer() {
@@ -214,6 +229,20 @@ std::optional<InstanceServer> InstanceServer::adopt(int listening, int runLock) 
     return std::optional<InstanceServer>(std::in_place, listening, runLock);
 }
 
+std::optional<InstanceServer> takeHandedOnInstance(std::vector<std::string_view>& args) {
+    std::optional<InstanceServer> instance;
+    for (std::size_t i = 0; i + 1 < args.size(); ++i) {
+        if (args[i] != "--instance-fds") continue;
+        int listening = -1, lock = -1;
+        if (std::sscanf(std::string(args[i + 1]).c_str(), "%d,%d", &listening, &lock) == 2)
+            instance = InstanceServer::adopt(listening, lock);
+        args.erase(args.begin() + static_cast<std::ptrdiff_t>(i),
+                   args.begin() + static_cast<std::ptrdiff_t>(i) + 2);
+        break;
+    }
+    return instance;
+}
+
 // Not const: it takes a connection off the socket, though no member changes.
 int InstanceServer::accept() {  // NOLINT(readability-make-member-function-const)
     return ::accept4(listening_, nullptr, nullptr, SOCK_CLOEXEC | SOCK_NONBLOCK);
@@ -225,8 +254,7 @@ InstanceServer::Read InstanceServer::readRequest(int connection) {
     if (n < 0 && (errno == EAGAIN || errno == EINTR)) return {};
     Read read{true, std::nullopt};
     if (n == 1) {
-        if (byte == static_cast<char>(InstanceRequest::Show)) read.request = InstanceRequest::Show;
-        if (byte == static_cast<char>(InstanceRequest::Tray)) read.request = InstanceRequest::Tray;
+        read.request = requestOfByte(byte);
         const char answer = '1';
         (void)!::send(connection, &answer, 1, MSG_NOSIGNAL | MSG_DONTWAIT);
     }

@@ -408,10 +408,12 @@ xsession_wait 15 xdotool search --onlyvisible --name "$title" || true
 xsession_wait 10 sh -c "! kill -0 $a 2>/dev/null || ! kill -0 $b 2>/dev/null" || true
 check "two starts at once: one window" '[[ $(windows) == 1 ]]'
 check "two starts at once: one program left" '[[ $( (kill -0 $a 2>/dev/null && echo a; kill -0 $b 2>/dev/null && echo b) | wc -l) == 1 ]]'
-win=$(xdotool search --onlyvisible --name "$title" | head -n 1)
-xdotool windowactivate --sync "$win" 2>/dev/null
-xdotool key Escape
-xsession_wait 10 sh -c "! kill -0 $a 2>/dev/null && ! kill -0 $b 2>/dev/null" && ok || fail "the one instance did not end"
+# --quit (an update's installer) ends it; with nothing running it has nothing to do.
+timeout 10 "$bin" --quit
+check "--quit exits 0" '[[ $? == 0 ]]'
+xsession_wait 10 sh -c "! kill -0 $a 2>/dev/null && ! kill -0 $b 2>/dev/null" && ok || fail "--quit did not end the one instance"
+timeout 10 "$bin" --quit
+check "--quit without a running window exits 0" '[[ $? == 0 ]]'
 
 # 7b. Where the single instance must not trust what it finds.
 # XDG_RUNTIME_DIR=/tmp (su, containers): not a private folder, the checked fallback is

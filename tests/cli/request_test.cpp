@@ -75,6 +75,7 @@ INSTANTIATE_TEST_SUITE_P(
         Call{{"--today", "--state", "SN"}, Task::Today, "state=SN;"},
         Call{{"--autostart", "on"}, Task::Autostart, "on;"},
         Call{{"--autostart", "off"}, Task::Autostart, ""},
+        Call{{"--quit"}, Task::Quit, ""},
         Call{{"--format", "dddd"}, Task::Format, "pattern=dddd;"},
         Call{{"--date", "1995-02-06", "--format", "d"}, Task::Format, "date=34736;pattern=d;"},
         Call{{"--bridge-days", "2027", "--state", "BY"}, Task::Bridges, "year=2027;state=BY;"},

@@ -1,0 +1,50 @@
+#include <QSocketNotifier>
+#include <QTimer>
+#include <memory>
+
+#include "platform/instance_watch.hpp"
+
+namespace tagweiser::platform {
+namespace {
+
+constexpr int kSilenceMilliseconds = 2000;
+
+using Handler = std::shared_ptr<std::function<void(InstanceRequest)>>;
+
+// A later start's connection: read when its byte comes, dropped when it sends nothing in
+// time.
+void watchConnection(int connection, QObject* owner, const Handler& onRequest) {
+    if (connection < 0) return;
+    auto* notifier = new QSocketNotifier(connection, QSocketNotifier::Read, owner);
+    auto* limit = new QTimer(notifier);
+    limit->setSingleShot(true);
+    QObject::connect(limit, &QTimer::timeout, notifier, [notifier, connection] {
+        notifier->setEnabled(false);
+        InstanceServer::drop(connection);
+        notifier->deleteLater();
+    });
+    QObject::connect(notifier, &QSocketNotifier::activated, owner,
+                     [notifier, limit, connection, onRequest] {
+                         const InstanceServer::Read read = InstanceServer::readRequest(connection);
+                         if (!read.done) return;
+                         limit->stop();
+                         notifier->setEnabled(false);
+                         notifier->deleteLater();
+                         if (read.request) (*onRequest)(*read.request);
+                     });
+    limit->start(kSilenceMilliseconds);
+}
+
+}  // namespace
+
+void watchInstanceRequests(InstanceServer& server, QObject* owner,
+                           std::function<void(InstanceRequest)> onRequest) {
+    const Handler handler =
+        std::make_shared<std::function<void(InstanceRequest)>>(std::move(onRequest));
+    auto* requests = new QSocketNotifier(server.socket(), QSocketNotifier::Read, owner);
+    QObject::connect(requests, &QSocketNotifier::activated, owner, [&server, owner, handler] {
+        watchConnection(server.accept(), owner, handler);
+    });
+}
+
+}  // namespace tagweiser::platform

@@ -1,0 +1,72 @@
+#!/bin/bash
+# One instance of the Windows program under wine, on an X desktop with a tray: a second
+# start brings up the hidden window and ends, a second --tray shows nothing, --quit ends
+# the running program, starts at the same moment give one program, and a killed program
+# leaves nothing that blocks the next start.
+#   wine_instance_e2e.sh TAGWEISER.exe
+set -u
+exe=$1
+here=$(cd "$(dirname "$0")" && pwd)
+source "$here/../desktop/wait.sh"
+source "$here/../desktop/xsession.sh"
+trap 'wineserver -k 2>/dev/null; xsession_cleanup' EXIT
+wineserver -k 2>/dev/null
+export WINEDEBUG=-all TAGWEISER_TODAY=2024-05-17
+german() { env LC_ALL=de_DE.UTF-8 "$@"; }
+failed=0 passed=0
+ok() { passed=$((passed + 1)); }
+bad() { echo "FAIL $*"; failed=$((failed + 1)); }
+title="Tagweiser von K.Brennholt"
+visible() { xdotool search --onlyvisible --name "$title"; }
+hidden() { ! visible >/dev/null; }
+# The program's processes: wine's loader takes the program's command line.
+programs() { ps -eo args= | grep -c '^[^ ]*tagweiser\.exe\( \|$\)'; }
+one_program() { [[ $(programs) == 1 ]]; }
+no_program() { [[ $(programs) == 0 ]]; }
+run() { german wine "$exe" "$@" >>"$XSESSION_DIR/app.log" 2>&1; }
+
+xsession_start tray || exit 1
+wine reg add 'HKCU\Software\Brennholt\Tagweiser' /f >/dev/null 2>&1
+run --tray &
+first=$!
+xsession_track $first
+xsession_wait 20 one_program || bad "the program did not start"
+sleep_until_listening() { xsession_wait 20 sh -c "wine '$exe' --tray >/dev/null 2>&1"; }
+# A second --tray is handed to the running program: it ends at once, 0, nothing shows.
+sleep_until_listening && ok || bad "a second --tray did not end with 0"
+hidden && one_program && ok || bad "a second --tray showed a window or started a program ($(programs))"
+
+# A second start brings the hidden window up and ends with 0.
+run && ok || bad "the second start ended with $?"
+xsession_wait 10 visible >/dev/null && ok || bad "the second start did not bring up the window"
+xsession_wait 5 sh -c 'xdotool getwindowfocus | grep -qxF "$(xdotool search --onlyvisible --name "'"$title"'" | tail -n 1)"' \
+    && ok || bad "the window brought up has no focus"
+one_program && ok || bad "two programs run: $(programs)"
+
+# --quit ends the running program and comes back only then.
+run --quit && ok || bad "--quit ended with $?"
+no_program && ok || bad "the program still runs after --quit: $(programs)"
+xsession_wait 10 sh -c "! kill -0 $first 2>/dev/null" && ok || bad "the first program's wine did not end"
+# With nothing running, --quit has nothing to do.
+run --quit && ok || bad "--quit without a program ended with $?"
+
+# Three starts at the same moment: one program, one window.
+run & a=$!
+run & b=$!
+run & c=$!
+xsession_track $a; xsession_track $b; xsession_track $c
+xsession_wait 20 visible >/dev/null || bad "no window after three starts"
+xsession_wait 10 one_program && ok || bad "three starts gave $(programs) programs"
+[[ $(visible | wc -l) == 1 ]] && ok || bad "three starts gave $(visible | wc -l) windows"
+
+# A killed program blocks nothing: the next start is the program.
+pkill -KILL -f '^[^ ]*tagweiser\.exe( |$)'
+xsession_wait 10 no_program || bad "taskkill did not end the program"
+run & d=$!
+xsession_track $d
+xsession_wait 20 visible >/dev/null && ok || bad "no window after the killed program"
+one_program && ok || bad "after the killed program: $(programs) programs"
+run --quit && no_program && ok || bad "the last --quit: $(programs) programs"
+
+echo "$passed passed, $failed failed"
+[[ $failed == 0 ]]
