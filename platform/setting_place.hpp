@@ -1,6 +1,7 @@
 // Where the user's settings live: a file that people edit by hand (on Linux
 // $XDG_CONFIG_HOME/Brennholt/Tagweiser.conf, or ~/.config), or the registry key
-// HKEY_CURRENT_USER\Software\Brennholt\Tagweiser on Windows.
+// HKEY_CURRENT_USER\Software\Brennholt\Tagweiser on Windows, where a file Tagweiser.ini
+// beside tagweiser.exe (the portable mode) takes the registry's place.
 #pragma once
 
 #include <string>
@@ -15,5 +16,9 @@ struct SettingPlace {
 
 // Raises FileError when the place of the file cannot be known (no home folder).
 SettingPlace userSettingPlace();
+
+// The portable mode's Tagweiser.ini beside the program; empty when there is none (and
+// always on Linux).
+std::string portableSettingFile();
 
 }  // namespace tagweiser::platform

@@ -3,6 +3,10 @@
 
 namespace tagweiser::platform {
 
+std::string portableSettingFile() {
+    return {};
+}
+
 SettingPlace userSettingPlace() {
     return {SettingPlace::Kind::File, joinPath(userConfigFolder(), "Brennholt/Tagweiser.conf")};
 }

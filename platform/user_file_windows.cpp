@@ -1,4 +1,8 @@
 // The user's files on Windows, through the C++ library with UTF-16 paths.
+#include <windows.h>
+
+#include <algorithm>
+#include <cerrno>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -31,15 +35,56 @@ FileContents readUserFile(const std::string& file, std::size_t maxSize) {
     return {true, s.str()};
 }
 
+// The errno value that words a Windows error the same as on Linux.
+int errnoOf(DWORD error) {
+    switch (error) {
+        case ERROR_ACCESS_DENIED:
+        case ERROR_SHARING_VIOLATION:
+        case ERROR_LOCK_VIOLATION:
+            return EACCES;
+        case ERROR_WRITE_PROTECT:
+            return EROFS;
+        case ERROR_DISK_FULL:
+        case ERROR_HANDLE_DISK_FULL:
+            return ENOSPC;
+        case ERROR_PATH_NOT_FOUND:
+        case ERROR_FILE_NOT_FOUND:
+            return ENOENT;
+        default:
+            return EIO;
+    }
+}
+
+// Edited in place, as on Linux: the file keeps its attributes, its security and the
+// links to it; room for the new length is taken first, so a full disk leaves the old
+// text whole.
 void writeUserFile(const std::string& file, std::string_view bytes) {
     const std::filesystem::path path = native(file), folder = path.parent_path();
     std::error_code ec;
     if (!folder.empty()) std::filesystem::create_directories(folder, ec);
     if (ec) failOnFile("anlegen", utf8FromWide(folder.wstring()), ec.value());
-    std::ofstream out(path, std::ios::binary | std::ios::trunc);
-    out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-    out.close();
-    if (!out) failOnFile("schreiben", file, EIO);
+    HANDLE h = ::CreateFileW(path.c_str(), GENERIC_READ | GENERIC_WRITE, FILE_SHARE_READ, nullptr,
+                             OPEN_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr);
+    if (h == INVALID_HANDLE_VALUE) failOnFile("schreiben", file, errnoOf(::GetLastError()));
+    LARGE_INTEGER size{};
+    bool done = ::GetFileSizeEx(h, &size) != 0;
+    LARGE_INTEGER length{};
+    length.QuadPart = static_cast<LONGLONG>(bytes.size());
+    if (done && length.QuadPart > size.QuadPart)
+        done = ::SetFilePointerEx(h, length, nullptr, FILE_BEGIN) && ::SetEndOfFile(h);
+    LARGE_INTEGER start{};
+    done = done && ::SetFilePointerEx(h, start, nullptr, FILE_BEGIN);
+    for (std::size_t at = 0; done && at < bytes.size();) {
+        DWORD written = 0;
+        const DWORD chunk = static_cast<DWORD>(std::min<std::size_t>(bytes.size() - at, 1 << 20));
+        done = ::WriteFile(h, bytes.data() + at, chunk, &written, nullptr) && written > 0;
+        at += written;
+    }
+    done = done && ::SetFilePointerEx(h, length, nullptr, FILE_BEGIN) && ::SetEndOfFile(h) &&
+           ::FlushFileBuffers(h);
+    const DWORD error = ::GetLastError();
+    ::CloseHandle(h);
+    if (!done) failOnFile("schreiben", file, errnoOf(error));
 }
 
 void removeUserFile(const std::string& file) {

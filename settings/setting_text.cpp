@@ -230,13 +230,19 @@ std::string withSetting(std::string_view file, std::string_view key, std::string
         out.append(file.substr(place.line->valueEnd));
         return out;
     }
+    // A new line ends as the file's first line does (Windows editors write \r\n).
+    const std::size_t firstBreak = file.find('\n');
+    const std::string_view lineEnd =
+        firstBreak != std::string_view::npos && firstBreak > 0 && file[firstBreak - 1] == '\r'
+            ? "\r\n"
+            : "\n";
     out.append(file.substr(0, place.insertAt));
     // After a header that ends the file without a line break, the new line needs one.
-    if (!out.empty() && out.back() != '\n') out += '\n';
+    if (!out.empty() && out.back() != '\n') out.append(lineEnd);
     out.append(key);
     out += '=';
     out.append(encoded);
-    out += '\n';
+    out.append(lineEnd);
     out.append(file.substr(place.insertAt));
     return out;
 }

@@ -10,7 +10,9 @@
 #include <QVBoxLayout>
 #include <algorithm>
 
+#include "platform/programs.hpp"
 #include "platform/qt_text.hpp"
+#include "platform/setting_place.hpp"
 
 namespace tagweiser {
 namespace {
@@ -78,6 +80,18 @@ SettingsDialog::SettingsDialog(const UserSettings& current, LocaleData locale, D
     form->addRow(QString(), weekInIcon_);
     form->addRow(QString(), autostart_);
     form->addRow(QString(), tray_);
+    // The portable mode: the settings stay in the program's folder, and the autostart
+    // starts the program from there.
+    if (const std::string ini = platform::portableSettingFile(); !ini.empty()) {
+        auto* portable = new QLabel(
+            QStringLiteral("Tragbar: Die Einstellungen stehen in «%1»; der Autostart startet «%2».")
+                .arg(toQString(ini), toQString(platform::frontProgramPath())),
+            this);
+        portable->setTextFormat(Qt::PlainText);
+        portable->setWordWrap(true);
+        portable->setMaximumWidth(kPreviewWidth + 80);
+        form->addRow(QString(), portable);
+    }
 
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
     buttons->button(QDialogButtonBox::Ok)->setText(QStringLiteral("OK"));

@@ -70,6 +70,8 @@ INSTANTIATE_TEST_SUITE_P(
                  "DateFormat=dddd, dd.mm.yyyy\n[Window]\nx=1\n"},
         EditCase{"added under General", "# c\n[General]\nOther=x\n",
                  "# c\n[General]\nDateFormat=dddd, dd.mm.yyyy\nOther=x\n"},
+        EditCase{"a new line ends as the file's lines do", "; Windows\r\n[Window]\r\nx=1\r\n",
+                 "DateFormat=dddd, dd.mm.yyyy\r\n; Windows\r\n[Window]\r\nx=1\r\n"},
         EditCase{"header without line break", "[General]",
                  "[General]\nDateFormat=dddd, dd.mm.yyyy\n"},
         EditCase{"no final line break",

@@ -12,5 +12,8 @@ cp "$build/app/tagweiser.ico" "$build/stage/"
 mkdir -p "$build/dist"
 makensis -V2 -DSTAGE="$stage" -DVERSION="$version" \
     -DOUTFILE="$build/dist/tagweiser-$version-setup.exe" "$root/packaging/windows/tagweiser.nsi"
+# The portable zip keeps its settings in Tagweiser.ini beside the program; the installer
+# never ships that file.
+cp "$root/packaging/windows/Tagweiser.ini" "$stage/"
 (cd "$build/stage" && cmake -E tar cf "$build/dist/tagweiser-$version-windows.zip" --format=zip tagweiser)
 ls -l "$build/dist"
