@@ -189,38 +189,54 @@ InstanceStart joinOrStartInstance(InstanceRequest request) {
 }
 
 // The server's pipe and its one overlapped operation at a time: waiting for a start to
-// connect, for its byte, then for it to close its end.
+// connect, for its byte, then for it to close its end.  An operation that fails at once
+// never signals the event, so such a failure starts over right there.
 struct InstanceServer::Pipe {
     enum class Step { Connecting, Reading, Closing };
     HANDLE pipe = INVALID_HANDLE_VALUE;
     HANDLE event = nullptr;
     OVERLAPPED io{};
     Step step = Step::Connecting;
-    bool connectedAtOnce = false;
+    bool pending = false;          // io holds an operation that was started
+    bool connectedAtOnce = false;  // a start connected before ConnectNamedPipe
     char byte = 0;
 
     void begin() {
         io = {};
         io.hEvent = event;
+        ::ResetEvent(event);
+    }
+    bool started(BOOL done) {
+        pending = done || ::GetLastError() == ERROR_IO_PENDING;
+        return pending;
+    }
+    void cancel() {
+        if (!pending) return;
+        ::CancelIoEx(pipe, &io);
+        DWORD n = 0;
+        ::GetOverlappedResult(pipe, &io, &n, TRUE);
+        pending = false;
     }
     void waitForStart() {
         step = Step::Connecting;
         connectedAtOnce = false;
-        begin();
-        if (::ConnectNamedPipe(pipe, &io)) return;  // done: the event is set
-        if (::GetLastError() == ERROR_PIPE_CONNECTED) {
-            connectedAtOnce = true;
-            ::SetEvent(event);
+        for (int attempt = 0; attempt < 2; ++attempt) {
+            begin();
+            if (started(::ConnectNamedPipe(pipe, &io))) return;
+            if (::GetLastError() == ERROR_PIPE_CONNECTED) {
+                connectedAtOnce = true;
+                ::SetEvent(event);
+                return;
+            }
+            ::DisconnectNamedPipe(pipe);  // a start that came and went before
         }
     }
     void read() {
         begin();
-        ::ReadFile(pipe, &byte, 1, nullptr, &io);  // pending or done: the event tells
+        if (!started(::ReadFile(pipe, &byte, 1, nullptr, &io))) restart();
     }
     void restart() {
-        ::CancelIoEx(pipe, &io);
-        DWORD n = 0;
-        ::GetOverlappedResult(pipe, &io, &n, TRUE);
+        cancel();
         ::DisconnectNamedPipe(pipe);
         waitForStart();
     }
@@ -242,9 +258,7 @@ InstanceServer& InstanceServer::operator=(InstanceServer&& other) noexcept {
 
 InstanceServer::~InstanceServer() {
     if (pipe_ == nullptr) return;
-    ::CancelIoEx(pipe_->pipe, &pipe_->io);
-    DWORD n = 0;
-    ::GetOverlappedResult(pipe_->pipe, &pipe_->io, &n, TRUE);
+    pipe_->cancel();
     ::CloseHandle(pipe_->pipe);
     ::CloseHandle(pipe_->event);
     delete pipe_;
@@ -265,12 +279,19 @@ void InstanceServer::dropStalled() {
 std::optional<InstanceRequest> InstanceServer::serve() {
     Pipe& p = *pipe_;
     DWORD n = 0;
-    const bool done = p.step == Pipe::Step::Connecting && p.connectedAtOnce;
-    if (!done && !::GetOverlappedResult(p.pipe, &p.io, &n, FALSE)) {
+    if (p.step == Pipe::Step::Connecting && p.connectedAtOnce) {
+        p.connectedAtOnce = false;
+    } else if (!p.pending) {
+        ::ResetEvent(p.event);
+        return std::nullopt;
+    } else if (!::GetOverlappedResult(p.pipe, &p.io, &n, FALSE)) {
         if (::GetLastError() == ERROR_IO_INCOMPLETE) return std::nullopt;
         // A start that went away, or the end of one that was served.
+        p.pending = false;
         p.restart();
         return std::nullopt;
+    } else {
+        p.pending = false;
     }
     switch (p.step) {
         case Pipe::Step::Connecting:
@@ -285,11 +306,15 @@ std::optional<InstanceRequest> InstanceServer::serve() {
             const std::optional<InstanceRequest> request = requestOfByte(p.byte);
             const char answer = '1';
             p.begin();
-            finish(p.pipe, p.io, ::WriteFile(p.pipe, &answer, 1, nullptr, &p.io), 500);
+            // A start that has given up waiting (gone before its answer) asks for nothing
+            // any more.
+            const bool answered =
+                finish(p.pipe, p.io, ::WriteFile(p.pipe, &answer, 1, nullptr, &p.io), 500);
+            p.pending = false;
             // The answer stays readable until the start closes its end.
             p.step = Pipe::Step::Closing;
             p.read();
-            return request;
+            return answered ? request : std::nullopt;
         }
         case Pipe::Step::Closing:
             p.restart();

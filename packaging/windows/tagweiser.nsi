@@ -26,11 +26,32 @@ LoadLanguageFile "${NSISDIR}\Contrib\Language files\German.nlf"
 
 Page directory
 Page instfiles
+
+; A running Tagweiser is asked to end (through its single instance) before its files
+; are replaced or removed, never killed; when it does not end, the user is told and may
+; end it and try again.
+!macro EndRunningProgram un
+Function ${un}EndRunningProgram
+    IfFileExists "$INSTDIR\tagweiser.exe" 0 done
+  again:
+    ExecWait '"$INSTDIR\tagweiser.exe" --quit' $0
+    ; 0: it ended, or none ran; 2: a version that does not know --quit
+    StrCmp $0 "1" 0 done
+    MessageBox MB_RETRYCANCEL|MB_ICONEXCLAMATION "Tagweiser läuft noch und hat sich nicht beenden lassen. Bitte beenden Sie Tagweiser (Escape im Fenster) und wählen Sie «Wiederholen»." /SD IDCANCEL IDRETRY again
+    Abort "Tagweiser läuft noch; es wurde nichts geändert."
+  done:
+FunctionEnd
+!macroend
+!insertmacro EndRunningProgram ""
+!insertmacro EndRunningProgram "un."
 UninstPage uninstConfirm
 UninstPage instfiles
 
 Section
     SetShellVarContext current
+    ; An update over an installed version: the same folder, Start-menu entry and
+    ; uninstall entry, the settings untouched.
+    Call EndRunningProgram
     SetOutPath "$INSTDIR"
     File "${STAGE}\tagweiser.exe"
     File "${STAGE}\*.dll"
@@ -54,6 +75,7 @@ SectionEnd
 
 Section "Uninstall"
     SetShellVarContext current
+    Call un.EndRunningProgram
     ; Only what the installer put there: the folder may hold files of the user's.
     Delete "$INSTDIR\tagweiser.exe"
     Delete "$INSTDIR\Qt6Core.dll"

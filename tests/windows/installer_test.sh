@@ -27,6 +27,38 @@ out=$(wine "$dir/tagweiser.exe" --version 2>/dev/null)
 key='HKCU\Software\Microsoft\Windows\CurrentVersion\Uninstall\Tagweiser'
 wine reg query "$key" /v UninstallString >/dev/null 2>&1 && ok || bad "no uninstall entry"
 
+# An update over an installed (older) version with the program running: the program
+# is asked to end and does, the settings stay, one Start-menu entry and one uninstall
+# entry are left, the version is the new one.
+programs() { ps -eo args= | grep -c '^[^ ]*tagweiser\.exe\( \|$\)'; }
+listening() { wine "$dir/tagweiser.exe" --tray >/dev/null 2>&1; }
+wine reg add "$key" /v DisplayVersion /t REG_SZ /d 0.9.0 /f >/dev/null 2>&1
+wine "$dir/tagweiser.exe" --tray >/dev/null 2>&1 &
+for _ in $(seq 100); do [[ $(programs) == 1 ]] && listening && break; sleep 0.2; done
+[[ $(programs) == 1 ]] && ok || bad "the installed program did not start"
+wine "$setup" /S
+status=$?
+[[ $status == 0 && $(programs) == 0 ]] && ok || bad "update: status $status, $(programs) programs left"
+version=$(wine reg query "$key" /v DisplayVersion 2>/dev/null | tr -d '\r')
+[[ $version == *"REG_SZ    1.0.0"* ]] && ok || bad "update: the version is «$version»"
+entries=$(wine reg query 'HKCU\Software\Microsoft\Windows\CurrentVersion\Uninstall' /s 2>/dev/null | tr -d '\r' | grep -c 'DisplayName    REG_SZ    Tagweiser$')
+links=$(ls "$(dirname "$menu")" | grep -ci tagweiser)
+[[ $entries == 1 && $links == 1 ]] && ok || bad "update: $entries uninstall entries, $links Start-menu entries"
+value=$(wine reg query 'HKCU\Software\Brennholt\Tagweiser' /v DateFormat 2>/dev/null | tr -d '\r')
+[[ $value == *"REG_SZ    yyyy"* ]] && ok || bad "the update changed the setting: «$value»"
+# A program that does not end (stopped): the silent update gives up, the files stay.
+wine "$dir/tagweiser.exe" --tray >/dev/null 2>&1 &
+for _ in $(seq 100); do [[ $(programs) == 1 ]] && listening && break; sleep 0.2; done
+pid=$(pgrep -f '^[^ ]*tagweiser\.exe( |$)' | head -n 1)
+kill -STOP "$pid"
+before=$(stat -c %Y "$dir/tagweiser.exe")
+wine "$setup" /S
+status=$?
+[[ $status != 0 && $(stat -c %Y "$dir/tagweiser.exe") == "$before" ]] && ok \
+    || bad "update beside a stopped program: status $status"
+kill -CONT "$pid"
+wine "$dir/tagweiser.exe" --quit && [[ $(programs) == 0 ]] && ok || bad "--quit after the update: $(programs)"
+
 # The uninstaller copies itself away and runs from there: wait for it.
 wine "$dir/uninstall.exe" /S
 for _ in $(seq 100); do [[ -e $dir ]] || break; sleep 0.2; done
