@@ -14,6 +14,7 @@
 #include "platform/window_system.hpp"
 #include "ui/classic_style.hpp"
 #include "ui/main_window.hpp"
+#include "ui/system_look.hpp"
 #include "ui/tray_controller.hpp"
 
 namespace tagweiser {
@@ -40,6 +41,7 @@ int runWindow(int argc, char** argv, bool startInTray,
     QApplication::setOrganizationName(QStringLiteral("Brennholt"));
     QApplication::setApplicationName(QStringLiteral("Tagweiser"));
     QApplication::setDesktopFileName(QStringLiteral("tagweiser"));
+    followSystemColourMode();
     int status = 0;
     {
         MainWindow window(systemLocaleData());

@@ -50,8 +50,9 @@ printf '%s\n' "${qt_sources[@]}" | xargs -P "$jobs" -n 1 \
 grep -E "warning:|error:" "$build/lint-clazy.log" && status=1
 
 echo "cppcheck"
+# The sources are the Linux build's: _WIN32 is never defined for them.
 cppcheck --quiet --std=c++20 --language=c++ --library=qt --enable=warning,performance,portability \
-    --inline-suppr --error-exitcode=1 -j "$jobs" -I "$top" -I "$build/generated" \
+    -U_WIN32 --inline-suppr --error-exitcode=1 -j "$jobs" -I "$top" -I "$build/generated" \
     --suppress=missingIncludeSystem --suppress=unknownMacro "${sources[@]}" || status=1
 
 if ((status)); then echo "lint: findings above"; else echo "lint: no findings"; fi

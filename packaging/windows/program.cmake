@@ -20,9 +20,13 @@ else()
   message(FATAL_ERROR "A cross build needs TAGWEISER_ICON_EXPORT (build/tools/icon_export of a Linux build)")
 endif()
 file(TO_CMAKE_PATH "${ico}" ico_path)
+configure_file(${PROJECT_SOURCE_DIR}/packaging/windows/tagweiser.manifest.in
+               ${CMAKE_CURRENT_BINARY_DIR}/tagweiser.manifest @ONLY)
+set(manifest_path ${CMAKE_CURRENT_BINARY_DIR}/tagweiser.manifest)
 configure_file(${PROJECT_SOURCE_DIR}/packaging/windows/tagweiser.rc.in
                ${CMAKE_CURRENT_BINARY_DIR}/tagweiser.rc @ONLY)
-set_source_files_properties(${CMAKE_CURRENT_BINARY_DIR}/tagweiser.rc PROPERTIES OBJECT_DEPENDS ${ico})
+set_source_files_properties(${CMAKE_CURRENT_BINARY_DIR}/tagweiser.rc PROPERTIES
+  OBJECT_DEPENDS "${ico};${manifest_path}")
 
 add_executable(tagweiser WIN32 window_main.cpp window_start.cpp pdf_start.cpp instance_join.cpp
   ${CMAKE_CURRENT_BINARY_DIR}/tagweiser.rc)

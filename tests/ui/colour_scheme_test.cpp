@@ -11,6 +11,7 @@
 #include "ui/colour_scheme.hpp"
 #include "ui/date_selection_window.hpp"
 #include "ui/month_grid.hpp"
+#include "ui/system_look.hpp"
 
 using namespace tagweiser;
 
@@ -117,6 +118,8 @@ class ColourSchemeTest : public QObject {
         QTest::newRow("dark") << schemePalette(0x31363b, 0x1b1e20, 0xfcfcfc, 0xfcfcfc, 0x3daee9,
                                                0xfcfcfc)
                               << true;
+        // Windows' dark mode, for which the program brings its own palette.
+        QTest::newRow("Windows dark") << systemDarkPalette() << true;
         // A dim palette whose own text colours are too weak.
         QTest::newRow("dim, weak text")
             << schemePalette(0x404040, 0x303030, 0x707070, 0x686868, 0x9090ff, 0xffffff) << true;

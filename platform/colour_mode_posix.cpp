@@ -1,0 +1,15 @@
+#include "platform/colour_mode.hpp"
+
+namespace tagweiser::platform {
+
+std::optional<bool> systemPrefersDark() {
+    return std::nullopt;
+}
+
+// By value as on Windows, which keeps it.
+// NOLINTNEXTLINE(performance-unnecessary-value-param)
+void watchColourMode(QObject*, std::function<void()>) {}
+
+void setDarkTitleBar(QWindow*, bool) {}
+
+}  // namespace tagweiser::platform
