@@ -26,7 +26,8 @@ QFont classicFont(int pixelHeight, Weight weight, Slant slant) {
         if (knownFamily()) return *knownFamily();
         const QStringList installed = QFontDatabase::families();
         for (const char* name : kClassicFamilies)
-            if (installed.contains(QLatin1String(name), Qt::CaseInsensitive))
+            if (installed.contains(QLatin1String(name), Qt::CaseInsensitive) &&
+                QFontDatabase::isSmoothlyScalable(QString::fromLatin1(name)))
                 return QString::fromLatin1(name);
         return QString();
     }();
