@@ -1,7 +1,9 @@
 // Tells when the desktop's tray goes away while the program sits in it, so that the
-// window can come back instead of staying unreachable.  Event-driven: on X11 it hears
-// the tray manager's window being destroyed, on the session bus the StatusNotifier
-// watcher's name losing its owner; it never polls.
+// window can come back instead of staying unreachable, and when a tray appears, so that
+// a program started before its panel (autostart) or outliving a panel's restart gets
+// its icon.  Event-driven, it never polls: on X11 it hears the tray manager's window
+// being destroyed and a new manager's MANAGER broadcast; on the session bus the
+// StatusNotifier watcher's name and its hosts (the panels) coming and going.
 #pragma once
 
 #include <QObject>
@@ -21,16 +23,27 @@ class TrayHostWatch : public QObject {
     // (no X11 tray manager).
     bool start();
     void stop();
+    // Starts listening for a tray to appear (until stopArrivals).
+    void watchArrivals();
+    void stopArrivals();
 
   signals:
     void vanished();
+    void appeared();
+
+  private slots:
+    void hostRegistered();
+    void hostUnregistered();
 
   private:
     bool watchX11Tray();
+    void listenToHosts(bool on);
 
     class Filter;
     std::unique_ptr<Filter> filter_;
     QDBusServiceWatcher* busWatch_ = nullptr;
+    QDBusServiceWatcher* arrivalWatch_ = nullptr;
+    bool hostsHeard_ = false;
 };
 
 }  // namespace tagweiser::platform

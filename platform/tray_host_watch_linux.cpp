@@ -4,6 +4,7 @@
 #include <QCoreApplication>
 #include <QDBusConnection>
 #include <QDBusConnectionInterface>
+#include <QDBusInterface>
 #include <QDBusServiceWatcher>
 #include <QGuiApplication>
 #include <cstdlib>
@@ -12,23 +13,74 @@
 #include "platform/tray_host_watch.hpp"
 
 namespace tagweiser::platform {
+namespace {
+
+constexpr const char* kStatusNotifierWatcher = "org.kde.StatusNotifierWatcher";
+constexpr const char* kWatcherPath = "/StatusNotifierWatcher";
+
+xcb_connection_t* x11Connection() {
+    if (QGuiApplication::platformName() != QLatin1String("xcb")) return nullptr;
+    auto* x11 = qGuiApp ? qGuiApp->nativeInterface<QNativeInterface::QX11Application>() : nullptr;
+    return x11 != nullptr ? x11->connection() : nullptr;
+}
+
+xcb_atom_t atomNamed(xcb_connection_t* c, const std::string& name) {
+    xcb_intern_atom_reply_t* reply = xcb_intern_atom_reply(
+        c, xcb_intern_atom(c, 0, static_cast<std::uint16_t>(name.size()), name.c_str()), nullptr);
+    const xcb_atom_t atom = reply != nullptr ? reply->atom : xcb_atom_t{XCB_ATOM_NONE};
+    free(reply);
+    return atom;
+}
+
+// The tray of the default screen is the owner of _NET_SYSTEM_TRAY_S<screen>.
+std::string traySelectionName() {
+    int screen = 0;
+    if (const char* display = std::getenv("DISPLAY"); display != nullptr) {
+        const std::string d(display);
+        const auto dot = d.rfind('.');
+        if (dot != std::string::npos && d.find(':') < dot) screen = std::atoi(d.c_str() + dot + 1);
+    }
+    return "_NET_SYSTEM_TRAY_S" + std::to_string(screen);
+}
+
+// Adds events to what this client hears of a window, keeping what Qt asked for.
+void hearAlso(xcb_connection_t* c, xcb_window_t window, std::uint32_t events) {
+    xcb_get_window_attributes_reply_t* attributes =
+        xcb_get_window_attributes_reply(c, xcb_get_window_attributes(c, window), nullptr);
+    if (attributes == nullptr) return;
+    const std::uint32_t mask = attributes->your_event_mask | events;
+    free(attributes);
+    xcb_change_window_attributes(c, window, XCB_CW_EVENT_MASK, &mask);
+    xcb_flush(c);
+}
+
+}  // namespace
 
 class TrayHostWatch::Filter : public QAbstractNativeEventFilter {
   public:
     explicit Filter(TrayHostWatch* owner) : owner_(owner) {}
 
     bool nativeEventFilter(const QByteArray& eventType, void* message, qintptr*) override {
-        if (window_ == 0 || eventType != "xcb_generic_event_t") return false;
+        if (eventType != "xcb_generic_event_t") return false;
         const auto* event = static_cast<const xcb_generic_event_t*>(message);
-        if ((event->response_type & 0x7f) == XCB_DESTROY_NOTIFY &&
+        const int type = event->response_type & 0x7f;
+        if (type == XCB_DESTROY_NOTIFY && window_ != 0 &&
             reinterpret_cast<const xcb_destroy_notify_event_t*>(event)->window == window_) {
             window_ = 0;
             QMetaObject::invokeMethod(owner_, &TrayHostWatch::vanished, Qt::QueuedConnection);
+        } else if (type == XCB_CLIENT_MESSAGE && manager_ != XCB_ATOM_NONE) {
+            // A new tray manager announces itself to every client (ICCCM's MANAGER).
+            const auto* m = reinterpret_cast<const xcb_client_message_event_t*>(event);
+            if (m->type == manager_ && m->format == 32 && m->data.data32[1] == selection_)
+                QMetaObject::invokeMethod(owner_, &TrayHostWatch::appeared, Qt::QueuedConnection);
         }
         return false;
     }
+    bool idle() const { return window_ == 0 && manager_ == XCB_ATOM_NONE; }
 
-    std::uint32_t window_ = 0;
+    std::uint32_t window_ = 0;            // the tray manager watched for its end
+    xcb_atom_t manager_ = XCB_ATOM_NONE;  // MANAGER, while arrivals are heard
+    xcb_atom_t selection_ = XCB_ATOM_NONE;
 
   private:
     TrayHostWatch* owner_;
@@ -39,16 +91,12 @@ TrayHostWatch::TrayHostWatch(QObject* parent)
 
 TrayHostWatch::~TrayHostWatch() {
     stop();
+    stopArrivals();
 }
 
-namespace {
-
-constexpr const char* kStatusNotifierWatcher = "org.kde.StatusNotifierWatcher";
-
-}  // namespace
-
 bool TrayHostWatch::start() {
-    // Panels that speak StatusNotifierItem: their watcher's name losing its owner.
+    // Panels that speak StatusNotifierItem: their watcher's name losing its owner, and
+    // the last of its hosts going (on Plasma kded holds the watcher, not the panel).
     bool watching = false;
     QDBusConnection bus = QDBusConnection::sessionBus();
     const QString watcher = QString::fromLatin1(kStatusNotifierWatcher);
@@ -61,40 +109,57 @@ bool TrayHostWatch::start() {
                     &TrayHostWatch::vanished);
         }
         busWatch_->setWatchedServices({watcher});
+        listenToHosts(true);
         watching = true;
     }
     return watchX11Tray() || watching;
 }
 
-bool TrayHostWatch::watchX11Tray() {
-    if (QGuiApplication::platformName() != QLatin1String("xcb")) return false;
-    auto* x11 = qGuiApp ? qGuiApp->nativeInterface<QNativeInterface::QX11Application>() : nullptr;
-    xcb_connection_t* c = x11 != nullptr ? x11->connection() : nullptr;
-    if (c == nullptr) return false;
-    // The tray of the default screen is the owner of _NET_SYSTEM_TRAY_S<screen>.
-    int screen = 0;
-    if (const char* display = std::getenv("DISPLAY"); display != nullptr) {
-        const std::string d(display);
-        const auto dot = d.rfind('.');
-        if (dot != std::string::npos && d.find(':') < dot) screen = std::atoi(d.c_str() + dot + 1);
+void TrayHostWatch::listenToHosts(bool on) {
+    if (on == hostsHeard_) return;
+    QDBusConnection bus = QDBusConnection::sessionBus();
+    const QString service = QString::fromLatin1(kStatusNotifierWatcher);
+    const QString path = QString::fromLatin1(kWatcherPath);
+    if (on) {
+        bus.connect(service, path, service, QStringLiteral("StatusNotifierHostRegistered"), this,
+                    SLOT(hostRegistered()));
+        bus.connect(service, path, service, QStringLiteral("StatusNotifierHostUnregistered"), this,
+                    SLOT(hostUnregistered()));
+    } else {
+        bus.disconnect(service, path, service, QStringLiteral("StatusNotifierHostRegistered"), this,
+                       SLOT(hostRegistered()));
+        bus.disconnect(service, path, service, QStringLiteral("StatusNotifierHostUnregistered"),
+                       this, SLOT(hostUnregistered()));
     }
-    const std::string name = "_NET_SYSTEM_TRAY_S" + std::to_string(screen);
-    xcb_intern_atom_reply_t* atom = xcb_intern_atom_reply(
-        c, xcb_intern_atom(c, 1, static_cast<std::uint16_t>(name.size()), name.c_str()), nullptr);
-    if (atom == nullptr) return false;
+    hostsHeard_ = on;
+}
+
+void TrayHostWatch::hostRegistered() {
+    emit appeared();
+}
+
+void TrayHostWatch::hostUnregistered() {
+    // Gone only when no host is left.
+    const QString service = QString::fromLatin1(kStatusNotifierWatcher);
+    QDBusInterface watcher(service, QString::fromLatin1(kWatcherPath), service,
+                           QDBusConnection::sessionBus());
+    const QVariant registered = watcher.property("IsStatusNotifierHostRegistered");
+    if (!registered.isValid() || !registered.toBool()) emit vanished();
+}
+
+bool TrayHostWatch::watchX11Tray() {
+    xcb_connection_t* c = x11Connection();
+    if (c == nullptr) return false;
+    const xcb_atom_t selection = atomNamed(c, traySelectionName());
+    if (selection == XCB_ATOM_NONE) return false;
     xcb_window_t owner = XCB_WINDOW_NONE;
-    if (atom->atom != XCB_ATOM_NONE) {
-        xcb_get_selection_owner_reply_t* reply =
-            xcb_get_selection_owner_reply(c, xcb_get_selection_owner(c, atom->atom), nullptr);
-        if (reply != nullptr) owner = reply->owner;
+    if (xcb_get_selection_owner_reply_t* reply =
+            xcb_get_selection_owner_reply(c, xcb_get_selection_owner(c, selection), nullptr)) {
+        owner = reply->owner;
         free(reply);
     }
-    free(atom);
     if (owner == XCB_WINDOW_NONE) return false;
-    // Qt's own tray code asks for the same structure events of that window.
-    const std::uint32_t mask = XCB_EVENT_MASK_STRUCTURE_NOTIFY;
-    xcb_change_window_attributes(c, owner, XCB_CW_EVENT_MASK, &mask);
-    xcb_flush(c);
+    hearAlso(c, owner, XCB_EVENT_MASK_STRUCTURE_NOTIFY);
     filter_->window_ = owner;
     QCoreApplication::instance()->installNativeEventFilter(filter_.get());
     return true;
@@ -103,7 +168,37 @@ bool TrayHostWatch::watchX11Tray() {
 void TrayHostWatch::stop() {
     if (busWatch_ != nullptr) busWatch_->setWatchedServices({});
     filter_->window_ = 0;
-    if (QCoreApplication::instance() != nullptr)
+    if (filter_->idle() && QCoreApplication::instance() != nullptr)
+        QCoreApplication::instance()->removeNativeEventFilter(filter_.get());
+}
+
+void TrayHostWatch::watchArrivals() {
+    QDBusConnection bus = QDBusConnection::sessionBus();
+    if (bus.isConnected()) {
+        const QString watcher = QString::fromLatin1(kStatusNotifierWatcher);
+        if (arrivalWatch_ == nullptr) {
+            arrivalWatch_ = new QDBusServiceWatcher(
+                watcher, bus, QDBusServiceWatcher::WatchForRegistration, this);
+            connect(arrivalWatch_, &QDBusServiceWatcher::serviceRegistered, this,
+                    &TrayHostWatch::appeared);
+        }
+        arrivalWatch_->setWatchedServices({watcher});
+        // A watcher that stays while its panel comes back (Plasma's kded).
+        listenToHosts(true);
+    }
+    if (xcb_connection_t* c = x11Connection()) {
+        filter_->manager_ = atomNamed(c, "MANAGER");
+        filter_->selection_ = atomNamed(c, traySelectionName());
+        const xcb_screen_t* screen = xcb_setup_roots_iterator(xcb_get_setup(c)).data;
+        if (screen != nullptr) hearAlso(c, screen->root, XCB_EVENT_MASK_STRUCTURE_NOTIFY);
+        QCoreApplication::instance()->installNativeEventFilter(filter_.get());
+    }
+}
+
+void TrayHostWatch::stopArrivals() {
+    if (arrivalWatch_ != nullptr) arrivalWatch_->setWatchedServices({});
+    filter_->manager_ = XCB_ATOM_NONE;
+    if (filter_->idle() && QCoreApplication::instance() != nullptr)
         QCoreApplication::instance()->removeNativeEventFilter(filter_.get());
 }
 

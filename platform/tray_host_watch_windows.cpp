@@ -25,4 +25,14 @@ bool TrayHostWatch::watchX11Tray() {
 
 void TrayHostWatch::stop() {}
 
+void TrayHostWatch::watchArrivals() {}
+
+void TrayHostWatch::stopArrivals() {}
+
+void TrayHostWatch::hostRegistered() {}
+
+void TrayHostWatch::hostUnregistered() {}
+
+void TrayHostWatch::listenToHosts(bool) {}
+
 }  // namespace tagweiser::platform

@@ -25,11 +25,12 @@ TrayController::TrayController(QWidget* window, std::unique_ptr<TrayBackend> bac
       mode_(mode) {
     connect(icon_, &TrayIcon::clicked, this, &TrayController::clicked);
     connect(hostWatch_, &platform::TrayHostWatch::vanished, this, &TrayController::hostVanished);
+    connect(hostWatch_, &platform::TrayHostWatch::appeared, this, &TrayController::hostAppeared);
     window_->installEventFilter(this);
     // The resident icon is shown once the window is up, when there is a tray.
     if (mode_ == Mode::Resident)
         QTimer::singleShot(0, this, [this] {
-            if (!resident_) showIcon();
+            if (!resident_ && !showIcon()) hostWatch_->watchArrivals();
         });
 }
 
@@ -75,7 +76,13 @@ void TrayController::hideIcon() {
 }
 
 bool TrayController::enterTray() {
-    if (!resident_ && !showIcon()) return false;
+    if (!resident_ && !showIcon()) {
+        // It goes there once a tray appears (a start from autostart before the panel).
+        wantsTray_ = true;
+        hostWatch_->watchArrivals();
+        return false;
+    }
+    wantsTray_ = false;
     inTray_ = true;
     window_->hide();
     platform::releaseFreedMemory();
@@ -93,13 +100,20 @@ bool TrayController::eventFilter(QObject* watched, QEvent* event) {
 
 void TrayController::minimised() {
     if (!(window_->windowState() & Qt::WindowMinimized) || inTray_) return;
-    // Without a tray the window stays an ordinary minimised window, never unreachable.
+    // Without a tray the window stays an ordinary minimised window, never unreachable,
+    // until a tray appears.
     enterTray();
 }
 
 void TrayController::clicked() {
-    if (resident_ && window_->isVisible() && !inTray_) {
-        enterTray();
+    if (resident_ && !inTray_) {
+        // Only the window in front hides; one minimised or behind others comes forward.
+        const bool inFront = window_->isVisible() && window_->isActiveWindow() &&
+                             !(window_->windowState() & Qt::WindowMinimized);
+        if (inFront)
+            enterTray();
+        else
+            bringToFront();
         return;
     }
     restore();
@@ -107,6 +121,7 @@ void TrayController::clicked() {
 
 void TrayController::restore() {
     inTray_ = false;
+    wantsTray_ = false;
     window_->setWindowState(window_->windowState() & ~Qt::WindowMinimized);
     window_->show();
     window_->raise();
@@ -116,6 +131,7 @@ void TrayController::restore() {
 }
 
 void TrayController::bringToFront() {
+    wantsTray_ = false;
     if (inTray_ || !window_->isVisible()) {
         restore();
         return;
@@ -128,21 +144,36 @@ void TrayController::bringToFront() {
 
 void TrayController::hostVanished() {
     if (resident_) {
-        // The icon is gone with its host: the window is an ordinary window again.
+        // The icon is gone with its host: the window is an ordinary window again, and
+        // the icon comes back with a tray.
         resident_ = false;
         hideIcon();
         if (inTray_) {
             inTray_ = false;
             window_->show();
         }
+        hostWatch_->watchArrivals();
         return;
     }
     if (!inTray_) return;
     // Back as an ordinary minimised window: never unreachable.  A tray that comes back
-    // later changes nothing.
+    // takes it again.
     inTray_ = false;
     hideIcon();
     window_->showMinimized();
+    hostWatch_->watchArrivals();
+}
+
+void TrayController::hostAppeared() {
+    if (mode_ == Mode::Resident) {
+        if (!resident_ && !showIcon()) return;
+        hostWatch_->stopArrivals();
+        if (wantsTray_) enterTray();
+        return;
+    }
+    if (inTray_) return;
+    if (!wantsTray_ && !(window_->windowState() & Qt::WindowMinimized)) return;
+    if (enterTray()) hostWatch_->stopArrivals();
 }
 
 }  // namespace tagweiser

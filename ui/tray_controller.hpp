@@ -2,8 +2,9 @@
 // Windows) the icon is shown while the window is minimised: the window hides into the
 // tray, a click on the icon brings it back and the icon goes.  Where it does not
 // (Wayland) the icon stays for the whole run, and a click hides the window or brings it
-// back.  Without a tray the window stays an ordinary window; a tray that goes away
-// while the window is hidden in it gives the window back.  The icon's menu has
+// back if it is not the window in front.  Without a tray the window stays an ordinary
+// window until a tray appears; a tray that goes away while the window is hidden in it
+// gives the window back.  The icon's menu has
 // «Anzeigen», the window's entries and «Beenden».
 #pragma once
 
@@ -63,6 +64,9 @@ class TrayController : public QObject {
     void clicked();
     // The tray went away.
     void hostVanished();
+    // A tray appeared: the icon is shown where it was wanted (a minimised window, a start
+    // with --tray, the resident icon).
+    void hostAppeared();
 
   signals:
     // The window is shown again by restore().
@@ -84,7 +88,8 @@ class TrayController : public QObject {
     std::vector<std::pair<QString, std::function<void()>>> entries_;
     std::function<QString()> toolTip_;
     bool inTray_ = false;
-    bool resident_ = false;  // the icon is shown for the whole run
+    bool resident_ = false;   // the icon is shown for the whole run
+    bool wantsTray_ = false;  // asked to go into a tray that was not there
 };
 
 }  // namespace tagweiser

@@ -301,7 +301,22 @@ xdotool windowactivate --sync "$win" 2>/dev/null
 xsession_wait 5 xdotool search --onlyvisible --name "$title" && ok || fail "window not reachable after the tray vanished"
 xdotool key Escape
 xsession_wait 10 app_ended && ok || fail "Escape did not end the program (tray vanished)"
+
+# 4c. A tray that comes later (autostart before the panel): --tray gives a window, which
+# goes into the tray once trayer starts; after trayer is restarted, the window that came
+# back minimised goes into the new tray.
+iconic() { xprop -id "$win" WM_STATE 2>/dev/null | grep -q "Iconic"; }
+withdrawn() { ! xprop -id "$win" WM_STATE 2>/dev/null | grep -q "Iconic\|Normal"; }
+start_app --tray || exit 1
 xsession_start_tray || exit 1
+eventually "--tray before the tray: into the tray once it starts" withdrawn
+check "--tray before the tray: the icon is docked" 'xdotool search --onlyvisible --classname tagweiser >/dev/null'
+xsession_stop_tray
+eventually "trayer ended: the window back (iconic)" iconic
+xsession_start_tray || exit 1
+eventually "trayer restarted: the window into the new tray" withdrawn
+timeout 10 "$bin" --quit
+xsession_wait 10 app_ended && ok || fail "--quit did not end the program (tray restarted)"
 
 # 5. With a clipboard manager (xfce4-clipman does not answer Qt's SAVE_TARGETS): the
 # helper keeps the text all the same, the program does not wait for the manager (Qt

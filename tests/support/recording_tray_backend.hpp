@@ -35,6 +35,8 @@ class RecordingTrayBackend : public TrayBackend {
         *calls_ << QStringLiteral("menu(%1)").arg(entries.join(", "));
     }
     void send(TrayNotification n) { report(n); }
+    // A tray appears (or goes): from now on add succeeds (or fails).
+    void setAddSucceeds(bool succeeds) { addSucceeds_ = succeeds; }
     // The icon the desktop was last given.
     QIcon shown;
 

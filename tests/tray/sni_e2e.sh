@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # The real program on a StatusNotifierItem panel (xfce4-panel on a session D-Bus under
 # Xvfb): minimising registers one item with the week as tooltip, its exported menu
-# works, Activate restores, and the window comes back when the panel goes away.
+# works, Activate restores, the window comes back when the panel goes away and goes
+# into the panel again when it returns, and --tray before the panel ends up in it.
 set -u
 bin=$1
 here=$(cd "$(dirname "$0")" && pwd)
@@ -79,6 +80,34 @@ xdotool windowactivate --sync "$win" 2>/dev/null
 eventually "reachable again" shown
 xdotool key Escape
 eventually "Escape ends it" app_ended
+
+# The panel comes back (a crash, a restart): the window that came back minimised goes
+# into it again.
+iconic() { xprop -id "$win" WM_STATE 2>/dev/null | grep -q Iconic; }
+xsession_start_sni_panel || exit 1
+start_app || exit 1
+minimise "fifth"
+xsession_stop_sni_panel
+eventually "window back (iconic) without the panel, again" iconic
+xsession_start_sni_panel || exit 1
+eventually "the panel back: hidden in it again" '! shown && ! iconic'
+eventually "the panel back: one item" '[[ $(items) == 1 ]]'
+"${probe[@]}" activate
+eventually "Activate shows the window (panel back)" shown
+xdotool key Escape
+eventually "Escape ends it (panel back)" app_ended
+
+# --tray before the panel (autostart): a window, which goes into the panel once it starts.
+xsession_stop_sni_panel
+start_app --tray || exit 1
+xsession_start_sni_panel || exit 1
+eventually "--tray before the panel: hidden once it starts" '! shown'
+# The panel is XEmbed tray and StatusNotifier host in one: Qt takes whichever it finds
+# first when the icon is made.
+eventually "--tray before the panel: one item or the embedded icon" \
+    '[[ $(items) == 1 ]] || xdotool search --onlyvisible --classname tagweiser >/dev/null'
+"$bin" --quit
+eventually "--quit ends it (--tray before the panel)" app_ended
 
 echo "$passed passed, $failed failed"
 [[ $failed == 0 ]]

@@ -1,6 +1,7 @@
 // The window's place in the tray, as sequences of what the user and the desktop do:
 // minimising, clicks on the icon, the menu, a second start, the tray going away; in
 // both modes, with and without a tray.
+#include <QApplication>
 #include <QMenu>
 #include <QWidget>
 #include <QtTest>
@@ -35,8 +36,9 @@ void settle() {
 class TrayControllerTest : public QObject {
     Q_OBJECT
   private slots:
-    // steps: minimise, click, vanish, front (a second start), tray (a start with --tray),
-    // show, menu:ENTRY.  states: the state after each step.
+    // steps: minimise, click, vanish, appear (a tray starts), front (a second start), tray
+    // (a start with --tray), show, cover (another window in front), menu:ENTRY.  states: the state
+    // after each step.
     void sequences_data() {
         QTest::addColumn<Mode>("mode");
         QTest::addColumn<bool>("trayWorks");
@@ -70,9 +72,17 @@ class TrayControllerTest : public QObject {
             << Mode::WhileMinimised << true << QStringList{"tray", "click"}
             << QStringList{"hidden on in tray", "shown off"}
             << QStringList{menu, "add(Woche 7, icon)", "remove"};
-        QTest::newRow("--tray without a tray")
-            << Mode::WhileMinimised << false << QStringList{"tray"} << QStringList{"hidden off"}
-            << QStringList{menu, "add(Woche 7, icon)"};
+        QTest::newRow("--tray without a tray: a window, into the tray when one appears")
+            << Mode::WhileMinimised << false << QStringList{"tray", "appear", "click"}
+            << QStringList{"shown off", "hidden on in tray", "shown off"}
+            << QStringList{menu, "add(Woche 7, icon)", "add(Woche 7, icon)", "remove"};
+        QTest::newRow("the tray goes away and comes back: into the tray again")
+            << Mode::WhileMinimised << true << QStringList{"minimise", "vanish", "appear"}
+            << QStringList{"hidden on in tray", "minimised off", "hidden on in tray"}
+            << QStringList{menu, "add(Woche 7, icon)", "remove", "add(Woche 7, icon)"};
+        QTest::newRow("a tray that appears leaves a shown window alone")
+            << Mode::WhileMinimised << false << QStringList{"appear"} << QStringList{"shown off"}
+            << QStringList{};
         QTest::newRow("resident: the icon from the start, clicks hide and show")
             << Mode::Resident << true << QStringList{"show", "click", "click", "click"}
             << QStringList{"shown on", "hidden on in tray", "shown on", "hidden on in tray"}
@@ -88,6 +98,18 @@ class TrayControllerTest : public QObject {
         QTest::newRow("resident without a tray")
             << Mode::Resident << false << QStringList{"show", "click"}
             << QStringList{"shown off", "shown off"} << QStringList{menu, "add(Woche 7, icon)"};
+        QTest::newRow("resident: a click brings a covered window forward, the next hides it")
+            << Mode::Resident << true << QStringList{"show", "cover", "click", "click"}
+            << QStringList{"shown on", "shown on", "shown on", "hidden on in tray"}
+            << QStringList{menu, "add(Woche 7, icon)"};
+        QTest::newRow("resident: the icon comes with a tray that starts later")
+            << Mode::Resident << false << QStringList{"show", "appear", "click"}
+            << QStringList{"shown off", "shown on", "hidden on in tray"}
+            << QStringList{menu, "add(Woche 7, icon)", "add(Woche 7, icon)"};
+        QTest::newRow("resident: the host goes and comes back")
+            << Mode::Resident << true << QStringList{"show", "click", "vanish", "appear"}
+            << QStringList{"shown on", "hidden on in tray", "shown off", "shown on"}
+            << QStringList{menu, "add(Woche 7, icon)", "remove", "add(Woche 7, icon)"};
     }
     void sequences() {
         QFETCH(Mode, mode);
@@ -110,8 +132,16 @@ class TrayControllerTest : public QObject {
         }
         settle();
         QStringList seen;
+        QWidget cover;
         for (const QString& step : steps) {
-            if (step == "minimise") {
+            if (step == "cover") {  // another window in front
+                cover.show();
+                cover.activateWindow();
+                QVERIFY(QTest::qWaitForWindowActive(&cover));
+            } else if (step == "appear") {
+                desktop->setAddSucceeds(true);
+                tray.hostAppeared();
+            } else if (step == "minimise") {
                 window.setWindowState(Qt::WindowMinimized);
             } else if (step == "click") {
                 desktop->send(TrayNotification::LeftUp);
@@ -120,13 +150,18 @@ class TrayControllerTest : public QObject {
             } else if (step == "front") {
                 tray.bringToFront();
             } else if (step == "tray") {
-                tray.enterTray();
+                if (!tray.enterTray()) window.show();  // as the program's start does
             } else if (step.startsWith("menu:")) {
                 const QString entry = step.mid(5);
                 for (QAction* a : tray.menu()->actions())
                     if (a->text() == entry) a->trigger();
             }
             settle();
+            // A desktop's window system activates the window brought up; the offscreen
+            // platform does so only at a window's first show.
+            if (step != "cover" && window.isVisible() &&
+                !(window.windowState() & Qt::WindowMinimized) && !window.isActiveWindow())
+                QApplication::setActiveWindow(&window);
             seen << stateOf(window, tray);
         }
         QCOMPARE(seen, states);
