@@ -12,7 +12,17 @@
 // the text from the helper like from any other program.
 #pragma once
 
+class QString;
+
 namespace tagweiser::platform {
+
+// Copies text that is to outlive the program, which ends right after (OK, Enter).  On
+// Wayland it goes straight to wl-copy and the program never offers it itself: a
+// clipboard manager still reading the program's own offer as it ends would get nothing
+// and put its own last entry back (Klipper does).  Returns once wl-copy owns the
+// clipboard (or after a bound); false where the text is to be set on the clipboard as
+// usual and kept by keepClipboardAfterExit (X11, Windows, no wl-copy).
+bool copyToOutliveProgram(const QString& text);
 
 // Call once the event loop has ended, while the application object still exists.
 // Returns once the helper owns the clipboard (or has failed, or after a generous

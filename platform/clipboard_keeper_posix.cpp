@@ -128,7 +128,8 @@ bool startHelper(int data, int ready) {
 // Wayland: wl-copy (wl-clipboard) takes the text from its standard input and keeps it,
 // through the compositor's data-control protocol where there is one, until another
 // client sets the clipboard.  It runs in the foreground of a session of its own, so
-// this program sees it take the clipboard over: Qt reports the loss of ownership.
+// this program sees it take the clipboard over: Qt reports the loss of ownership, or,
+// when the program offered nothing itself, the new offer.
 bool handToWlCopy(const QByteArray& text) {
     int data[2];
     if (::pipe2(data, O_CLOEXEC) != 0) return false;
@@ -145,6 +146,7 @@ bool handToWlCopy(const QByteArray& text) {
     // Until wl-copy owns the clipboard the text is still ours to serve; a wl-copy that
     // ends before (no clipboard it can reach) leaves it with this program.
     QClipboard* clipboard = QGuiApplication::clipboard();
+    const bool ours = clipboard->ownsClipboard();
     QEventLoop loop;
     QObject::connect(clipboard, &QClipboard::changed, &loop, &QEventLoop::quit);
     QTimer check;
@@ -157,11 +159,17 @@ bool handToWlCopy(const QByteArray& text) {
         if (ended || waited.elapsed() > kHandOverMilliseconds) loop.quit();
     });
     check.start(20);
-    if (clipboard->ownsClipboard()) loop.exec();
+    if (!ours || clipboard->ownsClipboard()) loop.exec();
     return !ended && !clipboard->ownsClipboard();
 }
 
 }  // namespace
+
+bool copyToOutliveProgram(const QString& text) {
+    if (!QGuiApplication::platformName().startsWith(QLatin1String("wayland"))) return false;
+    const QByteArray bytes = text.toUtf8();
+    return !bytes.isEmpty() && handToWlCopy(bytes);
+}
 
 bool keepClipboardAfterExit() {
     const QString platform = QGuiApplication::platformName();

@@ -4,6 +4,10 @@
 
 namespace tagweiser::platform {
 
+bool copyToOutliveProgram(const QString&) {
+    return false;
+}
+
 bool keepClipboardAfterExit() {
     return false;
 }

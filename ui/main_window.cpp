@@ -9,6 +9,7 @@
 #include <QTimer>
 
 #include "date/iso8601.hpp"
+#include "platform/clipboard_keeper.hpp"
 #include "platform/memory.hpp"
 #include "platform/qt_text.hpp"
 #include "ui/classic_style.hpp"
@@ -203,7 +204,10 @@ QString MainWindow::spokenDayName(DateSerial day) const {
 }
 
 void MainWindow::okPressed() {
-    copyDateToClipboard();
+    // The program ends right after: where the system has a keeper that takes the text
+    // directly, the program does not offer it itself.
+    const QString text = format(toStdString(settings_.pattern));
+    if (!platform::copyToOutliveProgram(text)) copyToClipboard(text);
     close();
 }
 

@@ -83,6 +83,7 @@ bool TrayController::enterTray() {
         return false;
     }
     wantsTray_ = false;
+    broughtForward_ = false;
     inTray_ = true;
     window_->hide();
     platform::releaseFreedMemory();
@@ -90,6 +91,7 @@ bool TrayController::enterTray() {
 }
 
 bool TrayController::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == window_ && event->type() == QEvent::WindowDeactivate) broughtForward_ = false;
     if (watched == window_ && event->type() == QEvent::WindowStateChange &&
         (window_->windowState() & Qt::WindowMinimized) && !inTray_) {
         // Hidden after the state change has been handled by the window system.
@@ -108,8 +110,11 @@ void TrayController::minimised() {
 void TrayController::clicked() {
     if (resident_ && !inTray_) {
         // Only the window in front hides; one minimised or behind others comes forward.
-        const bool inFront = window_->isVisible() && window_->isActiveWindow() &&
-                             !(window_->windowState() & Qt::WindowMinimized);
+        // A desktop that never tells the program its window is active (no keyboard on
+        // the seat) gets the window hidden by the next click.
+        const bool inFront = window_->isVisible() &&
+                             !(window_->windowState() & Qt::WindowMinimized) &&
+                             (window_->isActiveWindow() || broughtForward_);
         if (inFront)
             enterTray();
         else
@@ -122,6 +127,7 @@ void TrayController::clicked() {
 void TrayController::restore() {
     inTray_ = false;
     wantsTray_ = false;
+    broughtForward_ = true;
     window_->setWindowState(window_->windowState() & ~Qt::WindowMinimized);
     window_->show();
     window_->raise();
@@ -132,6 +138,7 @@ void TrayController::restore() {
 
 void TrayController::bringToFront() {
     wantsTray_ = false;
+    broughtForward_ = true;
     if (inTray_ || !window_->isVisible()) {
         restore();
         return;

@@ -88,8 +88,9 @@ class TrayController : public QObject {
     std::vector<std::pair<QString, std::function<void()>>> entries_;
     std::function<QString()> toolTip_;
     bool inTray_ = false;
-    bool resident_ = false;   // the icon is shown for the whole run
-    bool wantsTray_ = false;  // asked to go into a tray that was not there
+    bool resident_ = false;        // the icon is shown for the whole run
+    bool wantsTray_ = false;       // asked to go into a tray that was not there
+    bool broughtForward_ = false;  // brought forward since it was last deactivated
 };
 
 }  // namespace tagweiser

@@ -158,6 +158,32 @@ check "wl-copy keeps it" our_wl_copy
 wl-copy "von anderswo"
 eventually "wl-copy gone after another copy" '! our_wl_copy'
 
+# 3c. With a clipboard manager, a data-control client that reads every new offer as
+# clipboard managers do: Enter's text survives every run, and the only offer the
+# manager sees is wl-copy's.  (A manager still reading an offer of the ending program
+# would get nothing, and Klipper then puts its own last entry back.)
+offers=$session/offers
+: >"$offers"
+wl-paste --watch sh -c 'cat >>"$0"; echo >>"$0"' "$offers" &
+manager=$!
+pids+=($manager)
+eventually "the manager read the clipboard" '[[ $(cat "$offers") == "von anderswo" ]]'
+for steps in 2 3 4 5 6; do
+    day=$((20 + steps))
+    before=$(wc -l <"$offers")
+    start_app || exit 1
+    right=()
+    for _ in $(seq $steps); do right+=(-k Right); done
+    keys "${right[@]}" -k Return
+    xsession_wait 10 app_ended || fail "Enter did not end the program (manager, $day)"
+    eventually "with a manager, run $day: «$(paste)»" '[[ $(paste) == *", $day.04.2025" ]]'
+    eventually "with a manager, run $day: one offer" '[[ $(( $(wc -l <"$offers") - before )) == 1 ]]'
+    check "with a manager, run $day: the manager has the text: $(tail -n 1 "$offers")" \
+        '[[ $(tail -n 1 "$offers") == *", $day.04.2025" ]]'
+done
+kill $manager 2>/dev/null
+wl-copy "von anderswo"
+
 # 3b. An error box (an unknown state in the setting file) comes up over the window as a
 # dialog of its own and takes the keys: Enter closes it, the window stays.
 mkdir -p "$XDG_CONFIG_HOME/Brennholt"
@@ -200,13 +226,18 @@ check "tooltip «Woche 16»" '[[ $("${probe[@]}" tooltip) == "Woche 16" ]]'
 keys -k Page_Down
 eventually "tooltip follows the date: «$("${probe[@]}" tooltip)»" '[[ $("${probe[@]}" tooltip) == "Woche 21" ]]'
 grim "$shots/wayland-tray.png"
+# The headless seat has no keyboard between wtype's keys, so the program is never told
+# that its window is the active one: the first click brings it forward (it stays), the
+# next hides it.
 "${probe[@]}" activate
-eventually "a click hides the window" '! shown'
+check "a click on a window not known to be in front leaves it" shown
 "${probe[@]}" activate
-eventually "a second click brings it back" shown
+eventually "the next click hides the window" '! shown'
+"${probe[@]}" activate
+eventually "a click brings it back" shown
 check "menu" '[[ $("${probe[@]}" menu | tr "\n" ,) == "Anzeigen,Jahresübersicht…,Einstellungen…,Beenden," ]]'
 "${probe[@]}" activate
-xsession_wait 5 sh -c "! swaymsg -t get_tree | grep -q '\"$title\"'"
+eventually "a click after it came back hides it" '! shown'
 "${probe[@]}" click Anzeigen
 eventually "«Anzeigen» shows the window" shown
 "${probe[@]}" click Beenden
