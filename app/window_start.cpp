@@ -48,13 +48,13 @@ int runWindow(int argc, char** argv, bool startInTray,
         window.centreOnScreen();
         // A later start asks for the window, or an update asks the program to end.
         if (instance)
-            platform::watchInstanceRequests(*instance, &window,
-                                            [&window](platform::InstanceRequest r) {
-                                                if (r == platform::InstanceRequest::Show)
-                                                    window.tray()->bringToFront();
-                                                if (r == platform::InstanceRequest::Quit)
-                                                    QCoreApplication::quit();
-                                            });
+            platform::watchInstanceRequests(
+                *instance, &window,
+                [&window](platform::InstanceRequest r, const std::string& token) {
+                    if (r == platform::InstanceRequest::Show)
+                        window.tray()->bringToFront(platform::useActivationToken(token));
+                    if (r == platform::InstanceRequest::Quit) QCoreApplication::quit();
+                });
         // Without a tray the program starts as an ordinary window.
         if (!startInTray || !window.tray()->enterTray()) window.show();
         status = QApplication::exec();

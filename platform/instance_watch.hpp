@@ -3,6 +3,7 @@
 #pragma once
 
 #include <functional>
+#include <string>
 
 #include "platform/single_instance.hpp"
 
@@ -10,9 +11,10 @@ class QObject;
 
 namespace tagweiser::platform {
 
-// Calls onRequest for every later start's request, while owner lives.  A start that
-// connects and sends nothing is dropped after a short while.
-void watchInstanceRequests(InstanceServer& server, QObject* owner,
-                           std::function<void(InstanceRequest)> onRequest);
+// Calls onRequest for every later start's request with the start's activation token
+// (empty for none), while owner lives.  A start that connects and sends nothing is
+// dropped after a short while.
+using InstanceHandler = std::function<void(InstanceRequest, const std::string& token)>;
+void watchInstanceRequests(InstanceServer& server, QObject* owner, InstanceHandler onRequest);
 
 }  // namespace tagweiser::platform

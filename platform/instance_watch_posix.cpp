@@ -9,7 +9,7 @@ namespace {
 
 constexpr int kSilenceMilliseconds = 2000;
 
-using Handler = std::shared_ptr<std::function<void(InstanceRequest)>>;
+using Handler = std::shared_ptr<InstanceHandler>;
 
 // A later start's connection: read when its byte comes, dropped when it sends nothing in
 // time.
@@ -30,17 +30,15 @@ void watchConnection(int connection, QObject* owner, const Handler& onRequest) {
                          limit->stop();
                          notifier->setEnabled(false);
                          notifier->deleteLater();
-                         if (read.request) (*onRequest)(*read.request);
+                         if (read.request) (*onRequest)(*read.request, read.activationToken);
                      });
     limit->start(kSilenceMilliseconds);
 }
 
 }  // namespace
 
-void watchInstanceRequests(InstanceServer& server, QObject* owner,
-                           std::function<void(InstanceRequest)> onRequest) {
-    const Handler handler =
-        std::make_shared<std::function<void(InstanceRequest)>>(std::move(onRequest));
+void watchInstanceRequests(InstanceServer& server, QObject* owner, InstanceHandler onRequest) {
+    const Handler handler = std::make_shared<InstanceHandler>(std::move(onRequest));
     auto* requests = new QSocketNotifier(server.socket(), QSocketNotifier::Read, owner);
     QObject::connect(requests, &QSocketNotifier::activated, owner, [&server, owner, handler] {
         watchConnection(server.accept(), owner, handler);

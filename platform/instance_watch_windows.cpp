@@ -10,8 +10,7 @@ constexpr int kSilenceMilliseconds = 2000;
 
 }  // namespace
 
-void watchInstanceRequests(InstanceServer& server, QObject* owner,
-                           std::function<void(InstanceRequest)> onRequest) {
+void watchInstanceRequests(InstanceServer& server, QObject* owner, InstanceHandler onRequest) {
     auto* notifier = new QWinEventNotifier(server.waitable(), owner);
     auto* limit = new QTimer(notifier);
     limit->setSingleShot(true);
@@ -26,7 +25,8 @@ void watchInstanceRequests(InstanceServer& server, QObject* owner,
                              limit->stop();
                          else if (!limit->isActive())
                              limit->start();
-                         if (request) handler(*request);
+                         if (request)
+                             handler(*request, {});  // Windows: AllowSetForegroundWindow instead
                      });
 }
 

@@ -85,6 +85,9 @@ class InstanceServer {
     struct Read {
         bool done = false;
         std::optional<InstanceRequest> request;
+        // Show: the second start's XDG_ACTIVATION_TOKEN, with which a Wayland compositor
+        // lets the running window take the focus; empty when it had none.
+        std::string activationToken;
     };
     static Read readRequest(int connection);
     // Closes a connection that sent nothing in time.
@@ -104,6 +107,9 @@ struct InstanceStart {
     std::string problem;      // why there is no single instance, in German; empty: none
     std::optional<InstanceServer> server;  // otherwise: this process is the instance
 };
+
+// The longest activation token passed on; compositors' tokens are far shorter.
+inline constexpr std::size_t kMaxActivationToken = 255;
 
 // Hands request to the running instance, or makes this process the instance.  Without a
 // usable place for the socket neither happens (passed false, no server): the program

@@ -99,11 +99,24 @@ bool peerIsThisUser(int fd) {
     return ::getsockopt(fd, SOL_SOCKET, SO_PEERCRED, &peer, &size) == 0 && peer.uid == ::getuid();
 }
 
-// Sends the request and waits a limited time for the answer.
+// Whether text can be an activation token: printable ASCII, not too long.
+bool isTokenText(std::string_view text) {
+    if (text.empty() || text.size() > kMaxActivationToken) return false;
+    for (const char c : text)
+        if (c <= ' ' || c > '~') return false;
+    return true;
+}
+
+// Sends the request (with Show, the start's activation token after it) and waits a
+// limited time for the answer.
 bool pass(int fd, InstanceRequest request) {
-    const char byte = static_cast<char>(request);
+    std::string message(1, static_cast<char>(request));
+    if (const char* token = std::getenv("XDG_ACTIVATION_TOKEN");
+        request == InstanceRequest::Show && token != nullptr && isTokenText(token))
+        message += token;
     bool answered = false;
-    if (::send(fd, &byte, 1, MSG_NOSIGNAL) == 1) {
+    if (::send(fd, message.data(), message.size(), MSG_NOSIGNAL) ==
+        static_cast<ssize_t>(message.size())) {
         pollfd p{fd, POLLIN, 0};
         char answer = 0;
         int ready = 0;
@@ -249,12 +262,17 @@ int InstanceServer::accept() {  // NOLINT(readability-make-member-function-const
 }
 
 InstanceServer::Read InstanceServer::readRequest(int connection) {
-    char byte = 0;
-    const ssize_t n = ::recv(connection, &byte, 1, MSG_DONTWAIT);
+    // One byte more than a message may have: a longer token is not taken cut short.
+    char message[2 + kMaxActivationToken] = {};
+    const ssize_t n = ::recv(connection, message, sizeof message, MSG_DONTWAIT);
     if (n < 0 && (errno == EAGAIN || errno == EINTR)) return {};
-    Read read{true, std::nullopt};
-    if (n == 1) {
-        read.request = requestOfByte(byte);
+    Read read{true, std::nullopt, {}};
+    if (n >= 1) {
+        read.request = requestOfByte(message[0]);
+        // The start sends its message at once: what came with the byte is the token.
+        const std::string_view token(message + 1, static_cast<std::size_t>(n - 1));
+        if (read.request == InstanceRequest::Show && isTokenText(token))
+            read.activationToken = std::string(token);
         const char answer = '1';
         (void)!::send(connection, &answer, 1, MSG_NOSIGNAL | MSG_DONTWAIT);
     }

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 
 class QKeyEvent;
 
@@ -19,6 +20,11 @@ bool isKeypadFive(const QKeyEvent* e);
 // The system's own code of keypad 5 (a keysym on X11 and Wayland, a virtual-key code on
 // Windows), as Qt passes it on.
 bool isKeypadFiveKeyCode(std::uint32_t nativeKey);
+
+// Lets the next activation of a window use a later start's activation token (Wayland's
+// xdg-activation, through XDG_ACTIVATION_TOKEN, which Qt reads as it activates a
+// window); false when there is none or the system has no such thing.
+bool useActivationToken(const std::string& token);
 
 // False when nothing names a display: no DISPLAY, no WAYLAND_DISPLAY and no
 // QT_QPA_PLATFORM.  Always true on Windows.

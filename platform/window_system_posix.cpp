@@ -1,4 +1,5 @@
 // X11 and Wayland.
+#include <QGuiApplication>
 #include <cstdlib>
 
 #include "platform/window_system.hpp"
@@ -15,6 +16,13 @@ bool isSet(const char* name) {
 
 bool displayNamed() {
     return isSet("DISPLAY") || isSet("WAYLAND_DISPLAY") || isSet("QT_QPA_PLATFORM");
+}
+
+bool useActivationToken(const std::string& token) {
+    if (token.empty() || !QGuiApplication::platformName().startsWith(QLatin1String("wayland")))
+        return false;
+    ::setenv("XDG_ACTIVATION_TOKEN", token.c_str(), 1);
+    return true;
 }
 
 void useNoDisplay() {

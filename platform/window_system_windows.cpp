@@ -13,4 +13,8 @@ bool isKeypadFiveKeyCode(std::uint32_t nativeKey) {
 
 void useNoDisplay() {}
 
+bool useActivationToken(const std::string&) {
+    return false;  // the second start allowed the foreground (AllowSetForegroundWindow)
+}
+
 }  // namespace tagweiser::platform

@@ -136,12 +136,18 @@ void TrayController::restore() {
     if (!resident_) hideIcon();  // the resident icon stays
 }
 
-void TrayController::bringToFront() {
+void TrayController::bringToFront(bool withActivationToken) {
     wantsTray_ = false;
     broughtForward_ = true;
     if (inTray_ || !window_->isVisible()) {
         restore();
         return;
+    }
+    // A client may not raise itself on Wayland, and it is not told whether it is
+    // minimised; a window mapped anew comes up in front.
+    if (!withActivationToken && !platform::minimisingIsReported() && !window_->isActiveWindow()) {
+        window_->hide();
+        window_->show();
     }
     window_->setWindowState(window_->windowState() & ~Qt::WindowMinimized);
     window_->show();

@@ -58,8 +58,9 @@ class TrayController : public QObject {
     // The window back from the tray (or from minimised), raised and focused.
     void restore();
     // Another start asked for the window: from the tray, from minimised or from behind
-    // other windows.
-    void bringToFront();
+    // other windows.  Without an activation token, where minimising is not reported
+    // (Wayland) the window is mapped anew, which the compositor puts in front.
+    void bringToFront(bool withActivationToken = false);
     // The icon was clicked.
     void clicked();
     // The tray went away.
