@@ -109,5 +109,24 @@ eventually "--tray before the panel: one item or the embedded icon" \
 "$bin" --quit
 eventually "--quit ends it (--tray before the panel)" app_ended
 
+# A watcher that outlives its host, as kded's does on Plasma: the host (plasmashell)
+# going while the window is hidden gives the window back, and the host coming back
+# takes it into the tray again.
+xsession_stop_sni_panel
+/usr/bin/python3 "$here/fake_watcher.py" >"$XSESSION_DIR/watcher.log" 2>&1 &
+watcher=$!
+xsession_track $watcher
+xsession_wait 10 grep -q ready "$XSESSION_DIR/watcher.log" || fail "the fake watcher did not start"
+start_app || exit 1
+minimise "kded"
+kill -USR1 $watcher
+eventually "the last host gone, the watcher stays: window back (iconic)" iconic
+kill -USR2 $watcher
+eventually "the host back: hidden in the tray again" '! shown && ! iconic'
+eventually "the host back: one item" '[[ $(items) == 1 ]]'
+"$bin" --quit
+eventually "--quit ends it (kded)" app_ended
+kill $watcher
+
 echo "$passed passed, $failed failed"
 [[ $failed == 0 ]]

@@ -1,0 +1,123 @@
+#!/usr/bin/python3
+"""A StatusNotifierWatcher that outlives its hosts, as kded's does on Plasma: the
+watcher's name stays while the host (the panel) comes and goes.
+
+  fake_watcher.py        owns org.kde.StatusNotifierWatcher with one host registered;
+                         SIGUSR1: the host goes, SIGUSR2: the host comes back.
+Items register as with any watcher and are dropped when their bus name goes.  It
+prints «ready» once it owns the name.
+"""
+import signal
+
+import dbus
+import dbus.mainloop.glib
+import dbus.service
+from gi.repository import GLib
+
+WATCHER = "org.kde.StatusNotifierWatcher"
+
+
+class Watcher(dbus.service.Object):
+    def __init__(self, bus):
+        super().__init__(bus, "/StatusNotifierWatcher")
+        self.bus = bus
+        self.items = []
+        self.host = True
+        bus.add_signal_receiver(self.owner_changed, "NameOwnerChanged",
+                                "org.freedesktop.DBus", "org.freedesktop.DBus",
+                                "/org/freedesktop/DBus")
+
+    def owner_changed(self, name, old, new):
+        if new:
+            return
+        for item in [i for i in self.items if i.split("/", 1)[0] in (name, old)]:
+            self.items.remove(item)
+            self.StatusNotifierItemUnregistered(item)
+
+    @dbus.service.method(WATCHER, in_signature="s", sender_keyword="sender")
+    def RegisterStatusNotifierItem(self, service, sender=None):
+        item = sender + service if service.startswith("/") else service + "/StatusNotifierItem"
+        if item not in self.items:
+            self.items.append(item)
+            self.StatusNotifierItemRegistered(item)
+
+    @dbus.service.method(WATCHER, in_signature="s")
+    def RegisterStatusNotifierHost(self, service):
+        pass
+
+    # Qt reads the watcher's properties through its introspection data, which
+    # dbus-python does not write for properties.
+    @dbus.service.method(dbus.INTROSPECTABLE_IFACE, out_signature="s")
+    def Introspect(self):
+        return f"""<node>
+  <interface name="{WATCHER}">
+    <method name="RegisterStatusNotifierItem"><arg name="service" type="s" direction="in"/></method>
+    <method name="RegisterStatusNotifierHost"><arg name="service" type="s" direction="in"/></method>
+    <property name="RegisteredStatusNotifierItems" type="as" access="read"/>
+    <property name="IsStatusNotifierHostRegistered" type="b" access="read"/>
+    <property name="ProtocolVersion" type="i" access="read"/>
+    <signal name="StatusNotifierItemRegistered"><arg type="s"/></signal>
+    <signal name="StatusNotifierItemUnregistered"><arg type="s"/></signal>
+    <signal name="StatusNotifierHostRegistered"/>
+    <signal name="StatusNotifierHostUnregistered"/>
+  </interface>
+  <interface name="{dbus.PROPERTIES_IFACE}">
+    <method name="Get"><arg type="s" direction="in"/><arg type="s" direction="in"/><arg type="v" direction="out"/></method>
+    <method name="GetAll"><arg type="s" direction="in"/><arg type="a{{sv}}" direction="out"/></method>
+  </interface>
+</node>"""
+
+    @dbus.service.method(dbus.PROPERTIES_IFACE, in_signature="ss", out_signature="v")
+    def Get(self, interface, name):
+        return self.GetAll(interface)[name]
+
+    @dbus.service.method(dbus.PROPERTIES_IFACE, in_signature="s", out_signature="a{sv}")
+    def GetAll(self, interface):
+        return {"RegisteredStatusNotifierItems": dbus.Array(self.items, signature="s"),
+                "IsStatusNotifierHostRegistered": dbus.Boolean(self.host),
+                "ProtocolVersion": dbus.Int32(0)}
+
+    @dbus.service.signal(WATCHER, signature="s")
+    def StatusNotifierItemRegistered(self, item):
+        pass
+
+    @dbus.service.signal(WATCHER, signature="s")
+    def StatusNotifierItemUnregistered(self, item):
+        pass
+
+    @dbus.service.signal(WATCHER)
+    def StatusNotifierHostRegistered(self):
+        pass
+
+    @dbus.service.signal(WATCHER)
+    def StatusNotifierHostUnregistered(self):
+        pass
+
+    def set_host(self, present):
+        self.host = present
+        if present:
+            self.StatusNotifierHostRegistered()
+        else:
+            # The panel's items go with it.
+            for item in list(self.items):
+                self.items.remove(item)
+                self.StatusNotifierItemUnregistered(item)
+            self.StatusNotifierHostUnregistered()
+        return GLib.SOURCE_CONTINUE
+
+
+def main():
+    dbus.mainloop.glib.DBusGMainLoop(set_as_default=True)
+    bus = dbus.SessionBus()
+    watcher = Watcher(bus)
+    name = dbus.service.BusName(WATCHER, bus, do_not_queue=True)
+    loop = GLib.MainLoop()
+    GLib.unix_signal_add(GLib.PRIORITY_DEFAULT, signal.SIGUSR1, watcher.set_host, False)
+    GLib.unix_signal_add(GLib.PRIORITY_DEFAULT, signal.SIGUSR2, watcher.set_host, True)
+    GLib.unix_signal_add(GLib.PRIORITY_DEFAULT, signal.SIGTERM, loop.quit)
+    print("ready", flush=True)
+    loop.run()
+    del name
+
+
+main()
