@@ -73,12 +73,16 @@ start_app || { bad "no second window"; exit 1; }
 focus_app; xdotool windowminimize "$win"
 xsession_wait 10 sh -c "! xdotool search --onlyvisible --name 'Tagweiser von K.Brennholt'" \
     && ok || bad "minimise did not hide the window"
+# wine docks the icon as a small window of its explorer.exe into trayer's panel at the
+# bottom of the screen: its absolute position.  trayer may move it once more as it lays
+# the panel out, so it is found again before each click.
+icon_position() {
+    xwininfo -root -tree 2>/dev/null | awk '/"explorer.exe"/ {
+        split($NF, p, "+"); split($(NF-1), g, "x"); if (g[1] + 0 <= 32 && p[3] + 0 >= 700) { print p[2] + 10, p[3] + 10; exit } }'
+}
 icon=""
 for _ in $(seq 100); do
-    # wine docks the icon as a small window of its explorer.exe into trayer's panel at
-    # the bottom of the screen: its absolute position.
-    icon=$(xwininfo -root -tree 2>/dev/null | awk '/"explorer.exe"/ {
-        split($NF, p, "+"); split($(NF-1), g, "x"); if (g[1] + 0 <= 32 && p[3] + 0 >= 700) { print p[2] + 10, p[3] + 10; exit } }')
+    icon=$(icon_position)
     [[ -n $icon ]] && break
     sleep 0.1
 done
@@ -88,6 +92,7 @@ if [[ -n $icon ]]; then
     # The icon may be docked before wine answers clicks on it: up to three clicks.
     restored=0
     for _ in 1 2 3; do
+        icon=$(icon_position)
         xdotool mousemove $icon click 1
         if xsession_wait 5 xdotool search --onlyvisible --name "Tagweiser von K.Brennholt"; then
             restored=1
