@@ -25,7 +25,8 @@ mkdir -p "$shots"
 failed=0 passed=0
 ok() { passed=$((passed + 1)); }
 bad() { echo "FAIL $*"; failed=$((failed + 1)); }
-colours() { /usr/bin/python3 "$here/shot_colours.py" "$@"; }
+# «contrast luminance» of the region X Y W H of a screenshot.
+colours() { /usr/bin/python3 "$here/../desktop/contrast.py" "$@"; }
 window() { xdotool search --onlyvisible --name "$1" | tail -n 1; }
 start() {
     env LC_ALL=de_DE.UTF-8 wine "$exe" >>"$XSESSION_DIR/app.log" 2>&1 &
@@ -48,9 +49,16 @@ region_of() {
 look() {
     import -window root "$XSESSION_DIR/look.png"
     echo "look at $*" >>"$XSESSION_DIR/look.log"
-    colours "$XSESSION_DIR/look.png" "$@" 2>>"$XSESSION_DIR/look.log" | tee -a "$XSESSION_DIR/look.log" | awk '/^background/ {l = $5} /^contrast/ {c = $2} END {print l, c}'
+    colours "$XSESSION_DIR/look.png" "$@" 2>>"$XSESSION_DIR/look.log" | tee -a "$XSESSION_DIR/look.log" | awk '{print $2, $1}'
 }
 dark_look() { awk -v l="$1" -v c="$2" 'BEGIN {exit !(l < 0.05 && c >= 4.5)}'; }
+# dark_at WHAT WINDOW DX DY W H: that region of the window is dark, its text readable.
+dark_at() {
+    local what=$1 l c
+    shift
+    read -r l c < <(look $(region_of "$@"))
+    dark_look "$l" "$c" && ok || bad "dark mode, $what: luminance $l, contrast $c"
+}
 light_look() { awk -v l="$1" -v c="$2" 'BEGIN {exit !(l > 0.8 && c >= 4.5)}'; }
 
 xsession_start || exit 1
@@ -60,22 +68,18 @@ wine reg add "$personalize" /v AppsUseLightTheme /t REG_DWORD /d 0 /f >/dev/null
 start || { bad "no window"; exit 1; }
 main=$(window "Tagweiser von K.Brennholt")
 grid=$(region_of "$main" 20 70 320 130)
-read -r l c < <(look $grid)
-dark_look "$l" "$c" && ok || bad "dark mode, the grid: luminance $l, contrast $c"
-read -r l c < <(look $(region_of "$main" 60 5 160 30))
-dark_look "$l" "$c" && ok || bad "dark mode, the month's title: luminance $l, contrast $c"
+dark_at "the grid" "$main" 20 70 320 130
+dark_at "the month's title" "$main" 60 5 160 30
 cp "$XSESSION_DIR/look.png" "$shots/wine-dark.png"
 focus "Tagweiser von K.Brennholt" && xdotool key ctrl+comma
 xsession_wait 10 xdotool search --onlyvisible --name "^Einstellungen$" >/dev/null || bad "no settings dialog"
-read -r l c < <(look $(region_of "$(window '^Einstellungen$')" 5 5 200 60))
-dark_look "$l" "$c" && ok || bad "dark mode, the settings dialog: luminance $l, contrast $c"
+dark_at "the settings dialog" "$(window '^Einstellungen$')" 5 5 200 60
 cp "$XSESSION_DIR/look.png" "$shots/wine-dark-settings.png"
 focus "^Einstellungen$" && xdotool key Escape
 xsession_wait 10 sh -c '! xdotool search --onlyvisible --name "^Einstellungen$"' || bad "the dialog stayed"
 focus "Tagweiser von K.Brennholt" && xdotool key ctrl+j
 xsession_wait 10 xdotool search --onlyvisible --name "^Jahres" >/dev/null || bad "no year overview"
-read -r l c < <(look $(region_of "$(window '^Jahres')" 10 40 300 200))
-dark_look "$l" "$c" && ok || bad "dark mode, the year overview: luminance $l, contrast $c"
+dark_at "the year overview" "$(window '^Jahres')" 10 40 300 200
 cp "$XSESSION_DIR/look.png" "$shots/wine-dark-year.png"
 focus "^Jahres" && xdotool key Escape
 
