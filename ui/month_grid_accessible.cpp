@@ -4,7 +4,6 @@
 #include <QAccessibleWidget>
 #include <QPointer>
 #include <QWindow>
-#include <array>
 #include <memory>
 
 #include "ui/month_grid.hpp"
@@ -101,26 +100,15 @@ class CellAccessible : public QAccessibleInterface, public QAccessibleTableCellI
 class MonthGridAccessible : public QAccessibleWidget, public DayTableInterface {
   public:
     explicit MonthGridAccessible(MonthGrid* grid) : QAccessibleWidget(grid, QAccessible::Table) {}
-    ~MonthGridAccessible() override {
-        for (QAccessible::Id id : ids_)
-            if (id != 0) QAccessible::deleteAccessibleInterface(id);
-    }
 
     int childCount() const override { return kCells; }
     QAccessibleInterface* child(int index) const override {
-        if (index < 0 || index >= kCells) return nullptr;
-        auto& id = ids_[static_cast<std::size_t>(index)];
-        if (id == 0) {
-            // Registered with Qt, which then owns it; the same object answers every time.
-            id = QAccessible::registerAccessibleInterface(new CellAccessible(
-                grid(), index % MonthGrid::kColumns, index / MonthGrid::kColumns));
-        }
-        return QAccessible::accessibleInterface(id);
+        return cells_.at(index, [this](int i) {
+            return new CellAccessible(grid(), i % MonthGrid::kColumns, i / MonthGrid::kColumns);
+        });
     }
     int indexOfChild(const QAccessibleInterface* child) const override {
-        for (int i = 0; i < kCells; ++i)
-            if (ids_[static_cast<std::size_t>(i)] != 0 && this->child(i) == child) return i;
-        return -1;
+        return cells_.indexOf(child);
     }
     QAccessibleInterface* childAt(int x, int y) const override {
         const QPoint p = grid()->mapFromGlobal(QPoint(x, y));
@@ -155,7 +143,7 @@ class MonthGridAccessible : public QAccessibleWidget, public DayTableInterface {
 
   private:
     MonthGrid* grid() const { return static_cast<MonthGrid*>(widget()); }
-    mutable std::array<QAccessible::Id, kCells> ids_{};
+    AccessibleCells<kCells> cells_;
 };
 
 QAccessibleInterface* factory(const QString& className, QObject* object) {

@@ -8,7 +8,6 @@
 #include <QPointer>
 #include <QToolTip>
 #include <QWindow>
-#include <array>
 
 #include "date/date_format.hpp"
 #include "date/iso8601.hpp"
@@ -268,24 +267,14 @@ class YearMonthAccessible : public QAccessibleWidget, public DayTableInterface {
   public:
     explicit YearMonthAccessible(YearMonthView* view)
         : QAccessibleWidget(view, QAccessible::Table) {}
-    ~YearMonthAccessible() override {
-        for (QAccessible::Id id : ids_)
-            if (id != 0) QAccessible::deleteAccessibleInterface(id);
-    }
     int childCount() const override { return kCells; }
     QAccessibleInterface* child(int index) const override {
-        if (index < 0 || index >= kCells) return nullptr;
-        auto& id = ids_[static_cast<std::size_t>(index)];
-        if (id == 0)
-            id = QAccessible::registerAccessibleInterface(new YearCellAccessible(
-                view(), index / YearMonthView::kColumns, index % YearMonthView::kColumns));
-        return QAccessible::accessibleInterface(id);
+        return cells_.at(index, [this](int i) {
+            return new YearCellAccessible(view(), i / YearMonthView::kColumns,
+                                          i % YearMonthView::kColumns);
+        });
     }
-    int indexOfChild(const QAccessibleInterface* c) const override {
-        for (int i = 0; i < kCells; ++i)
-            if (ids_[static_cast<std::size_t>(i)] != 0 && child(i) == c) return i;
-        return -1;
-    }
+    int indexOfChild(const QAccessibleInterface* c) const override { return cells_.indexOf(c); }
     QAccessibleInterface* childAt(int x, int y) const override {
         const QPoint p = view()->mapFromGlobal(QPoint(x, y));
         for (int i = 0; i < kCells; ++i)
@@ -314,7 +303,7 @@ class YearMonthAccessible : public QAccessibleWidget, public DayTableInterface {
 
   private:
     YearMonthView* view() const { return static_cast<YearMonthView*>(widget()); }
-    mutable std::array<QAccessible::Id, kCells> ids_{};
+    AccessibleCells<kCells> cells_;
 };
 
 QAccessibleInterface* factory(const QString& className, QObject* object) {
