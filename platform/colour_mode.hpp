@@ -15,9 +15,10 @@ namespace tagweiser::platform {
 // is the system's look.
 std::optional<bool> systemPrefersDark();
 
-// Calls changed whenever that setting changes while the program runs, while owner lives
-// (Windows: the WM_SETTINGCHANGE «ImmersiveColorSet» broadcast).  Nothing elsewhere.
-void watchColourMode(QObject* owner, std::function<void()> changed);
+// Calls changed with the new setting whenever it changes while the program runs, while
+// owner lives (Windows: the WM_SETTINGCHANGE «ImmersiveColorSet» broadcast).  Nothing
+// elsewhere.
+void watchColourMode(QObject* owner, std::function<void(bool dark)> changed);
 
 // A dark or light title bar for a top-level window, where the system draws it and
 // offers both (Windows 10 from 1809 on); nothing elsewhere.

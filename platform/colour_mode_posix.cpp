@@ -8,7 +8,7 @@ std::optional<bool> systemPrefersDark() {
 
 // By value as on Windows, which keeps it.
 // NOLINTNEXTLINE(performance-unnecessary-value-param)
-void watchColourMode(QObject*, std::function<void()>) {}
+void watchColourMode(QObject*, std::function<void(bool)>) {}
 
 void setDarkTitleBar(QWindow*, bool) {}
 

@@ -15,7 +15,7 @@ namespace {
 // change however many windows the program has.
 class SettingChangeFilter : public QObject, public QAbstractNativeEventFilter {
   public:
-    SettingChangeFilter(QObject* owner, std::function<void()> changed)
+    SettingChangeFilter(QObject* owner, std::function<void(bool)> changed)
         : QObject(owner), changed_(std::move(changed)), last_(systemPrefersDark().value_or(false)) {
         QCoreApplication::instance()->installNativeEventFilter(this);
     }
@@ -30,13 +30,13 @@ class SettingChangeFilter : public QObject, public QAbstractNativeEventFilter {
         const bool dark = systemPrefersDark().value_or(false);
         if (dark != last_) {
             last_ = dark;
-            changed_();
+            changed_(dark);
         }
         return false;
     }
 
   private:
-    std::function<void()> changed_;
+    std::function<void(bool)> changed_;
     bool last_;
 };
 
@@ -50,7 +50,7 @@ std::optional<bool> systemPrefersDark() {
     return status == ERROR_SUCCESS && value == 0;
 }
 
-void watchColourMode(QObject* owner, std::function<void()> changed) {
+void watchColourMode(QObject* owner, std::function<void(bool)> changed) {
     new SettingChangeFilter(owner, std::move(changed));
 }
 

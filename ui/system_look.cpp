@@ -80,9 +80,8 @@ void followSystemColourMode() {
     auto* bars = new TitleBars(qApp);
     qApp->installEventFilter(bars);
     if (*dark) apply(true, systemStyle, bars);
-    platform::watchColourMode(qApp, [systemStyle, bars] {
-        apply(platform::systemPrefersDark().value_or(false), systemStyle, bars);
-    });
+    platform::watchColourMode(qApp,
+                              [systemStyle, bars](bool now) { apply(now, systemStyle, bars); });
 }
 
 }  // namespace tagweiser
