@@ -22,6 +22,7 @@
 #include "platform/clipboard_keeper.hpp"
 #include "platform/late_close.hpp"
 #include "platform/programs.hpp"
+#include "platform/window_system.hpp"
 
 namespace tagweiser::platform {
 namespace {
@@ -166,20 +167,20 @@ bool handToWlCopy(const QByteArray& text) {
 }  // namespace
 
 bool copyToOutliveProgram(const QString& text) {
-    if (!QGuiApplication::platformName().startsWith(QLatin1String("wayland"))) return false;
+    if (!onWayland()) return false;
     const QByteArray bytes = text.toUtf8();
     return !bytes.isEmpty() && handToWlCopy(bytes);
 }
 
 bool keepClipboardAfterExit() {
-    const QString platform = QGuiApplication::platformName();
-    if (platform.startsWith(QLatin1String("wayland"))) {
+    if (onWayland()) {
         QClipboard* clipboard = QGuiApplication::clipboard();
         if (!clipboard->ownsClipboard()) return true;
         const QByteArray text = clipboard->text().toUtf8();
         return !text.isEmpty() && handToWlCopy(text);
     }
-    if (platform != QLatin1String("xcb")) return false;  // others keep it themselves
+    if (QGuiApplication::platformName() != QLatin1String("xcb"))
+        return false;  // others keep it themselves
     QClipboard* clipboard = QGuiApplication::clipboard();
     if (!clipboard->ownsClipboard()) return true;
     const QByteArray text = clipboard->text().toUtf8();

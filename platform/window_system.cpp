@@ -5,8 +5,12 @@
 
 namespace tagweiser::platform {
 
+bool onWayland() {
+    return QGuiApplication::platformName().startsWith(QLatin1String("wayland"));
+}
+
 bool minimisingIsReported() {
-    return !QGuiApplication::platformName().startsWith(QLatin1String("wayland"));
+    return !onWayland();
 }
 
 bool isKeypadFive(const QKeyEvent* e) {

@@ -8,6 +8,9 @@ class QKeyEvent;
 
 namespace tagweiser::platform {
 
+// Whether the window system is a Wayland compositor (Qt's wayland platforms).
+bool onWayland();
+
 // Whether minimising a window is reported to the program (X11, Windows).  Wayland
 // does not tell a client that its window was minimised, so a window there cannot hide
 // into the tray when minimised; the tray icon is shown all the time instead.

@@ -1,5 +1,4 @@
 // X11 and Wayland.
-#include <QGuiApplication>
 #include <cstdlib>
 
 #include "platform/window_system.hpp"
@@ -19,8 +18,7 @@ bool displayNamed() {
 }
 
 bool useActivationToken(const std::string& token) {
-    if (token.empty() || !QGuiApplication::platformName().startsWith(QLatin1String("wayland")))
-        return false;
+    if (token.empty() || !onWayland()) return false;
     ::setenv("XDG_ACTIVATION_TOKEN", token.c_str(), 1);
     return true;
 }
