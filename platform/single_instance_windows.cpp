@@ -102,6 +102,11 @@ bool finish(HANDLE file, OVERLAPPED& io, BOOL started, DWORD milliseconds) {
     return ::GetOverlappedResult(file, &io, &n, FALSE) && n == 1;
 }
 
+// Why a pipe of that name is not ours to use.
+std::string foreignPipe(const std::wstring& name) {
+    return "die Pipe " + utf8FromWide(name) + " gehört einem anderen Benutzer";
+}
+
 InstanceStart passOn(HANDLE pipe, InstanceRequest request, const std::vector<BYTE>& me,
                      const std::wstring& name) {
     InstanceStart result;
@@ -112,7 +117,7 @@ InstanceStart passOn(HANDLE pipe, InstanceRequest request, const std::vector<BYT
             : nullptr);
     // An answer from anybody else's program is not believed.
     if (!process || !sameUser(process.get(), me)) {
-        result.problem = "die Pipe " + utf8FromWide(name) + " gehört einem anderen Benutzer";
+        result.problem = foreignPipe(name);
         return result;
     }
     // The running program may take the foreground only when the start allows it.
@@ -174,7 +179,7 @@ InstanceStart joinOrStartInstance(InstanceRequest request) {
         } else if (error == ERROR_PIPE_BUSY) {
             if (now < until) ::WaitNamedPipeW(name.c_str(), static_cast<DWORD>(until - now));
         } else if (error == ERROR_ACCESS_DENIED) {
-            result.problem = "die Pipe " + utf8FromWide(name) + " gehört einem anderen Benutzer";
+            result.problem = foreignPipe(name);
             return result;
         } else {
             result.problem = "die Pipe " + utf8FromWide(name) + " ist nicht zu öffnen (Fehler " +
