@@ -22,6 +22,8 @@ TEST_PACKAGES  = xvfb xauth openbox trayer xdotool xclip x11-utils imagemagick \
                  xfce4-clipman qt6-gtk-platformtheme procps util-linux python3 python3-icalendar python3-holidays \
                  dpkg-dev lintian desktop-file-utils appstream man-db groff-base poppler-utils \
                  sway wtype wl-clipboard grim waybar qt6-wayland
+# KDE Plasma for the desktop tests, without what it only recommends (hundreds of packages).
+PLASMA_PACKAGES = kwin-wayland kded5 plasma-workspace plasma-desktop qtwayland5
 LINT_PACKAGES  = clang-format clang-tidy clazy cppcheck
 BENCH_PACKAGES = libbenchmark-dev hyperfine zenity yad gsimplecal libx11-dev libxdamage-dev libxtst-dev libxfixes-dev \
                  valgrind ncal time
@@ -35,7 +37,8 @@ SUDO := $(shell [ "$$(id -u)" = 0 ] || echo sudo)
 .PHONY: deps deps-test deps-bench deps-fuzz deps-windows build run test test-sanitized lint bench \
         bench-desktop fuzz screenshot deb install clean windows test-windows
 
-# install-missing PACKAGE...: apt-get update once, then install what is not installed.
+# install-missing PACKAGE... [APT-OPTION...]: apt-get update once, then install what is
+# not installed.
 define install-missing
 	@missing=""; \
 	for p in $(1); do \
@@ -44,7 +47,7 @@ define install-missing
 	if [ -n "$$missing" ]; then \
 	  echo "Installing:$$missing"; \
 	  $(SUDO) apt-get update -qq && \
-	  DEBIAN_FRONTEND=noninteractive $(SUDO) apt-get install -y -qq $$missing; \
+	  DEBIAN_FRONTEND=noninteractive $(SUDO) apt-get install -y -qq $(2) $$missing; \
 	fi
 endef
 
@@ -52,6 +55,7 @@ deps:
 	$(call install-missing,$(BUILD_PACKAGES))
 deps-test:
 	$(call install-missing,$(BUILD_PACKAGES) $(TEST_PACKAGES) $(LINT_PACKAGES))
+	$(call install-missing,$(PLASMA_PACKAGES),--no-install-recommends)
 deps-bench:
 	$(call install-missing,$(BUILD_PACKAGES) $(TEST_PACKAGES) $(BENCH_PACKAGES))
 deps-fuzz:

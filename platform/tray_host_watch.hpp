@@ -3,13 +3,15 @@
 // a program started before its panel (autostart) or outliving a panel's restart gets
 // its icon.  Event-driven, it never polls: on X11 it hears the tray manager's window
 // being destroyed and a new manager's MANAGER broadcast; on the session bus the
-// StatusNotifier watcher's name and its hosts (the panels) coming and going.
+// StatusNotifier watcher's name and its hosts (the panels) coming and going.  The hosts
+// are followed by their bus names: Plasma's watcher (in kded) outlives the panel and
+// neither signals a host's coming or going nor ever reports that none is left.
 #pragma once
 
 #include <QObject>
+#include <QSet>
+#include <QString>
 #include <memory>
-
-class QDBusServiceWatcher;
 
 namespace tagweiser::platform {
 
@@ -32,18 +34,20 @@ class TrayHostWatch : public QObject {
     void appeared();
 
   private slots:
+    void nameOwnerChanged(const QString& name, const QString& oldOwner, const QString& newOwner);
     void hostRegistered();
     void hostUnregistered();
+    void listenToBus();
 
   private:
     bool watchX11Tray();
-    void listenToHosts(bool on);
 
     class Filter;
     std::unique_ptr<Filter> filter_;
-    QDBusServiceWatcher* busWatch_ = nullptr;
-    QDBusServiceWatcher* arrivalWatch_ = nullptr;
-    bool hostsHeard_ = false;
+    QSet<QString> hosts_;       // the hosts' bus names, while the tray is watched
+    bool trayWatched_ = false;  // the icon sits in a StatusNotifier tray
+    bool arrivalsWatched_ = false;
+    bool busHeard_ = false;
 };
 
 }  // namespace tagweiser::platform

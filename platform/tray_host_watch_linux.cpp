@@ -5,7 +5,6 @@
 #include <QDBusConnection>
 #include <QDBusConnectionInterface>
 #include <QDBusInterface>
-#include <QDBusServiceWatcher>
 #include <QGuiApplication>
 #include <cstdlib>
 #include <string>
@@ -17,6 +16,12 @@ namespace {
 
 constexpr const char* kStatusNotifierWatcher = "org.kde.StatusNotifierWatcher";
 constexpr const char* kWatcherPath = "/StatusNotifierWatcher";
+
+// Hosts own a name of the form the protocol gives, with their process id after it.
+bool isHostName(const QString& name) {
+    return name.startsWith(QLatin1String("org.kde.StatusNotifierHost-")) ||
+           name.startsWith(QLatin1String("org.freedesktop.StatusNotifierHost-"));
+}
 
 xcb_connection_t* x11Connection() {
     if (QGuiApplication::platformName() != QLatin1String("xcb")) return nullptr;
@@ -92,54 +97,73 @@ TrayHostWatch::TrayHostWatch(QObject* parent)
 TrayHostWatch::~TrayHostWatch() {
     stop();
     stopArrivals();
+    listenToBus();
 }
 
 bool TrayHostWatch::start() {
-    // Panels that speak StatusNotifierItem: their watcher's name losing its owner, and
-    // the last of its hosts going (on Plasma kded holds the watcher, not the panel).
+    // A StatusNotifier tray: its watcher's name and its hosts' names are followed.
     bool watching = false;
     QDBusConnection bus = QDBusConnection::sessionBus();
-    const QString watcher = QString::fromLatin1(kStatusNotifierWatcher);
     if (bus.isConnected() && bus.interface() != nullptr &&
-        bus.interface()->isServiceRegistered(watcher).value()) {
-        if (busWatch_ == nullptr) {
-            busWatch_ = new QDBusServiceWatcher(watcher, bus,
-                                                QDBusServiceWatcher::WatchForUnregistration, this);
-            connect(busWatch_, &QDBusServiceWatcher::serviceUnregistered, this,
-                    &TrayHostWatch::vanished);
-        }
-        busWatch_->setWatchedServices({watcher});
-        listenToHosts(true);
+        bus.interface()->isServiceRegistered(QString::fromLatin1(kStatusNotifierWatcher)).value()) {
+        hosts_.clear();
+        for (const QString& name : bus.interface()->registeredServiceNames().value())
+            if (isHostName(name)) hosts_.insert(name);
+        trayWatched_ = true;
+        listenToBus();
         watching = true;
     }
     return watchX11Tray() || watching;
 }
 
-void TrayHostWatch::listenToHosts(bool on) {
-    if (on == hostsHeard_) return;
+void TrayHostWatch::listenToBus() {
+    // Connections are dropped from the event loop, never inside the signal they carry.
+    const bool on = trayWatched_ || arrivalsWatched_;
+    if (on == busHeard_) return;
     QDBusConnection bus = QDBusConnection::sessionBus();
     const QString service = QString::fromLatin1(kStatusNotifierWatcher);
     const QString path = QString::fromLatin1(kWatcherPath);
-    if (on) {
-        bus.connect(service, path, service, QStringLiteral("StatusNotifierHostRegistered"), this,
-                    SLOT(hostRegistered()));
-        bus.connect(service, path, service, QStringLiteral("StatusNotifierHostUnregistered"), this,
-                    SLOT(hostUnregistered()));
-    } else {
-        bus.disconnect(service, path, service, QStringLiteral("StatusNotifierHostRegistered"), this,
-                       SLOT(hostRegistered()));
-        bus.disconnect(service, path, service, QStringLiteral("StatusNotifierHostUnregistered"),
-                       this, SLOT(hostUnregistered()));
+    const QString daemon = QStringLiteral("org.freedesktop.DBus");
+    const auto link = [&](const QString& from, const QString& at, const QString& interface,
+                          const QString& name, const char* slot) {
+        if (on)
+            bus.connect(from, at, interface, name, this, slot);
+        else
+            bus.disconnect(from, at, interface, name, this, slot);
+    };
+    link(daemon, QStringLiteral("/org/freedesktop/DBus"), daemon,
+         QStringLiteral("NameOwnerChanged"), SLOT(nameOwnerChanged(QString, QString, QString)));
+    link(service, path, service, QStringLiteral("StatusNotifierHostRegistered"),
+         SLOT(hostRegistered()));
+    link(service, path, service, QStringLiteral("StatusNotifierHostUnregistered"),
+         SLOT(hostUnregistered()));
+    busHeard_ = on;
+}
+
+void TrayHostWatch::nameOwnerChanged(const QString& name, const QString&, const QString& newOwner) {
+    const bool came = !newOwner.isEmpty();
+    if (name == QLatin1String(kStatusNotifierWatcher)) {
+        if (came && arrivalsWatched_) emit appeared();
+        if (!came && trayWatched_) emit vanished();
+        return;
     }
-    hostsHeard_ = on;
+    if (!isHostName(name)) return;
+    if (came) {
+        if (trayWatched_) hosts_.insert(name);
+        if (arrivalsWatched_) emit appeared();
+        return;
+    }
+    // The last host gone: nothing shows the icon, whatever the watcher says.
+    if (hosts_.remove(name) && hosts_.isEmpty() && trayWatched_) emit vanished();
 }
 
 void TrayHostWatch::hostRegistered() {
-    emit appeared();
+    if (arrivalsWatched_) emit appeared();
 }
 
 void TrayHostWatch::hostUnregistered() {
     // Gone only when no host is left.
+    if (!trayWatched_) return;
     const QString service = QString::fromLatin1(kStatusNotifierWatcher);
     QDBusInterface watcher(service, QString::fromLatin1(kWatcherPath), service,
                            QDBusConnection::sessionBus());
@@ -166,25 +190,20 @@ bool TrayHostWatch::watchX11Tray() {
 }
 
 void TrayHostWatch::stop() {
-    if (busWatch_ != nullptr) busWatch_->setWatchedServices({});
+    trayWatched_ = false;
+    hosts_.clear();
+    QMetaObject::invokeMethod(this, &TrayHostWatch::listenToBus, Qt::QueuedConnection);
     filter_->window_ = 0;
     if (filter_->idle() && QCoreApplication::instance() != nullptr)
         QCoreApplication::instance()->removeNativeEventFilter(filter_.get());
 }
 
 void TrayHostWatch::watchArrivals() {
-    QDBusConnection bus = QDBusConnection::sessionBus();
-    if (bus.isConnected()) {
-        const QString watcher = QString::fromLatin1(kStatusNotifierWatcher);
-        if (arrivalWatch_ == nullptr) {
-            arrivalWatch_ = new QDBusServiceWatcher(
-                watcher, bus, QDBusServiceWatcher::WatchForRegistration, this);
-            connect(arrivalWatch_, &QDBusServiceWatcher::serviceRegistered, this,
-                    &TrayHostWatch::appeared);
-        }
-        arrivalWatch_->setWatchedServices({watcher});
-        // A watcher that stays while its panel comes back (Plasma's kded).
-        listenToHosts(true);
+    // A watcher's or a host's name appearing; a host registering with a watcher that
+    // stayed.
+    if (QDBusConnection::sessionBus().isConnected()) {
+        arrivalsWatched_ = true;
+        listenToBus();
     }
     if (xcb_connection_t* c = x11Connection()) {
         filter_->manager_ = atomNamed(c, "MANAGER");
@@ -196,7 +215,8 @@ void TrayHostWatch::watchArrivals() {
 }
 
 void TrayHostWatch::stopArrivals() {
-    if (arrivalWatch_ != nullptr) arrivalWatch_->setWatchedServices({});
+    arrivalsWatched_ = false;
+    QMetaObject::invokeMethod(this, &TrayHostWatch::listenToBus, Qt::QueuedConnection);
     filter_->manager_ = XCB_ATOM_NONE;
     if (filter_->idle() && QCoreApplication::instance() != nullptr)
         QCoreApplication::instance()->removeNativeEventFilter(filter_.get());

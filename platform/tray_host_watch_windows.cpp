@@ -33,6 +33,8 @@ void TrayHostWatch::hostRegistered() {}
 
 void TrayHostWatch::hostUnregistered() {}
 
-void TrayHostWatch::listenToHosts(bool) {}
+void TrayHostWatch::nameOwnerChanged(const QString&, const QString&, const QString&) {}
+
+void TrayHostWatch::listenToBus() {}
 
 }  // namespace tagweiser::platform

@@ -12,20 +12,8 @@ set -u
 bin=$1
 shots=${2:-/tmp}
 here=$(cd "$(dirname "$0")" && pwd)
-if [[ $(id -u) == 0 ]]; then
-    home=$(mktemp -d /tmp/tagweiser-wayland.XXXXXX)
-    trap 'rm -rf "$home"' EXIT
-    mkdir -p "$home/bin" "$home/shots"
-    cp "$(dirname "$bin")"/tagweiser "$(dirname "$bin")"/tagweiser-window "$home/bin/"
-    cp -r "$(cd "$here/.." && pwd)" "$home/tests"
-    chmod 700 "$home"
-    chown -R 65534:65534 "$home"
-    HOME=$home setpriv --reuid=65534 --regid=65534 --clear-groups -- \
-        bash "$home/tests/app/wayland_e2e.sh" "$home/bin/tagweiser" "$home/shots"
-    status=$?
-    mkdir -p "$shots" && cp "$home"/shots/*.png "$shots/" 2>/dev/null
-    exit $status
-fi
+source "$here/../desktop/unprivileged.sh"
+unprivileged_rerun "$here/wayland_e2e.sh" "$bin" "$shots"
 
 failed=0 passed=0
 ok() { passed=$((passed + 1)); }
@@ -73,24 +61,9 @@ stop_sway() {
     rm -f "$session"/sway-ipc.*.sock
 }
 
-# A session bus that starts no services: nothing (portals, the accessibility bus) is
-# activated behind the test's back and left running after it.
-cat >"$session/bus.conf" <<EOF
-<busconfig>
-  <type>session</type>
-  <listen>unix:path=$session/bus</listen>
-  <servicedir>$session/no-services</servicedir>
-  <policy context="default">
-    <allow send_destination="*" eavesdrop="true"/>
-    <allow eavesdrop="true"/>
-    <allow own="*"/>
-  </policy>
-</busconfig>
-EOF
-mkdir -p "$session/no-services"
-dbus-daemon --config-file="$session/bus.conf" --nofork --nopidfile >"$session/dbus.log" 2>&1 &
-pids+=($!)
-export DBUS_SESSION_BUS_ADDRESS=unix:path=$session/bus
+# A session bus that starts no services.
+session_bus "$session"
+pids+=("$SESSION_BUS_PID")
 xsession_wait 10 test -S "$session/bus" || { echo "no session bus"; exit 1; }
 
 title="Tagweiser von K.Brennholt"

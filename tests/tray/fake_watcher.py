@@ -1,12 +1,15 @@
 #!/usr/bin/python3
-"""A StatusNotifierWatcher that outlives its hosts, as kded's does on Plasma: the
-watcher's name stays while the host (the panel) comes and goes.
+"""A StatusNotifierWatcher that outlives its hosts as kded's does on Plasma 5.27: the
+watcher's name stays while the host (the panel) comes and goes, it always says that a
+host is registered, never signals a host's coming or going, and keeps the items.  Only
+the host's own bus name tells.
 
-  fake_watcher.py        owns org.kde.StatusNotifierWatcher with one host registered;
+  fake_watcher.py        owns org.kde.StatusNotifierWatcher and a host's name;
                          SIGUSR1: the host goes, SIGUSR2: the host comes back.
 Items register as with any watcher and are dropped when their bus name goes.  It
-prints «ready» once it owns the name.
+prints «ready» once it owns the names.
 """
+import os
 import signal
 
 import dbus
@@ -15,6 +18,7 @@ import dbus.service
 from gi.repository import GLib
 
 WATCHER = "org.kde.StatusNotifierWatcher"
+HOST = "org.kde.StatusNotifierHost-%d" % os.getpid()
 
 
 class Watcher(dbus.service.Object):
@@ -22,7 +26,7 @@ class Watcher(dbus.service.Object):
         super().__init__(bus, "/StatusNotifierWatcher")
         self.bus = bus
         self.items = []
-        self.host = True
+        self.host = None
         bus.add_signal_receiver(self.owner_changed, "NameOwnerChanged",
                                 "org.freedesktop.DBus", "org.freedesktop.DBus",
                                 "/org/freedesktop/DBus")
@@ -74,7 +78,7 @@ class Watcher(dbus.service.Object):
     @dbus.service.method(dbus.PROPERTIES_IFACE, in_signature="s", out_signature="a{sv}")
     def GetAll(self, interface):
         return {"RegisteredStatusNotifierItems": dbus.Array(self.items, signature="s"),
-                "IsStatusNotifierHostRegistered": dbus.Boolean(self.host),
+                "IsStatusNotifierHostRegistered": dbus.Boolean(True),
                 "ProtocolVersion": dbus.Int32(0)}
 
     @dbus.service.signal(WATCHER, signature="s")
@@ -85,24 +89,14 @@ class Watcher(dbus.service.Object):
     def StatusNotifierItemUnregistered(self, item):
         pass
 
-    @dbus.service.signal(WATCHER)
-    def StatusNotifierHostRegistered(self):
-        pass
-
-    @dbus.service.signal(WATCHER)
-    def StatusNotifierHostUnregistered(self):
-        pass
-
     def set_host(self, present):
-        self.host = present
-        if present:
-            self.StatusNotifierHostRegistered()
-        else:
-            # The panel's items go with it.
-            for item in list(self.items):
-                self.items.remove(item)
-                self.StatusNotifierItemUnregistered(item)
-            self.StatusNotifierHostUnregistered()
+        # The host's name, on a connection of its own as a panel's is.
+        if present and self.host is None:
+            self.host = dbus.bus.BusConnection(dbus.bus.BUS_SESSION)
+            self.host.request_name(HOST)
+        elif not present and self.host is not None:
+            self.host.close()
+            self.host = None
         return GLib.SOURCE_CONTINUE
 
 
@@ -111,6 +105,7 @@ def main():
     bus = dbus.SessionBus()
     watcher = Watcher(bus)
     name = dbus.service.BusName(WATCHER, bus, do_not_queue=True)
+    watcher.set_host(True)
     loop = GLib.MainLoop()
     GLib.unix_signal_add(GLib.PRIORITY_DEFAULT, signal.SIGUSR1, watcher.set_host, False)
     GLib.unix_signal_add(GLib.PRIORITY_DEFAULT, signal.SIGUSR2, watcher.set_host, True)

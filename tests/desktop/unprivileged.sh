@@ -1,0 +1,49 @@
+# For the tests of Wayland desktops, whose compositors refuse root or need a user's
+# session of their own.  Source it.
+#   unprivileged_rerun SCRIPT PROGRAM SHOTS [FILE...]
+#       run as root: runs SCRIPT again as "nobody" in a throw-away home with copies of
+#       the program's parts, of the tests and of FILE... (in home/bin; a copy drops a
+#       file capability), copies its screenshots to SHOTS and exits with its status.
+#       As any other user it returns at once.
+#   session_bus DIR
+#       starts a session bus at DIR/bus that starts no services (nothing is activated
+#       behind the test's back and left running), exports its address; its PID is in
+#       SESSION_BUS_PID.
+unprivileged_rerun() {
+    [[ $(id -u) == 0 ]] || return 0
+    local script=$1 bin=$2 shots=$3 tests home status
+    shift 3
+    tests=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
+    home=$(mktemp -d /tmp/tagweiser-user.XXXXXX)
+    trap 'rm -rf "$home"' EXIT
+    mkdir -p "$home/bin" "$home/shots"
+    cp "$(dirname "$bin")"/tagweiser "$(dirname "$bin")"/tagweiser-window "$@" "$home/bin/"
+    cp -r "$tests" "$home/tests"
+    chmod 700 "$home"
+    chown -R 65534:65534 "$home"
+    HOME=$home setpriv --reuid=65534 --regid=65534 --clear-groups -- \
+        bash "$home/tests/${script#"$tests"/}" "$home/bin/tagweiser" "$home/shots"
+    status=$?
+    mkdir -p "$shots" && cp "$home"/shots/*.png "$shots/" 2>/dev/null
+    exit $status
+}
+
+session_bus() {
+    local dir=$1
+    mkdir -p "$dir/no-services"
+    cat >"$dir/bus.conf" <<EOF
+<busconfig>
+  <type>session</type>
+  <listen>unix:path=$dir/bus</listen>
+  <servicedir>$dir/no-services</servicedir>
+  <policy context="default">
+    <allow send_destination="*" eavesdrop="true"/>
+    <allow eavesdrop="true"/>
+    <allow own="*"/>
+  </policy>
+</busconfig>
+EOF
+    dbus-daemon --config-file="$dir/bus.conf" --nofork --nopidfile >"$dir/dbus.log" 2>&1 &
+    SESSION_BUS_PID=$!
+    export DBUS_SESSION_BUS_ADDRESS=unix:path=$dir/bus
+}
