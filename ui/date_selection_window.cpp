@@ -147,6 +147,13 @@ bool DateSelectionWindow::event(QEvent* e) {
         guarded([this] { applyColours(); });
         return handled;
     }
+    if (e->type() == QEvent::WindowStateChange) {
+        // The window has one size: a maximise asked for anyway (the maximise button
+        // Qt's own Wayland title bar draws for every window) is undone at once, so the
+        // window stays where it was.
+        constexpr Qt::WindowStates larger = Qt::WindowMaximized | Qt::WindowFullScreen;
+        if (windowState() & larger) setWindowState(windowState() & ~larger);
+    }
     return QDialog::event(e);
 }
 

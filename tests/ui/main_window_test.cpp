@@ -414,6 +414,28 @@ class MainWindowTest : public QObject {
         QVERIFY(w->isVisible());
     }
 
+    // A maximise or full screen asked for by the window system (Qt's Wayland title bar
+    // has a maximise button even for this window) leaves the window as it was.
+    void refusesALargerState_data() {
+        QTest::addColumn<Qt::WindowStates>("asked");
+        QTest::newRow("maximised") << Qt::WindowStates(Qt::WindowMaximized);
+        QTest::newRow("full screen") << Qt::WindowStates(Qt::WindowFullScreen);
+        QTest::newRow("both") << (Qt::WindowMaximized | Qt::WindowFullScreen);
+    }
+    void refusesALargerState() {
+        QFETCH(Qt::WindowStates, asked);
+        ConfigDir config;
+        Window w;
+        w->show();
+        QVERIFY(QTest::qWaitForWindowExposed(w.w.get()));
+        const QRect before = w->geometry();
+        w->windowHandle()->setWindowStates(asked);
+        QTRY_COMPARE(w->windowHandle()->windowStates(), Qt::WindowStates(Qt::WindowNoState));
+        QCOMPARE(w->windowState(), Qt::WindowStates(Qt::WindowNoState));
+        QCOMPARE(w->geometry(), before);
+        QVERIFY(w->isVisible());
+    }
+
     // The window's part of the tray (the states themselves: tray_controller_test): the
     // week of the selected day as the tooltip, the window's menu, the grid focused again.
     void minimiseHidesIntoTheTrayAndAClickBringsItBack() {
