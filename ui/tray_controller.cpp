@@ -158,11 +158,14 @@ void TrayController::bringToFront(bool withActivationToken) {
 void TrayController::hostVanished() {
     if (resident_) {
         // The icon is gone with its host: the window is an ordinary window again, and
-        // the icon comes back with a tray.
+        // the icon comes back with a tray.  A window that was in the tray goes back
+        // into it then (GNOME's extensions go while the screen is locked) unless it
+        // has been used meanwhile.
         resident_ = false;
         hideIcon();
         if (inTray_) {
             inTray_ = false;
+            wantsTray_ = true;
             window_->show();
         }
         hostWatch_->watchArrivals();

@@ -148,7 +148,7 @@ eventually "minimised again: $(state)" '[[ $(state) == "shown minimised"* ]]'
 eventually "one click brings the minimised window forward: $(state)" in_front
 
 # 3. The panel ends (a crash) while the window is in the tray: kded's watcher stays,
-# the window comes back; the panel's return takes the icon again.
+# the window comes back; the panel's return takes the icon, and the window, again.
 "${sni[@]}" activate
 eventually "hidden in the tray" '! shown'
 stop_plasmashell
@@ -156,6 +156,7 @@ eventually "the panel gone: the window is back: $(state)" shown
 mark_reads
 start_plasmashell
 eventually "the panel back: it shows the icon again" tray_read
+eventually "the panel back: the window in the tray again" '! shown'
 "${sni[@]}" activate
 eventually "a click brings the window in front: $(state)" in_front
 "${sni[@]}" activate

@@ -106,9 +106,17 @@ class TrayControllerTest : public QObject {
             << Mode::Resident << false << QStringList{"show", "appear", "click"}
             << QStringList{"shown off", "shown on", "hidden on in tray"}
             << QStringList{menu, "add(Woche 7, icon)", "add(Woche 7, icon)"};
-        QTest::newRow("resident: the host goes and comes back")
+        QTest::newRow("resident: the host goes and comes back, the window back in the tray")
             << Mode::Resident << true << QStringList{"show", "click", "vanish", "appear"}
-            << QStringList{"shown on", "hidden on in tray", "shown off", "shown on"}
+            << QStringList{"shown on", "hidden on in tray", "shown off", "hidden on in tray"}
+            << QStringList{menu, "add(Woche 7, icon)", "remove", "add(Woche 7, icon)"};
+        QTest::newRow("resident: a window used while the host was gone stays")
+            << Mode::Resident << true << QStringList{"show", "click", "vanish", "front", "appear"}
+            << QStringList{"shown on", "hidden on in tray", "shown off", "shown off", "shown on"}
+            << QStringList{menu, "add(Woche 7, icon)", "remove", "add(Woche 7, icon)"};
+        QTest::newRow("resident: a shown window stays shown when the host comes back")
+            << Mode::Resident << true << QStringList{"show", "vanish", "appear"}
+            << QStringList{"shown on", "shown off", "shown on"}
             << QStringList{menu, "add(Woche 7, icon)", "remove", "add(Woche 7, icon)"};
     }
     void sequences() {
