@@ -22,8 +22,10 @@ TEST_PACKAGES  = xvfb xauth openbox trayer xdotool xclip x11-utils imagemagick \
                  xfce4-clipman qt6-gtk-platformtheme procps util-linux python3 python3-icalendar python3-holidays \
                  dpkg-dev lintian desktop-file-utils appstream man-db groff-base poppler-utils \
                  sway wtype wl-clipboard grim waybar qt6-wayland
-# KDE Plasma for the desktop tests, without what it only recommends (hundreds of packages).
-PLASMA_PACKAGES = kwin-wayland kded5 plasma-workspace plasma-desktop qtwayland5
+# KDE Plasma and GNOME Shell for the desktop tests, without what they only recommend
+# (hundreds of packages).
+DESKTOP_PACKAGES = kwin-wayland kded5 plasma-workspace plasma-desktop qtwayland5 \
+                   gnome-shell gnome-shell-extension-appindicator
 LINT_PACKAGES  = clang-format clang-tidy clazy cppcheck
 BENCH_PACKAGES = libbenchmark-dev hyperfine zenity yad gsimplecal libx11-dev libxdamage-dev libxtst-dev libxfixes-dev \
                  valgrind ncal time
@@ -55,7 +57,7 @@ deps:
 	$(call install-missing,$(BUILD_PACKAGES))
 deps-test:
 	$(call install-missing,$(BUILD_PACKAGES) $(TEST_PACKAGES) $(LINT_PACKAGES))
-	$(call install-missing,$(PLASMA_PACKAGES),--no-install-recommends)
+	$(call install-missing,$(DESKTOP_PACKAGES),--no-install-recommends)
 deps-bench:
 	$(call install-missing,$(BUILD_PACKAGES) $(TEST_PACKAGES) $(BENCH_PACKAGES))
 deps-fuzz:

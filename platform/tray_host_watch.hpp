@@ -15,6 +15,12 @@
 
 namespace tagweiser::platform {
 
+// Whether a tray is there to take an icon now: a StatusNotifier watcher with a host,
+// or an X11 tray manager.  Asked before Qt is asked: Qt decides once per process, at
+// its first question, whether it ever uses a StatusNotifier tray, so a program started
+// before its panel would otherwise never get an icon on Wayland.
+bool trayPresent();
+
 class TrayHostWatch : public QObject {
     Q_OBJECT
   public:

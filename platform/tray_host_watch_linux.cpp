@@ -91,6 +91,25 @@ class TrayHostWatch::Filter : public QAbstractNativeEventFilter {
     TrayHostWatch* owner_;
 };
 
+bool trayPresent() {
+    QDBusConnection bus = QDBusConnection::sessionBus();
+    const QString service = QString::fromLatin1(kStatusNotifierWatcher);
+    if (bus.isConnected() && bus.interface() != nullptr &&
+        bus.interface()->isServiceRegistered(service).value()) {
+        QDBusInterface watcher(service, QString::fromLatin1(kWatcherPath), service, bus);
+        if (watcher.property("IsStatusNotifierHostRegistered").toBool()) return true;
+    }
+    xcb_connection_t* c = x11Connection();
+    if (c == nullptr) return false;
+    const xcb_atom_t selection = atomNamed(c, traySelectionName());
+    if (selection == XCB_ATOM_NONE) return false;
+    xcb_get_selection_owner_reply_t* reply =
+        xcb_get_selection_owner_reply(c, xcb_get_selection_owner(c, selection), nullptr);
+    const bool owned = reply != nullptr && reply->owner != XCB_WINDOW_NONE;
+    free(reply);
+    return owned;
+}
+
 TrayHostWatch::TrayHostWatch(QObject* parent)
     : QObject(parent), filter_(std::make_unique<Filter>(this)) {}
 

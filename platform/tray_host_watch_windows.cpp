@@ -11,6 +11,10 @@ class TrayHostWatch::Filter : public QAbstractNativeEventFilter {
     bool nativeEventFilter(const QByteArray&, void*, qintptr*) override { return false; }
 };
 
+bool trayPresent() {
+    return true;
+}
+
 TrayHostWatch::TrayHostWatch(QObject* parent) : QObject(parent) {}
 
 TrayHostWatch::~TrayHostWatch() = default;

@@ -13,6 +13,7 @@
 #include <QSystemTrayIcon>
 #include <QWidget>
 
+#include "platform/tray_host_watch.hpp"
 #include "tray/tray_icon.hpp"
 
 namespace tagweiser {
@@ -22,7 +23,7 @@ class SystemTrayBackend final : public QObject, public TrayBackend {
     Q_OBJECT
   public:
     bool add(const QIcon& icon, const QString& toolTip) override {
-        if (!QSystemTrayIcon::isSystemTrayAvailable()) return false;
+        if (!platform::trayPresent() || !QSystemTrayIcon::isSystemTrayAvailable()) return false;
         if (!tray_) {
             tray_ = new QSystemTrayIcon(this);
             tray_->setContextMenu(menu_);

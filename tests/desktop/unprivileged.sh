@@ -9,6 +9,9 @@
 #       starts a session bus at DIR/bus that starts no services (nothing is activated
 #       behind the test's back and left running), exports its address; its PID is in
 #       SESSION_BUS_PID.
+#   system_bus DIR
+#       the same as a system bus of the test's own at DIR/system_bus (GNOME Shell wants
+#       one); its PID is in SYSTEM_BUS_PID.
 unprivileged_rerun() {
     [[ $(id -u) == 0 ]] || return 0
     local script=$1 bin=$2 shots=$3 tests home status
@@ -28,13 +31,14 @@ unprivileged_rerun() {
     exit $status
 }
 
-session_bus() {
-    local dir=$1
+# private_bus DIR TYPE SOCKET: a bus of the given type that starts no services.
+private_bus() {
+    local dir=$1 type=$2 socket=$3
     mkdir -p "$dir/no-services"
-    cat >"$dir/bus.conf" <<EOF
+    cat >"$dir/$type-bus.conf" <<EOF
 <busconfig>
-  <type>session</type>
-  <listen>unix:path=$dir/bus</listen>
+  <type>$type</type>
+  <listen>unix:path=$socket</listen>
   <servicedir>$dir/no-services</servicedir>
   <policy context="default">
     <allow send_destination="*" eavesdrop="true"/>
@@ -43,7 +47,17 @@ session_bus() {
   </policy>
 </busconfig>
 EOF
-    dbus-daemon --config-file="$dir/bus.conf" --nofork --nopidfile >"$dir/dbus.log" 2>&1 &
+    dbus-daemon --config-file="$dir/$type-bus.conf" --nofork --nopidfile >"$dir/$type-bus.log" 2>&1 &
+}
+
+session_bus() {
+    private_bus "$1" session "$1/bus"
     SESSION_BUS_PID=$!
-    export DBUS_SESSION_BUS_ADDRESS=unix:path=$dir/bus
+    export DBUS_SESSION_BUS_ADDRESS=unix:path=$1/bus
+}
+
+system_bus() {
+    private_bus "$1" system "$1/system_bus"
+    SYSTEM_BUS_PID=$!
+    export DBUS_SYSTEM_BUS_ADDRESS=unix:path=$1/system_bus
 }
