@@ -2,10 +2,11 @@
 # The real program on GNOME Shell 43 (Wayland): the shell nested in Xvfb with the
 # AppIndicator extension (the StatusNotifier watcher and its icons in the top bar), on
 # a session bus and a system bus of its own, as an unprivileged user.  Keys and the
-# pointer go through Xvfb into the shell's window (xdotool), so the tray icon and the
-# title bar are really clicked; the shell is asked about the window through Eval
+# pointer go through Xvfb into the shell's window (xdotool), so the title bar is
+# really clicked; the shell is asked about the window through Eval
 # (gnome_probe.py, with the test extension that allows it).  The extension opens the
-# menu on a click and activates the item on a double-click.
+# menu on a click and activates the item on a double-click, which the test does
+# through the extension's own handler.
 #   gnome_e2e.sh PROGRAM SCREENSHOT-FOLDER
 set -u
 bin=$1
@@ -90,12 +91,10 @@ extension() {
     gdbus call --session --dest org.gnome.Shell --object-path /org/gnome/Shell \
         --method "org.gnome.Shell.Extensions.$1" "$indicator" >/dev/null
 }
-# A double-click on the icon in the top bar: the extension's activation.
-double_click_icon() {
-    local x y
-    read -r x y < <(tray_icon) || { fail "no icon in the top bar"; return 1; }
-    xdotool mousemove "$x" "$y" click --repeat 2 --delay 80 1
-}
+# A double-click on the icon in the top bar, as the extension handles it.  (A real one
+# becomes a click that opens the menu when the shell lags by the double-click time, as
+# it does on two loaded cores.)
+double_click_icon() { "${gnome[@]}" activate || fail "no icon in the top bar"; }
 field() { state | cut -d ' ' -f "$1"; }
 
 # 1. The window with its icon in the top bar.  Qt's title bar offers a maximise button

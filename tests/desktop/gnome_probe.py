@@ -8,6 +8,8 @@ extension gnome_probe_extension turns on the unsafe mode it needs).
   gnome_probe.py watch CAPTION     records the window's maximised state from now on
   gnome_probe.py changes           prints the states recorded, "maximised unmaximised …"
   gnome_probe.py tray              prints the centre of the AppIndicator icon as "X Y"
+  gnome_probe.py activate          activates the icon's item as the extension does on
+                                   a double-click
   gnome_probe.py desktop           leaves the overview (the shell starts in it); exit
                                    status 0 once the shell has started and left it
 Exit status 1 when there is no such window or icon.
@@ -39,6 +41,12 @@ SCRIPTS = {
             const [x, y] = item.get_transformed_position();
             const [w, h] = item.get_transformed_size();
             return Math.round(x + w / 2) + " " + Math.round(y + h / 2); }
+        return null; })()""",
+    "activate": """(() => { for (const [role, item] of Object.entries(Main.panel.statusArea)) {
+            if (!role.startsWith("appindicator-")) continue;
+            const [x, y] = item.get_transformed_position();
+            item._indicator.open(x, y, global.get_current_time());
+            return ""; }
         return null; })()""",
     "desktop": """(() => { if (Main.layoutManager._startingUp) return null;
         if (Main.overview.visible) { Main.overview.hide(); return null; }
