@@ -14,30 +14,8 @@ shots=${2:-/tmp}
 here=$(cd "$(dirname "$0")" && pwd)
 source "$here/../desktop/unprivileged.sh"
 unprivileged_rerun "$here/gnome_e2e.sh" "$bin" "$shots"
-source "$here/../desktop/wait.sh"
-
-failed=0 passed=0
-ok() { passed=$((passed + 1)); }
-fail() { echo "FAIL $*"; failed=$((failed + 1)); }
-check() { if eval "$2"; then ok; else fail "$1"; fi; }
-eventually() { if xsession_wait 10 eval "$2"; then ok; else fail "$1"; fi; }
-
-session=$(mktemp -d "${TMPDIR:-/tmp}/tagweiser-gnome.XXXXXX")
-chmod 700 "$session"
-pids=()
-cleanup() {
-    local p
-    for ((i = ${#pids[@]} - 1; i >= 0; i--)); do kill "${pids[i]}" 2>/dev/null; done
-    pkill -u "$(id -u)" -f "^wl-copy" 2>/dev/null
-    for p in "${pids[@]}"; do
-        for _ in $(seq 50); do kill -0 "$p" 2>/dev/null || break; sleep 0.05; done
-        kill -9 "$p" 2>/dev/null
-    done
-    wait 2>/dev/null
-    rm -rf "$session"
-}
-trap cleanup EXIT
-export XDG_RUNTIME_DIR=$session HOME=$session XDG_CONFIG_HOME=$session/config
+source "$here/../desktop/test_session.sh"
+test_session_start gnome
 export LC_ALL=de_DE.UTF-8 TAGWEISER_TODAY=2025-04-20 LIBGL_ALWAYS_SOFTWARE=1 2>/dev/null
 unset QT_QPA_PLATFORM WAYLAND_DISPLAY
 
@@ -49,11 +27,7 @@ printf "[org/gnome/shell]\nenabled-extensions=['%s', 'tagweiser-probe@tests']\n"
     >"$XDG_CONFIG_HOME/glib-2.0/settings/keyfile"
 cp -r "$here/../desktop/gnome_probe_extension" "$HOME/.local/share/gnome-shell/extensions/tagweiser-probe@tests"
 
-: >"$session/display"
-Xvfb -displayfd 3 -screen 0 1100x820x24 -nolisten tcp 3>"$session/display" >"$session/xvfb.log" 2>&1 &
-pids+=($!)
-xsession_wait 10 test -s "$session/display" || { echo "Xvfb did not start"; exit 1; }
-export DISPLAY=:$(head -n 1 "$session/display")
+start_xvfb || exit 1
 session_bus "$session"
 pids+=("$SESSION_BUS_PID")
 system_bus "$session"
@@ -66,9 +40,7 @@ LC_ALL=C.UTF-8 PATH=/usr/bin:/bin XDG_SESSION_TYPE=wayland XDG_CURRENT_DESKTOP=G
 pids+=($!)
 gnome=(/usr/bin/python3 "$here/../desktop/gnome_probe.py")
 tray_icon() { "${gnome[@]}" tray 2>/dev/null; }
-names() { dbus-send --session --print-reply --dest=org.freedesktop.DBus /org/freedesktop/DBus \
-    org.freedesktop.DBus.ListNames 2>/dev/null; }
-watcher_up() { names | grep -q '"org.kde.StatusNotifierWatcher"'; }
+watcher_up() { on_bus 'org.kde.StatusNotifierWatcher"'; }
 xsession_wait 60 eval 'watcher_up && "${gnome[@]}" changes' ||
     { echo "GNOME Shell with the AppIndicator extension did not start"; tail "$session/shell.log"; exit 1; }
 xsession_wait 30 "${gnome[@]}" desktop || { echo "the shell stays in its overview"; exit 1; }

@@ -15,43 +15,17 @@ source "$here/../desktop/unprivileged.sh"
 # The Debian binary carries a file capability that a container may refuse; the copy
 # has none.  KWin's own Qt plugin wants the program to be called kwin_wayland.
 unprivileged_rerun "$here/plasma_e2e.sh" "$bin" "$shots" /usr/bin/kwin_wayland
-source "$here/../desktop/wait.sh"
-
-failed=0 passed=0
-ok() { passed=$((passed + 1)); }
-fail() { echo "FAIL $*"; failed=$((failed + 1)); }
-check() { if eval "$2"; then ok; else fail "$1"; fi; }
-eventually() { if xsession_wait 10 eval "$2"; then ok; else fail "$1"; fi; }
-
-session=$(mktemp -d "${TMPDIR:-/tmp}/tagweiser-kde.XXXXXX")
-chmod 700 "$session"
-pids=()
-cleanup() {
-    local p
-    for ((i = ${#pids[@]} - 1; i >= 0; i--)); do kill "${pids[i]}" 2>/dev/null; done
-    pkill -u "$(id -u)" -f "^wl-copy" 2>/dev/null
-    for p in "${pids[@]}"; do
-        for _ in $(seq 50); do kill -0 "$p" 2>/dev/null || break; sleep 0.05; done
-        kill -9 "$p" 2>/dev/null
-    done
-    # What Plasma started by itself (KIO workers) goes with the user's other processes.
-    pkill -u "$(id -u)" -f kioslave5 2>/dev/null
-    wait 2>/dev/null
-    rm -rf "$session"
-}
-trap cleanup EXIT
-export XDG_RUNTIME_DIR=$session HOME=$session XDG_CONFIG_HOME=$session/config
+source "$here/../desktop/test_session.sh"
+test_session_start kde
+# What Plasma starts by itself (KIO workers) goes with the session too.
+session_leftovers+=(kioslave5)
 export LC_ALL=de_DE.UTF-8 TAGWEISER_TODAY=2025-04-20 LIBGL_ALWAYS_SOFTWARE=1 2>/dev/null
 unset QT_QPA_PLATFORM WAYLAND_DISPLAY
 # No screen locking in the middle of the test.
 mkdir -p "$XDG_CONFIG_HOME"
 printf '[Daemon]\nAutolock=false\nLockOnResume=false\n' >"$XDG_CONFIG_HOME/kscreenlockerrc"
 
-: >"$session/display"
-Xvfb -displayfd 3 -screen 0 1100x820x24 -nolisten tcp 3>"$session/display" >"$session/xvfb.log" 2>&1 &
-pids+=($!)
-xsession_wait 10 test -s "$session/display" || { echo "Xvfb did not start"; exit 1; }
-export DISPLAY=:$(head -n 1 "$session/display")
+start_xvfb || exit 1
 session_bus "$session"
 pids+=("$SESSION_BUS_PID")
 xsession_wait 10 test -S "$session/bus" || { echo "no session bus"; exit 1; }
@@ -63,9 +37,6 @@ xsession_wait 20 test -S "$session/wl-kde" || { echo "KWin did not start"; cat "
 # Keys and clicks on Xvfb reach KWin's window, which the pointer is over.
 xdotool mousemove 1000 10
 
-names() { dbus-send --session --print-reply --dest=org.freedesktop.DBus /org/freedesktop/DBus \
-    org.freedesktop.DBus.ListNames 2>/dev/null; }
-on_bus() { names | grep -q "\"$1"; }
 # Plasma's programs see a Plasma session; the program itself sees only the Wayland one.
 plasma=(env WAYLAND_DISPLAY=wl-kde QT_QPA_PLATFORM=wayland KDE_FULL_SESSION=true KDE_SESSION_VERSION=5
     XDG_CURRENT_DESKTOP=KDE XDG_SESSION_TYPE=wayland QT_QUICK_BACKEND=software)

@@ -15,29 +15,9 @@ here=$(cd "$(dirname "$0")" && pwd)
 source "$here/../desktop/unprivileged.sh"
 unprivileged_rerun "$here/wayland_e2e.sh" "$bin" "$shots"
 
-failed=0 passed=0
-ok() { passed=$((passed + 1)); }
-fail() { echo "FAIL $*"; failed=$((failed + 1)); }
-check() { if eval "$2"; then ok; else fail "$1"; fi; }
-source "$here/../desktop/wait.sh"
-eventually() { if xsession_wait 5 eval "$2"; then ok; else fail "$1"; fi; }
-
-session=$(mktemp -d "${TMPDIR:-/tmp}/tagweiser-wl.XXXXXX")
-chmod 700 "$session"
-pids=()
-cleanup() {
-    local p
-    for ((i = ${#pids[@]} - 1; i >= 0; i--)); do kill "${pids[i]}" 2>/dev/null; done
-    pkill -u "$(id -u)" -f "^wl-copy" 2>/dev/null
-    for p in "${pids[@]}"; do
-        for _ in $(seq 50); do kill -0 "$p" 2>/dev/null || break; sleep 0.05; done
-        kill -9 "$p" 2>/dev/null
-    done
-    wait 2>/dev/null
-    rm -rf "$session"
-}
-trap cleanup EXIT
-export XDG_RUNTIME_DIR=$session HOME=$session XDG_CONFIG_HOME=$session/config
+EVENTUALLY_SECONDS=5
+source "$here/../desktop/test_session.sh"
+test_session_start wl
 export LC_ALL=de_DE.UTF-8 TAGWEISER_TODAY=2025-04-20 2>/dev/null
 unset DISPLAY QT_QPA_PLATFORM
 export WLR_BACKENDS=headless WLR_LIBINPUT_NO_DEVICES=1 WLR_RENDERER=pixman
