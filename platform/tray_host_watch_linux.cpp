@@ -59,6 +59,34 @@ void hearAlso(xcb_connection_t* c, xcb_window_t window, std::uint32_t events) {
     xcb_flush(c);
 }
 
+// The X11 tray manager: the owner of the default screen's tray selection, or none.
+xcb_window_t trayManager(xcb_connection_t* c) {
+    const xcb_atom_t selection = atomNamed(c, traySelectionName());
+    if (selection == XCB_ATOM_NONE) return XCB_WINDOW_NONE;
+    xcb_window_t owner = XCB_WINDOW_NONE;
+    if (xcb_get_selection_owner_reply_t* reply =
+            xcb_get_selection_owner_reply(c, xcb_get_selection_owner(c, selection), nullptr)) {
+        owner = reply->owner;
+        free(reply);
+    }
+    return owner;
+}
+
+bool watcherOnBus(QDBusConnection& bus) {
+    return bus.isConnected() && bus.interface() != nullptr &&
+           bus.interface()
+               ->isServiceRegistered(QString::fromLatin1(kStatusNotifierWatcher))
+               .value();
+}
+
+// What the watcher says of its hosts (Plasma's says yes, always).
+bool watcherReportsHost() {
+    const QString service = QString::fromLatin1(kStatusNotifierWatcher);
+    QDBusInterface watcher(service, QString::fromLatin1(kWatcherPath), service,
+                           QDBusConnection::sessionBus());
+    return watcher.property("IsStatusNotifierHostRegistered").toBool();
+}
+
 }  // namespace
 
 class TrayHostWatch::Filter : public QAbstractNativeEventFilter {
@@ -93,21 +121,9 @@ class TrayHostWatch::Filter : public QAbstractNativeEventFilter {
 
 bool trayPresent() {
     QDBusConnection bus = QDBusConnection::sessionBus();
-    const QString service = QString::fromLatin1(kStatusNotifierWatcher);
-    if (bus.isConnected() && bus.interface() != nullptr &&
-        bus.interface()->isServiceRegistered(service).value()) {
-        QDBusInterface watcher(service, QString::fromLatin1(kWatcherPath), service, bus);
-        if (watcher.property("IsStatusNotifierHostRegistered").toBool()) return true;
-    }
+    if (watcherOnBus(bus) && watcherReportsHost()) return true;
     xcb_connection_t* c = x11Connection();
-    if (c == nullptr) return false;
-    const xcb_atom_t selection = atomNamed(c, traySelectionName());
-    if (selection == XCB_ATOM_NONE) return false;
-    xcb_get_selection_owner_reply_t* reply =
-        xcb_get_selection_owner_reply(c, xcb_get_selection_owner(c, selection), nullptr);
-    const bool owned = reply != nullptr && reply->owner != XCB_WINDOW_NONE;
-    free(reply);
-    return owned;
+    return c != nullptr && trayManager(c) != XCB_WINDOW_NONE;
 }
 
 TrayHostWatch::TrayHostWatch(QObject* parent)
@@ -123,8 +139,7 @@ bool TrayHostWatch::start() {
     // A StatusNotifier tray: its watcher's name and its hosts' names are followed.
     bool watching = false;
     QDBusConnection bus = QDBusConnection::sessionBus();
-    if (bus.isConnected() && bus.interface() != nullptr &&
-        bus.interface()->isServiceRegistered(QString::fromLatin1(kStatusNotifierWatcher)).value()) {
+    if (watcherOnBus(bus)) {
         hosts_.clear();
         for (const QString& name : bus.interface()->registeredServiceNames().value())
             if (isHostName(name)) hosts_.insert(name);
@@ -182,25 +197,13 @@ void TrayHostWatch::hostRegistered() {
 
 void TrayHostWatch::hostUnregistered() {
     // Gone only when no host is left.
-    if (!trayWatched_) return;
-    const QString service = QString::fromLatin1(kStatusNotifierWatcher);
-    QDBusInterface watcher(service, QString::fromLatin1(kWatcherPath), service,
-                           QDBusConnection::sessionBus());
-    const QVariant registered = watcher.property("IsStatusNotifierHostRegistered");
-    if (!registered.isValid() || !registered.toBool()) emit vanished();
+    if (trayWatched_ && !watcherReportsHost()) emit vanished();
 }
 
 bool TrayHostWatch::watchX11Tray() {
     xcb_connection_t* c = x11Connection();
     if (c == nullptr) return false;
-    const xcb_atom_t selection = atomNamed(c, traySelectionName());
-    if (selection == XCB_ATOM_NONE) return false;
-    xcb_window_t owner = XCB_WINDOW_NONE;
-    if (xcb_get_selection_owner_reply_t* reply =
-            xcb_get_selection_owner_reply(c, xcb_get_selection_owner(c, selection), nullptr)) {
-        owner = reply->owner;
-        free(reply);
-    }
+    const xcb_window_t owner = trayManager(c);
     if (owner == XCB_WINDOW_NONE) return false;
     hearAlso(c, owner, XCB_EVENT_MASK_STRUCTURE_NOTIFY);
     filter_->window_ = owner;
