@@ -16,7 +16,7 @@ int writeYearPdfFile(int argc, char** argv, const cli::Request& request) {
     platform::useNoDisplay();
     QGuiApplication app(argc, argv);
     YearLook look;
-    look.colours = ColourScheme::from(QPalette(Qt::white));  // paper is light
+    look.colours = ColourScheme::paper();
     look.today = platform::today();
     const QString path = QString::fromStdString(request.pdfPath);
     const QString reason = writeYearPdf(path, YearPlan(request.year, request.state), look);

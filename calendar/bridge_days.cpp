@@ -1,6 +1,7 @@
 #include "calendar/bridge_days.hpp"
 
 #include <array>
+#include <optional>
 
 namespace tagweiser {
 namespace {
@@ -11,51 +12,49 @@ constexpr int kLongestBridge = 4;
 // reach across the turn of the year.  Days outside 1..9999 are not free.
 class FreeDays {
   public:
-    explicit FreeDays(const HolidayYear& year)
+    explicit FreeDays(const CalendarYear& year)
         : year_(year),
-          before_(neighbour(year.year() - 1, year.state())),
-          after_(neighbour(year.year() + 1, year.state())) {}
+          before_(neighbour(year.year() - 1, year.scope())),
+          after_(neighbour(year.year() + 1, year.scope())) {}
 
     bool isFree(DateSerial d) const {
-        const HolidayYear* y = yearOf(d);
-        return y != nullptr && y->isFree(dayIndex(*y, d));
+        const CalendarYear* y = yearOf(d);
+        return y != nullptr && y->isFree(y->dayIndex(d));
     }
-    // The name of a full public holiday, empty for any other day.
-    std::string_view holidayName(DateSerial d) const {
-        const HolidayYear* y = yearOf(d);
-        if (y == nullptr || y->holiday(dayIndex(*y, d)) != Holiday::Yes) return {};
-        return name(y->kind(dayIndex(*y, d)));
+    // The names of a full public holiday's feasts, empty for any other day.
+    std::string holidayNames(DateSerial d) const {
+        const CalendarYear* y = yearOf(d);
+        if (y == nullptr || y->holiday(y->dayIndex(d)) != Holiday::Yes) return {};
+        std::string names = y->feastNames(y->dayIndex(d), Holiday::Yes);
+        return names.empty() ? y->feastNames(y->dayIndex(d)) : names;
     }
 
   private:
-    static std::optional<HolidayYear> neighbour(int year, std::optional<State> state) {
+    static std::optional<CalendarYear> neighbour(int year, Scope scope) {
         if (year < kMinYear || year > kMaxYear) return std::nullopt;
-        return HolidayYear(year, state);
+        return CalendarYear(year, scope);
     }
-    static int dayIndex(const HolidayYear& y, DateSerial d) {
-        return static_cast<int>(d - y.firstDay()) + 1;
-    }
-    const HolidayYear* yearOf(DateSerial d) const {
-        const std::array<const HolidayYear*, 3> years = {before_ ? &*before_ : nullptr, &year_,
-                                                         after_ ? &*after_ : nullptr};
-        for (const HolidayYear* y : years)
+    const CalendarYear* yearOf(DateSerial d) const {
+        const std::array<const CalendarYear*, 3> years = {before_ ? &*before_ : nullptr, &year_,
+                                                          after_ ? &*after_ : nullptr};
+        for (const CalendarYear* y : years)
             if (y != nullptr && d >= y->firstDay() && d < y->firstDay() + y->dayCount()) return y;
         return nullptr;
     }
 
-    const HolidayYear& year_;
-    std::optional<HolidayYear> before_, after_;
+    const CalendarYear& year_;
+    std::optional<CalendarYear> before_, after_;
 };
 
 }  // namespace
 
-std::vector<Bridge> bridgeDays(int year, std::optional<State> state) {
-    return bridgeDays(HolidayYear(year, state));  // DateError outside 1..9999
+std::vector<Bridge> bridgeDays(int year, Scope scope) {
+    return bridgeDays(CalendarYear(year, scope));  // DateError outside 1..9999
 }
 
-std::vector<Bridge> bridgeDays(const HolidayYear& year) {
+std::vector<Bridge> bridgeDays(const CalendarYear& year) {
     std::vector<Bridge> bridges;
-    if (year.year() < kFirstBridgeYear) return bridges;
+    if (year.year() < kFirstBridgeYear || !year.scope().hasHolidays()) return bridges;
     const FreeDays days(year);
     const DateSerial jan1 = year.firstDay(), end = jan1 + year.dayCount();
     for (DateSerial d = jan1; d < end; ++d) {
@@ -74,7 +73,8 @@ std::vector<Bridge> bridgeDays(const HolidayYear& year) {
         b.freeTo = last + 1;
         while (days.isFree(b.freeTo + 1)) ++b.freeTo;
         for (DateSerial f = b.freeFrom; f <= b.freeTo; ++f)
-            if (const std::string_view n = days.holidayName(f); !n.empty()) b.holidays.push_back(n);
+            if (std::string n = days.holidayNames(f); !n.empty())
+                b.holidays.push_back(std::move(n));
         bridges.push_back(std::move(b));
         d = last;
     }

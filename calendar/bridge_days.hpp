@@ -2,17 +2,15 @@
 // a few days of leave into a long break.
 //
 // A bridge is a maximal run of 1 to 4 consecutive working days with a free day directly
-// before and after it (see HolidayYear for what is free).  Its free period runs from
-// the first day of the free block before it to the last day of the block after it; the
-// lookups cross the turn of the year, and a bridge belongs to the year of its first
-// working day.
+// before and after it (see CalendarYear::isFree).  Its free period runs from the first
+// day of the free block before it to the last day of the block after it; the lookups
+// cross the turn of the year, and a bridge belongs to the year of its first working day.
 #pragma once
 
-#include <optional>
-#include <string_view>
+#include <string>
 #include <vector>
 
-#include "calendar/holiday_year.hpp"
+#include "calendar/calendar_year.hpp"
 
 namespace tagweiser {
 
@@ -22,17 +20,18 @@ inline constexpr int kFirstBridgeYear = 1991;
 struct Bridge {
     DateSerial first = 0, last = 0;  // the working days taken as leave
     DateSerial freeFrom = 0, freeTo = 0;
-    // The public holidays in the free period, in date order, as the program names them.
-    std::vector<std::string_view> holidays;
+    // The public holidays in the free period, in date order, every feast of each day.
+    std::vector<std::string> holidays;
 
     int leaveDays() const noexcept { return last - first + 1; }
     int freeDays() const noexcept { return freeTo - freeFrom + 1; }
     friend bool operator==(const Bridge&, const Bridge&) = default;
 };
 
-// The bridges of a year (1..9999; none before 1991), in date order.
-std::vector<Bridge> bridgeDays(int year, std::optional<State> state);
-// The same for a year whose holidays are at hand (its neighbours are read here).
-std::vector<Bridge> bridgeDays(const HolidayYear& year);
+// The bridges of a year (1..9999; none before 1991), in date order; a scope without
+// holidays has none.
+std::vector<Bridge> bridgeDays(int year, Scope scope);
+// The same for a year at hand (its neighbours are read here).
+std::vector<Bridge> bridgeDays(const CalendarYear& year);
 
 }  // namespace tagweiser

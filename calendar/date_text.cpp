@@ -3,9 +3,12 @@
 #include <algorithm>
 #include <array>
 
-#include "calendar/feast_calendar.hpp"
-#include "calendar/state_holidays.hpp"
+#include <string>
+
+#include "calendar/easter.hpp"
+#include "calendar/feast_days.hpp"
 #include "date/iso8601.hpp"
+#include "date/locale_data.hpp"
 #include "date/two_digit_year.hpp"
 
 namespace tagweiser {
@@ -54,6 +57,12 @@ class Normalised {
                     default:
                         ok_ = false;
                 }
+            } else if (c == 0xCC && i + 1 < text.size() &&
+                       static_cast<unsigned char>(text[i + 1]) == 0x88 && size_ > 0 &&
+                       (buffer_[size_ - 1] == 'a' || buffer_[size_ - 1] == 'o' ||
+                        buffer_[size_ - 1] == 'u')) {
+                ++i;  // a combining diaeresis after a, o or u: an umlaut typed in two
+                put('e');
             } else if (c == 0xE1 && text.substr(i, 3) == "\xE1\xBA\x9E") {  // ẞ
                 i += 2;
                 put('s'), put('s');
@@ -130,6 +139,43 @@ int yearOf(DateSerial d) {
     return decodeDate(d).year;
 }
 
+std::string twoDigits(int n) {
+    return n < 10 ? "0" + std::to_string(n) : std::to_string(n);
+}
+
+[[noreturn]] void outsideTheCalendar() {
+    throw DateError("der Tag liegt außerhalb des Kalenders (01.01.0001 bis 31.12.9999)");
+}
+
+void checkYear(long long year) {
+    if (year < kMinYear || year > kMaxYear)
+        throw DateError("das Jahr " + std::to_string(year) +
+                        " liegt außerhalb des Kalenders (1 bis 9999)");
+}
+
+// The day, or DateError saying why there is no such day.
+DateSerial dayOf(int year, int month, int day) {
+    checkYear(year);
+    const std::string date = twoDigits(day) + "." + twoDigits(month) + "." + std::to_string(year);
+    if (month < 1 || month > 12)
+        throw DateError("den " + date + " gibt es nicht (ein Jahr hat 12 Monate)");
+    const int length = daysInMonth(year, month);
+    if (day < 1 || day > length) {
+        std::string whose =
+            "der " + LocaleData::german().longMonthNames[static_cast<std::size_t>(month - 1)];
+        if (month == 2) whose += " " + std::to_string(year);
+        throw DateError("den " + date + " gibt es nicht (" + whose + " hat " +
+                        std::to_string(length) + " Tage)");
+    }
+    return encodeDate(year, month, day);
+}
+
+DateSerial dayAfter(DateSerial from, long long days) {
+    const long long d = static_cast<long long>(from) + days;
+    if (d < kMinSerial || d > kMaxSerial) outsideTheCalendar();
+    return static_cast<DateSerial>(d);
+}
+
 // A year as written: four digits as they are, two the nearest to today's.
 std::optional<int> fullYear(int value, std::size_t digits, DateSerial today) {
     if (digits == 4 && value >= kMinYear) return value;
@@ -139,17 +185,18 @@ std::optional<int> fullYear(int value, std::size_t digits, DateSerial today) {
 
 // Day kept, or the month's last day when it is shorter.
 DateSerial inMonth(int year, int month, int day) {
-    if (year < kMinYear || year > kMaxYear || month < 1 || month > 12) throw DateError();
+    checkYear(year);
+    if (month < 1 || month > 12) return dayOf(year, month, 1);  // says why
     return encodeDate(year, month, std::min(day, daysInMonth(year, month)));
 }
 
-int isoYear(DateSerial d) {
-    return yearOf(d - isoWeekday(d) + 4);  // the year of the week's Thursday
-}
-
 DateSerial mondayOfIsoWeek(int year, int week) {
+    if (week < 1)
+        throw DateError("eine KW " + std::to_string(week) +
+                        " gibt es nicht (die Wochen zählen ab 1)");
     const DateSerial monday = mondayOfWeek(encodeDate(year, 1, 4)) + 7 * (week - 1);
-    if (week < 1 || isoYear(monday) != year) throw DateError();  // week 53 of a 52-week year
+    if (isoWeekYear(monday) != year)  // week 53 of a 52-week year
+        throw DateError(std::to_string(year) + " hat keine KW " + std::to_string(week));
     return monday;
 }
 
@@ -180,8 +227,19 @@ std::optional<DateSerial> dotted(std::string_view s, DateSerial selected, DateSe
     }
     in.spaces();
     if (!in.done()) return std::nullopt;
-    if (year > kMaxYear) throw DateError();
-    return encodeDate(year, *second, *first);
+    return dayOf(year, *second, *first);
+}
+
+// «2030-12-24».
+std::optional<DateSerial> isoDay(std::string_view s) {
+    Scan in(s);
+    const auto y = in.number(4);
+    if (!y || in.digits() != 4 || !in.take('-')) return std::nullopt;
+    const auto m = in.number(2);
+    if (!m || in.digits() != 2 || !in.take('-')) return std::nullopt;
+    const auto d = in.number(2);
+    if (!d || in.digits() != 2 || !in.done()) return std::nullopt;
+    return dayOf(*y, *m, *d);
 }
 
 // «KW 13», «KW 13/2030», «KW13 2030», «2030-W13».
@@ -192,7 +250,7 @@ std::optional<DateSerial> week(std::string_view s, DateSerial selected, DateSeri
         const auto w = in.number(2);
         if (!w) return std::nullopt;
         in.spaces();
-        int year = isoYear(selected);
+        int year = isoWeekYear(selected);
         if (!in.done()) {
             if (in.take('/')) in.spaces();
             const auto y = in.number(4);
@@ -218,39 +276,54 @@ struct Word {
 constexpr std::array<Word, 5> kDayWords = {
     {{"heute", 0}, {"morgen", 1}, {"gestern", -1}, {"uebermorgen", 2}, {"vorgestern", -2}}};
 
+constexpr std::array<std::string_view, 5> kDayUnits = {"", "t", "tag", "tage", "tagen"};
+constexpr std::array<std::string_view, 3> kWeekUnits = {"w", "woche", "wochen"};
+constexpr std::array<std::string_view, 4> kMonthUnits = {"m", "monat", "monate", "monaten"};
+constexpr std::array<std::string_view, 4> kYearUnits = {"j", "jahr", "jahre", "jahren"};
+
+bool isStepUnit(std::string_view unit) {
+    const auto in = [unit](const auto& words) {
+        return std::find(words.begin(), words.end(), unit) != words.end();
+    };
+    return in(kDayUnits) || in(kWeekUnits) || in(kMonthUnits) || in(kYearUnits);
+}
+
 // «+10», «-3», «+2 Wochen», «-1 Monat», «+1 Jahr».
 std::optional<DateSerial> step(std::string_view s, DateSerial selected) {
     Scan in(s);
     const int sign = in.take('+') ? 1 : in.take('-') ? -1 : 0;
     if (sign == 0) return std::nullopt;
     in.spaces();
-    const auto n = in.number(6);
-    if (!n) return std::nullopt;
+    // Any number of digits: a step of more than the calendar holds leaves it.
+    const auto n = in.number(9);
+    if (!n) {
+        std::size_t digits = 0;
+        while (digits < in.rest().size() && in.rest()[digits] >= '0' && in.rest()[digits] <= '9')
+            ++digits;
+        if (digits > 9) {
+            Scan unitOnly(in.rest().substr(digits));
+            unitOnly.spaces();
+            if (isStepUnit(unitOnly.rest())) outsideTheCalendar();
+        }
+        return std::nullopt;
+    }
     in.spaces();
     const std::string_view unit = in.rest();
-    const int amount = sign * *n;
-    const auto is = [&](std::initializer_list<std::string_view> words) {
+    const long long amount = sign * static_cast<long long>(*n);
+    const auto is = [&](const auto& words) {
         return std::find(words.begin(), words.end(), unit) != words.end();
     };
-    if (is({"", "t", "tag", "tage", "tagen"})) {
-        const long long d = static_cast<long long>(selected) + amount;
-        if (d < kMinSerial || d > kMaxSerial) throw DateError();
-        return static_cast<DateSerial>(d);
-    }
-    if (is({"w", "woche", "wochen"})) {
-        const long long d = static_cast<long long>(selected) + 7LL * amount;
-        if (d < kMinSerial || d > kMaxSerial) throw DateError();
-        return static_cast<DateSerial>(d);
-    }
+    if (is(kDayUnits)) return dayAfter(selected, amount);
+    if (is(kWeekUnits)) return dayAfter(selected, 7 * amount);
     const YearMonthDay ymd = decodeDate(selected);
-    if (is({"m", "monat", "monate", "monaten"})) {
+    if (is(kMonthUnits)) {
         const long long months = ymd.year * 12LL + (ymd.month - 1) + amount;
-        if (months < 0 || months / 12 > kMaxYear) throw DateError();
+        if (months < 12 || months / 12 > kMaxYear) outsideTheCalendar();
         return inMonth(static_cast<int>(months / 12), static_cast<int>(months % 12) + 1, ymd.day);
     }
-    if (is({"j", "jahr", "jahre", "jahren"})) {
-        const long long year = ymd.year + static_cast<long long>(amount);
-        if (year < kMinYear || year > kMaxYear) throw DateError();
+    if (is(kYearUnits)) {
+        const long long year = ymd.year + amount;
+        if (year < kMinYear || year > kMaxYear) outsideTheCalendar();
         return inMonth(static_cast<int>(year), ymd.month, ymd.day);
     }
     return std::nullopt;
@@ -309,7 +382,7 @@ struct FeastName {
 
 // The names the program prints, in letters and digits, and the fuller forms people
 // write.
-constexpr std::array<FeastName, 58> kFeastNames = {{
+constexpr std::array<FeastName, 59> kFeastNames = {{
     {"karfreitag", DayKind::GoodFriday},
     {"ostern", DayKind::EasterSunday},
     {"ostersonntag", DayKind::EasterSunday},
@@ -345,6 +418,7 @@ constexpr std::array<FeastName, 58> kFeastNames = {{
     {"volkstrauertag", DayKind::RemembranceDay},
     {"totensonntag", DayKind::DeadSunday},
     {"ewigkeitssonntag", DayKind::DeadSunday},
+    {"totenfest", DayKind::DeadSunday},
     {"mariaehimmelf", DayKind::Assumption},
     {"mariaehimmelfahrt", DayKind::Assumption},
     {"neujahr", DayKind::NewYear},
@@ -392,11 +466,13 @@ std::optional<DateSerial> feast(std::string_view s, DateSerial selected, DateSer
     const auto it = std::find_if(kFeastNames.begin(), kFeastNames.end(),
                                  [&](const FeastName& f) { return f.key == k; });
     if (it == kFeastNames.end()) return std::nullopt;
-    if (year < kMinYear || year > kMaxYear) throw DateError();
-    int doy = dayOfStateKind(year, it->kind);
-    if (doy == 0) doy = WorkingCalendar(year).dayOfKind(it->kind);
-    if (doy == 0) throw DateError();  // a feast counted from Easter outside 1582..2199
-    return encodeDate(year, 1, 1) + doy - 1;
+    checkYear(year);
+    const auto doy = dayOfFeast(year, it->kind);
+    if (!doy)
+        throw DateError(std::string(tagweiser::name(it->kind)) + " " + std::to_string(year) +
+                        ": Ostern wird nur für die Jahre " + std::to_string(kFirstEasterYear) +
+                        " bis " + std::to_string(kLastEasterYear) + " berechnet");
+    return encodeDate(year, 1, 1) + *doy - 1;
 }
 
 }  // namespace
@@ -405,13 +481,10 @@ std::optional<DateSerial> readDate(std::string_view text, DateSerial selected, D
     const Normalised n(text);
     if (!n.ok()) return std::nullopt;
     const std::string_view s = n.text();
-    for (const Word& w : kDayWords) {
-        if (s != w.text) continue;
-        if (today + w.value < kMinSerial || today + w.value > kMaxSerial) throw DateError();
-        return today + w.value;
-    }
+    for (const Word& w : kDayWords)
+        if (s == w.text) return dayAfter(today, w.value);
     if (auto d = step(s, selected)) return d;
-    if (const auto iso = parseIsoDate(s)) return iso;
+    if (auto d = isoDay(s)) return d;
     if (auto d = week(s, selected, today)) return d;
     if (auto d = dotted(s, selected, today)) return d;
     if (auto d = monthOrYear(s, selected, today)) return d;

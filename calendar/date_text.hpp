@@ -6,13 +6,16 @@
 //                                                     kept, or the month's last day
 //   KW 13, KW 13/2030, KW13 2030, 2030-W13            the Monday of that ISO week (no
 //                                                     year: the selected day's ISO year)
-//   Ostern, Ostersonntag 2030, 1. Advent, Buß- und Bettag 2031 …
-//                                                     a feast (no year: the selected one)
+//   Ostern, Ostersonntag 2030, 1. Advent, Buß- und Bettag 2031, Totensonntag …
+//                                                     a feast (no year: the selected one);
+//                                                     the fixed ones in every year, those
+//                                                     counted from Easter in 1582..2199
 //   heute, morgen, gestern, übermorgen, vorgestern
 //   +10, -3, +2 Wochen, -1 Monat, +1 Jahr             steps from the selected day
 //
-// A two-digit year is the year with those last digits nearest to today's.  Qt-free and
-// without heap memory.
+// A two-digit year is the year with those last digits nearest to today's.  Umlauts
+// typed as a letter and a combining diaeresis read as umlauts.  Qt-free and without
+// heap memory but for the error's text.
 #pragma once
 
 #include <optional>
@@ -22,8 +25,9 @@
 
 namespace tagweiser {
 
-// nullopt for a text of none of these forms; DateError for a form whose day does not
-// exist (30.02.2030, KW 53/2026, a step past 9999).
+// nullopt for a text of none of these forms; DateError, saying why in German, for a
+// form whose day does not exist («den 31.04.2030 gibt es nicht (der April hat 30
+// Tage)», «2027 hat keine KW 53», a step past 9999, Easter outside 1582..2199).
 std::optional<DateSerial> readDate(std::string_view text, DateSerial selected, DateSerial today);
 
 }  // namespace tagweiser

@@ -53,7 +53,7 @@ enum class Holiday : std::uint8_t {
     Unknown,  // no state chosen, or a day before the state's law is reckoned (3 October 1990)
     No,
     Yes,
-    Partly,  // only in parts of the state (DayInfo::where says which)
+    Partly,  // only in parts of the state, or nationwide in some states
 };
 
 constexpr int number(DayKind k) noexcept {
@@ -77,6 +77,12 @@ constexpr bool isRegional(DayKind k) noexcept {
         default:
             return false;
     }
+}
+
+// A holiday of some states that the feast table never marks (Reformation Day,
+// Repentance Day, Women's Day …).
+constexpr bool isStateKind(DayKind k) noexcept {
+    return k == DayKind::RepentanceDay || number(k) >= number(DayKind::ReformationDay);
 }
 
 constexpr bool isMarked(DayKind k) noexcept {

@@ -8,10 +8,10 @@ void DayLookup::setState(std::optional<State> state) {
     calendar_.reset();
 }
 
-DayInfo DayLookup::at(DateSerial date) {
+const CalendarYear& DayLookup::yearOf(DateSerial date) {
     const int year = decodeDate(date).year;
-    if (!calendar_ || calendar_->year() != year) calendar_.emplace(year, state_);
-    return calendar_->dayInfo(date);
+    if (!calendar_ || calendar_->year() != year) calendar_.emplace(year, Scope::forWindow(state_));
+    return *calendar_;
 }
 
 }  // namespace tagweiser

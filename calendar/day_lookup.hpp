@@ -1,12 +1,12 @@
-// What is on any day: the year calendar of the day's year (with the chosen state's
-// public holidays when there is one), built when first asked and kept until a day of
-// another year is asked for: the window's feast line and its grid's colours and
-// tooltips, which move from year to year with the selection.
+// What is on any day as the window shows it: the year of the day's year, read with the
+// chosen state's holidays or, without one, the feast table alone; built when first
+// asked and kept until a day of another year is asked for.  The window's feast line and
+// its grid's colours and tooltips move from year to year with the selection.
 #pragma once
 
 #include <optional>
 
-#include "calendar/year_calendar.hpp"
+#include "calendar/calendar_year.hpp"
 
 namespace tagweiser {
 
@@ -17,12 +17,13 @@ class DayLookup {
     std::optional<State> state() const { return state_; }
     void setState(std::optional<State> state);
 
-    // DateError for a day outside 1 January 1 .. 31 December 9999.
-    DayInfo at(DateSerial date);
+    // The year of the day (1 January 1 .. 31 December 9999, else DateError), with the
+    // day's index in it.
+    const CalendarYear& yearOf(DateSerial date);
 
   private:
     std::optional<State> state_;
-    std::optional<YearCalendar> calendar_;
+    std::optional<CalendarYear> calendar_;
 };
 
 }  // namespace tagweiser

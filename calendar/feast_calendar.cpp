@@ -64,9 +64,4 @@ WorkingCalendar::WorkingCalendar(int year) : FeastCalendar(year) {
     mark(dayIndex(12, 31), DayKind::NewYearsEve);
 }
 
-DayInfo WorkingCalendar::dayInfo(DateSerial date) const {
-    if (decodeDate(date).year != year()) throw DateError();
-    return DayInfo{date, kindAt(static_cast<int>(date - encodeDate(year(), 1, 1)) + 1)};
-}
-
 }  // namespace tagweiser

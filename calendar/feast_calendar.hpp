@@ -13,25 +13,6 @@
 
 namespace tagweiser {
 
-// One day of a calendar: its date and what it is.
-struct DayInfo {
-    DayInfo() = default;
-    DayInfo(DateSerial d, DayKind k) : date(d), kind(k) {}
-
-    DateSerial date = 0;
-    DayKind kind = DayKind::None;
-    Holiday holiday = Holiday::Unknown;  // in the chosen state
-    std::string_view where;              // for Holiday::Partly: where it holds
-
-    bool isSunday() const noexcept { return dayOfWeek(date) == 1; }
-    bool isFeast() const noexcept { return tagweiser::isFeast(kind); }
-    bool isRegional() const noexcept { return tagweiser::isRegional(kind); }
-    // The kind's name, "Sonntag" for a plain Sunday.
-    std::string_view name() const noexcept { return tagweiser::name(kind); }
-    // The feast's name; empty for a plain day or a plain Sunday.
-    std::string_view feastName() const noexcept { return isFeast() ? name() : std::string_view{}; }
-};
-
 // Sundays, Good Friday to Corpus Christi from Easter, Advent, Christmas, Epiphany, All
 // Saints and the Assumption.  A later mark replaces an earlier one on the same day.
 class FeastCalendar {
@@ -52,15 +33,6 @@ class FeastCalendar {
     DayKind kindAt(int dayOfYear) const noexcept {
         return dayOfYear >= 1 && dayOfYear <= 366 ? days_[static_cast<std::size_t>(dayOfYear)]
                                                   : DayKind::None;
-    }
-
-    // Calls f(DayInfo) for every marked day of the year, in date order.
-    template <class F>
-    void forEachMarkedDay(F&& f) const {
-        const DateSerial jan1 = encodeDate(year_, 1, 1);
-        const int days = isLeap(year_) ? 366 : 365;
-        for (int doy = 1; doy <= days; ++doy)
-            if (const DayKind k = kindAt(doy); isMarked(k)) f(DayInfo{jan1 + doy - 1, k});
     }
 
     // Day of year on which a feast of the year falls, also where a later mark took the
@@ -96,9 +68,6 @@ class FeastCalendar {
 class WorkingCalendar : public FeastCalendar {
   public:
     explicit WorkingCalendar(int year);
-
-    // What is on a day of this calendar's year.
-    DayInfo dayInfo(DateSerial date) const;
 };
 
 }  // namespace tagweiser

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "calendar/year_calendar.hpp"
+#include "calendar/calendar_year.hpp"
 #include "date/iso8601.hpp"
 
 namespace tagweiser {
@@ -70,7 +70,9 @@ std::string foldIcsLine(std::string_view line) {
 }
 
 void writeIcs(const IcsOptions& o, const IcsSink& sink) {
-    if (o.fromYear < kMinYear || o.toYear > kMaxYear || o.fromYear > o.toYear) throw DateError();
+    if (o.fromYear > o.toYear) throw DateError();
+    requireCompleteYear(o.fromYear);
+    requireCompleteYear(o.toYear);
     // One year's text at a time: the whole range never sits in memory.
     std::string out;
     addLine(out, "BEGIN:VCALENDAR");
@@ -84,42 +86,55 @@ void writeIcs(const IcsOptions& o, const IcsSink& sink) {
     if (o.toYear != o.fromYear) name += "–" + std::to_string(o.toYear);
     addLine(out, "X-WR-CALNAME:" + escapeIcsText(name));
 
-    const auto event = [&](const DayInfo& day, std::string_view description,
+    const auto event = [&](DateSerial day, const Feast& f, std::string_view description,
                            std::string_view categories) {
-        const std::string date = isoDate(day.date, true);
+        const std::string date = isoDate(day, true);
         addLine(out, "BEGIN:VEVENT");
-        std::string uid = date + "-" + std::to_string(number(day.kind));
+        std::string uid = date + "-" + std::to_string(number(f.kind));
         if (o.state) uid += "-" + std::string(code(*o.state));
         addLine(out, "UID:" + uid + "@tagweiser.brennholt");
         addLine(out, "DTSTAMP:" + o.timestamp);
         addLine(out, "DTSTART;VALUE=DATE:" + date);
-        if (day.date < kMaxSerial) {
-            addLine(out, "DTEND;VALUE=DATE:" + isoDate(day.date + 1, true));
-        } else {
-            addLine(out, "DURATION:P1D");  // the day after cannot be written
-        }
-        addLine(out, "SUMMARY:" + escapeIcsText(day.name()));
+        addLine(out, "DTEND;VALUE=DATE:" + isoDate(day + 1, true));
+        addLine(out, "SUMMARY:" + escapeIcsText(tagweiser::name(f.kind)));
         if (!description.empty()) addLine(out, "DESCRIPTION:" + escapeIcsText(description));
         addLine(out, "CATEGORIES:" + std::string(categories));
         addLine(out, "TRANSP:TRANSPARENT");
         addLine(out, "END:VEVENT");
     };
     for (int year = o.fromYear; year <= o.toYear; ++year) {
-        YearCalendar(year, o.state).forEachMarkedDay([&](const DayInfo& day) {
-            if (o.state) {
-                if (day.holiday == Holiday::Yes) event(day, {}, "Feiertag");
-                if (day.holiday == Holiday::Partly)
-                    event(day, "Gesetzlicher Feiertag " + std::string(day.where),
-                          "Feiertag,Teilweise");
-            } else if (day.isFeast()) {
-                if (!day.isRegional()) {
-                    event(day, {}, "Feiertag");
-                } else if (o.regional) {
-                    event(day, "Regionaler Feiertag, nicht in allen Bundesländern",
-                          "Feiertag,Regional");
+        const CalendarYear days(year, Scope::forPlanning(o.state));
+        for (int doy = 1; doy <= days.dayCount(); ++doy) {
+            for (const Feast& f : days.feasts(doy)) {
+                const DateSerial day = days.dateAt(doy);
+                if (o.state) {
+                    if (f.holiday == Holiday::Yes) event(day, f, {}, "Feiertag");
+                    if (f.holiday == Holiday::Partly)
+                        event(day, f, "Gesetzlicher Feiertag " + days.where(f),
+                              "Feiertag,Teilweise");
+                    continue;
+                }
+                // Nationwide: the feasts of the table but the regional ones; those and
+                // the holidays of some states only with --regional.
+                const bool regional =
+                    isRegional(f.kind) || (isStateKind(f.kind) && f.holiday == Holiday::Partly);
+                if (regional && !o.regional) continue;
+                const std::string_view extra = isRegional(f.kind) ? ",Regional" : "";
+                switch (f.holiday) {
+                    case Holiday::Yes:
+                        event(day, f, {}, "Feiertag" + std::string(extra));
+                        break;
+                    case Holiday::Partly:
+                        event(day, f, "Gesetzlicher Feiertag in " + days.where(f),
+                              "Feiertag,Teilweise" + std::string(extra));
+                        break;
+                    case Holiday::No:
+                    case Holiday::Unknown:
+                        event(day, f, {}, "Festtag" + std::string(extra));
+                        break;
                 }
             }
-        });
+        }
         sink(out);
         out.clear();
     }

@@ -23,10 +23,14 @@ struct IcsOptions {
 // Receives the export's text piece by piece.
 using IcsSink = std::function<void(std::string_view)>;
 
-// All-day events for every feast and holiday (no plain Sundays), with stable UIDs,
-// CRLF line endings, escaped text and lines folded at 75 octets.  Years are taken as
-// written (1..9999).  Raises DateError for a year outside that range, before anything
-// is written.  The text reaches the sink a year at a time.
+// All-day events, one for every feast and holiday of a day (no plain Sundays), with
+// stable UIDs, CRLF line endings, escaped text and lines folded at 75 octets.  Without a
+// state the feasts are read nationwide: CATEGORIES says Feiertag for a day every state
+// keeps, Feiertag,Teilweise (and in DESCRIPTION which states) for one some keep, Festtag
+// for a working day; the regional feasts and the holidays of some states only come with
+// regional.  Years are taken as written; a year outside 1582..2199 (where not every
+// feast is known) raises DateError before anything is written.  The text reaches the
+// sink a year at a time.
 void writeIcs(const IcsOptions& options, const IcsSink& sink);
 
 // Text value escaping and line folding, as the export applies them.

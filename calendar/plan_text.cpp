@@ -17,13 +17,15 @@ std::string dayAndMonth(DateSerial d) {
 std::vector<std::string> planLines(const YearPlan& plan, DateSerial first, DateSerial last) {
     std::vector<std::string> lines;
     if (plan.year() < kFirstBridgeYear) return lines;
-    const HolidayYear& h = plan.holidays();
+    const CalendarYear& y = plan.days();
     for (const Holiday wanted : {Holiday::Yes, Holiday::Partly}) {
         for (DateSerial d = first; d <= last; ++d) {
-            const int doy = static_cast<int>(d - h.firstDay()) + 1;
-            if (h.holiday(doy) != wanted) continue;
-            std::string line = dayAndMonth(d) + " " + std::string(name(h.kind(doy)));
-            if (wanted == Holiday::Partly) line += " (teilweise: " + h.where(doy) + ")";
+            const int doy = y.dayIndex(d);
+            if (y.holiday(doy) != wanted) continue;
+            std::string names = y.feastNames(doy, wanted);
+            if (names.empty()) names = y.feastNames(doy);
+            std::string line = dayAndMonth(d) + " " + names;
+            if (wanted == Holiday::Partly) line += " (teilweise: " + y.where(doy) + ")";
             lines.push_back(std::move(line));
         }
     }

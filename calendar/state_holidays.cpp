@@ -2,6 +2,9 @@
 
 #include <initializer_list>
 
+#include "calendar/feast_days.hpp"
+#include "date/civil_date.hpp"
+
 namespace tagweiser {
 namespace {
 
@@ -44,32 +47,6 @@ bool isOneOf(State s, std::initializer_list<State> states) {
     return false;
 }
 
-// The kinds that are public holidays in at least one state.
-bool isHolidayKind(DayKind k) {
-    switch (k) {
-        case DayKind::None:
-        case DayKind::Sunday:
-        case DayKind::Advent1:
-        case DayKind::Advent2:
-        case DayKind::Advent3:
-        case DayKind::Advent4:
-        case DayKind::ChristmasEve:
-        case DayKind::RemembranceDay:
-        case DayKind::DeadSunday:
-        case DayKind::ShroveMonday:
-        case DayKind::ShroveTuesday:
-        case DayKind::AshWednesday:
-        case DayKind::NewYearsEve:
-            return false;
-        default:
-            return true;
-    }
-}
-
-// The first day the rules hold.
-constexpr int kFirstYear = 1990;
-constexpr int kFirstMonth = 10, kFirstDay = 3;
-
 }  // namespace
 
 std::optional<State> stateFromCode(std::string_view code) noexcept {
@@ -86,96 +63,60 @@ std::string_view name(State s) noexcept {
     return kNames[index(s)];
 }
 
-int repentanceDayOfYear(int year) {
-    // 22 November back to the Wednesday (day of week 4, Sunday = 1) on or before it.
-    const DateSerial nov22 = encodeDate(year, 11, 22);
-    return dayOfYear(nov22 - (dayOfWeek(nov22) - 4 + 7) % 7);
+std::string_view whereText(std::uint8_t where) noexcept {
+    return where < kWhere.size() ? kWhere[where] : std::string_view{};
 }
 
-int dayOfStateKind(int year, DayKind kind) {
-    const auto on = [year](int month, int day) { return dayOfYear(encodeDate(year, month, day)); };
-    switch (kind) {
-        case DayKind::ReformationDay:
-            return on(10, 31);
-        case DayKind::RepentanceDay:
-            return repentanceDayOfYear(year);
-        case DayKind::WomensDay:
-            return on(3, 8);
-        case DayKind::ChildrensDay:
-            return on(9, 20);
-        case DayKind::LiberationDay:
-            return on(5, 8);
-        case DayKind::AugsburgPeace:
-            return on(8, 8);
-        default:
-            return 0;
-    }
-}
-
-std::string_view StateHolidays::whereText(int dayOfYear) const noexcept {
-    return kWhere[where[static_cast<std::size_t>(dayOfYear)]];
-}
-
-StateHolidays stateHolidays(const WorkingCalendar& calendar, State state) {
+StateHolidays stateHolidays(int y, int easterDayOfYear, State s) {
     StateHolidays result;
-    const int y = calendar.year();
-    if (y < kFirstYear) return result;  // every day stays Unknown
-    const int days = isLeap(y) ? 366 : 365;
-    const int firstKnown = y == kFirstYear ? calendar.dayIndex(kFirstMonth, kFirstDay) : 1;
-    for (int doy = firstKnown; doy <= days; ++doy)
-        result.holidays[static_cast<std::size_t>(doy)] = Holiday::No;
-
-    // A holiday of kind k on day doy.  It takes the day's name unless the table has a
-    // holiday there already (Ascension on 1 May keeps «1.Mai»): so a holiday replaces a
-    // plain day, a Sunday or a day that is not work-free (Ash Wednesday on 8 March),
-    // and always has a name, also where the table lacks it (Christmas in a year
-    // without an Easter).
+    if (y < kFirstHolidayYear) return result;
+    const int firstKnown =
+        y == kFirstHolidayYear ? dayOfYear(encodeDate(y, kFirstHolidayMonth, kFirstHolidayDay)) : 1;
     const auto holiday = [&](int doy, DayKind k, Holiday h = Holiday::Yes, std::uint8_t where = 0) {
-        if (doy < firstKnown || doy > days) return;
-        const auto i = static_cast<std::size_t>(doy);
-        result.holidays[i] = h;
-        result.where[i] = where;
-        if (!isHolidayKind(calendar.kindAt(doy))) result.ownKinds[i] = k;
+        if (doy < firstKnown || result.count == result.days.size()) return;
+        result.days[result.count++] = {static_cast<std::int16_t>(doy), k, h, where};
     };
-    const auto date = [&](int month, int day) { return calendar.dayIndex(month, day); };
-    const State s = state;
+    const auto fixed = [&](DayKind k, Holiday h = Holiday::Yes, std::uint8_t where = 0) {
+        holiday(*dayOfFeast(y, k), k, h, where);
+    };
     using enum State;
-
     using K = DayKind;
-    holiday(1, K::NewYear);
-    holiday(date(5, 1), K::MayDay);
-    holiday(date(10, 3), K::UnityDay);
-    holiday(date(12, 25), K::ChristmasDay);
-    holiday(date(12, 26), K::BoxingDay);
-    if (const int e = calendar.easterDayOfYear(); e != 0) {
-        holiday(e - 2, K::GoodFriday);
-        holiday(e + 1, K::EasterMonday);
-        holiday(e + 39, K::Ascension);
-        holiday(e + 50, K::WhitMonday);
+
+    fixed(K::NewYear);
+    fixed(K::MayDay);
+    fixed(K::UnityDay);
+    fixed(K::ChristmasDay);
+    fixed(K::BoxingDay);
+    if (const int e = easterDayOfYear; e != 0) {
+        const auto fromEaster = [&](int offset, DayKind k, Holiday h = Holiday::Yes,
+                                    std::uint8_t where = 0) { holiday(e + offset, k, h, where); };
+        fromEaster(-2, K::GoodFriday);
+        fromEaster(1, K::EasterMonday);
+        fromEaster(39, K::Ascension);
+        fromEaster(50, K::WhitMonday);
         if (isOneOf(s, {BB, HE})) {
-            holiday(e, K::EasterSunday);
-            holiday(e + 49, K::WhitSunday);
+            fromEaster(0, K::EasterSunday);
+            fromEaster(49, K::WhitSunday);
         }
-        if (isOneOf(s, {BW, BY, HE, NW, RP, SL})) holiday(e + 60, K::CorpusChristi);
-        if (s == SN) holiday(e + 60, K::CorpusChristi, Holiday::Partly, kBautzen);
-        if (s == TH) holiday(e + 60, K::CorpusChristi, Holiday::Partly, kEichsfeld);
+        if (isOneOf(s, {BW, BY, HE, NW, RP, SL})) fromEaster(60, K::CorpusChristi);
+        if (s == SN) fromEaster(60, K::CorpusChristi, Holiday::Partly, kBautzen);
+        if (s == TH) fromEaster(60, K::CorpusChristi, Holiday::Partly, kEichsfeld);
     }
-    if (isOneOf(s, {BW, BY}) || (s == ST && y >= 1991)) holiday(6, K::Epiphany);
-    if (s == SL) holiday(date(8, 15), K::Assumption);
+    // Saxony-Anhalt's law of 1992 added Epiphany from 1993.
+    if (isOneOf(s, {BW, BY}) || (s == ST && y >= 1993)) fixed(K::Epiphany);
+    if (s == SL) fixed(K::Assumption);
     if (s == BY) {
-        holiday(date(8, 15), K::Assumption, Holiday::Partly, kCatholicBavaria);
-        holiday(dayOfStateKind(y, K::AugsburgPeace), K::AugsburgPeace, Holiday::Partly, kAugsburg);
+        fixed(K::Assumption, Holiday::Partly, kCatholicBavaria);
+        fixed(K::AugsburgPeace, Holiday::Partly, kAugsburg);
     }
-    if (isOneOf(s, {BW, BY, NW, RP, SL})) holiday(date(11, 1), K::AllSaints);
+    if (isOneOf(s, {BW, BY, NW, RP, SL})) fixed(K::AllSaints);
     if (isOneOf(s, {BB, MV, SN, ST, TH}) || (isOneOf(s, {HB, HH, NI, SH}) && y >= 2018) ||
         y == 2017)
-        holiday(dayOfStateKind(y, K::ReformationDay), K::ReformationDay);
-    if (y <= 1994 || s == SN) holiday(dayOfStateKind(y, K::RepentanceDay), K::RepentanceDay);
-    if ((s == BE && y >= 2019) || (s == MV && y >= 2023))
-        holiday(dayOfStateKind(y, K::WomensDay), K::WomensDay);
-    if (s == TH && y >= 2019) holiday(dayOfStateKind(y, K::ChildrensDay), K::ChildrensDay);
-    if (s == BE && (y == 2020 || y == 2025))
-        holiday(dayOfStateKind(y, K::LiberationDay), K::LiberationDay);
+        fixed(K::ReformationDay);
+    if (y <= 1994 || s == SN) fixed(K::RepentanceDay);
+    if ((s == BE && y >= 2019) || (s == MV && y >= 2023)) fixed(K::WomensDay);
+    if (s == TH && y >= 2019) fixed(K::ChildrensDay);
+    if (s == BE && (y == 2020 || y == 2025)) fixed(K::LiberationDay);
     return result;
 }
 

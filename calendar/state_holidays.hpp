@@ -1,7 +1,7 @@
 // The sixteen German states and their public holidays (gesetzliche Feiertage), by year.
 //
 // The rules hold from 3 October 1990, when the states became those of today's Germany;
-// earlier days are Holiday::Unknown.  Each rule with the law it comes from is listed in
+// earlier days are unknown.  Each rule with the law it comes from is listed in
 // docs/holidays.md.  The feasts counted from Easter exist only in the years that have an
 // Easter in the feast table (1582..2199).
 #pragma once
@@ -11,7 +11,7 @@
 #include <optional>
 #include <string_view>
 
-#include "calendar/feast_calendar.hpp"
+#include "calendar/day_kind.hpp"
 
 namespace tagweiser {
 
@@ -27,27 +27,33 @@ std::string_view code(State s) noexcept;
 // «Bayern».
 std::string_view name(State s) noexcept;
 
-// Day of year of Repentance Day (the Wednesday before 23 November) in a year.
-int repentanceDayOfYear(int year);
+// The first day the states' rules hold.
+inline constexpr int kFirstHolidayYear = 1990;
+inline constexpr int kFirstHolidayMonth = 10, kFirstHolidayDay = 3;
 
-// Day of year of a holiday that only some states keep and the working calendar lacks
-// (Reformation Day, Repentance Day, Women's Day …) in any year, whether a state keeps
-// it then or not; 0 for other kinds.
-int dayOfStateKind(int year, DayKind kind);
-
-// The public holidays of one state in the year of a working calendar: days that are
-// holidays there get Holiday::Yes or Partly, the other days No (Unknown before 3
-// October 1990), and the state's own holidays that the working calendar lacks are
-// marked with their kinds (Reformation Day, Repentance Day …).  Indexed by day of the
-// year, 1..366.  Kept inline, no heap.
-struct StateHolidays {
-    std::array<DayKind, 367> ownKinds{};  // the state's holidays the table lacks (None: as there)
-    std::array<Holiday, 367> holidays{};
-    std::array<std::uint8_t, 367> where{};  // index into the texts of the partial holidays
-    // For Holiday::Partly: where the holiday holds.
-    std::string_view whereText(int dayOfYear) const noexcept;
+// One public holiday of a state: its day of the year, its kind and whether it holds in
+// the whole state or in parts (where: the index of the text that says which).
+struct StateHoliday {
+    std::int16_t dayOfYear = 0;
+    DayKind kind = DayKind::None;
+    Holiday holiday = Holiday::Yes;
+    std::uint8_t where = 0;
 };
 
-StateHolidays stateHolidays(const WorkingCalendar& calendar, State state);
+// The public holidays of a state in a year, in the order the rules give them (none
+// before 3 October 1990).  easterDayOfYear is 0 for a year without an Easter in the
+// table.  Kept inline, no heap.
+struct StateHolidays {
+    std::array<StateHoliday, 24> days{};
+    std::size_t count = 0;
+
+    const StateHoliday* begin() const noexcept { return days.data(); }
+    const StateHoliday* end() const noexcept { return days.data() + count; }
+};
+
+StateHolidays stateHolidays(int year, int easterDayOfYear, State state);
+
+// For a holiday of part of a state: where it holds («nur in der Stadt Augsburg»).
+std::string_view whereText(std::uint8_t where) noexcept;
 
 }  // namespace tagweiser

@@ -1,9 +1,9 @@
 #include "cli/commands.hpp"
 
 #include "calendar/bridge_days.hpp"
+#include "calendar/calendar_year.hpp"
 #include "calendar/easter.hpp"
 #include "calendar/ics_export.hpp"
-#include "calendar/year_calendar.hpp"
 #include "cli/overview.hpp"
 #include "cli/today_override.hpp"
 #include "date/date_format.hpp"
@@ -19,13 +19,14 @@ const char* const kHelpText =
     "Ohne Option öffnet Tagweiser das Kalenderfenster.\n"
     "\n"
     "  --tray                 im Infobereich starten (ohne Infobereich als Fenster)\n"
-    "  --feasts JAHR          alle Sonn-, Fest- und Feiertage des Jahres:\n"
-    "                         JJJJ-MM-TT<Tab>ART<Tab>NAME[<Tab>regional]\n"
-    "  --feasts JAHR --state LAND\n"
-    "                         dazu die Feiertage des Bundeslands (BW, BY, BE, BB, HB,\n"
-    "                         HH, HE, MV, NI, NW, RP, SL, SN, ST, SH, TH) und statt\n"
-    "                         «regional»: Feiertag, teilweise Feiertag (wo),\n"
-    "                         kein Feiertag oder unbekannt (vor dem 3.10.1990)\n"
+    "  --feasts JAHR [--state LAND]\n"
+    "                         alle Sonn-, Fest- und Feiertage des Jahres (1582 bis\n"
+    "                         2199), eine Zeile je Fest:\n"
+    "                         JJJJ-MM-TT<Tab>ART<Tab>NAME<Tab>FEIERTAG, FEIERTAG ist\n"
+    "                         Feiertag, teilweise Feiertag (wo), kein Feiertag oder\n"
+    "                         unbekannt (vor dem 3.10.1990): im Bundesland (BW, BY,\n"
+    "                         BE, BB, HB, HH, HE, MV, NI, NW, RP, SL, SN, ST, SH, TH),\n"
+    "                         ohne --state bundesweit (in welchen Ländern)\n"
     "  --easter JAHR          das Datum des Ostersonntags (1582 bis 2199)\n"
     "  --bridge-days JAHR [--state LAND]\n"
     "                         die Brückentage des Jahres (ab 1991), eine Zeile je Brücke:\n"
@@ -44,7 +45,8 @@ const char* const kHelpText =
     "  --today [--state LAND] heute: Datum, Kalenderwoche und Festtag\n"
     "  --ics JAHR | --ics --from JAHR --to JAHR [--regional | --state LAND]\n"
     "                         Fest- und Feiertage als iCalendar-Datei (auf die\n"
-    "                         Standardausgabe); --regional auch die regionalen;\n"
+    "                         Standardausgabe); --regional auch die regionalen\n"
+    "                         und die Feiertage nur einiger Länder;\n"
     "                         --state LAND die gesetzlichen Feiertage des Landes\n"
     "  --autostart on|off     beim Anmelden im Infobereich starten, oder nicht mehr\n"
     "  --quit                 das laufende Tagweiser beenden (etwa vor einem Update)\n"
@@ -59,13 +61,13 @@ const char* const kHelpText =
 
 namespace {
 
-// With a state: whether the day is a public holiday there.
-std::string_view holidayField(Holiday h) {
+// Whether a feast or day is a public holiday: in the state, or nationwide.
+std::string holidayField(Holiday h, const std::string& where) {
     switch (h) {
         case Holiday::Yes:
             return "Feiertag";
         case Holiday::Partly:
-            return "teilweise Feiertag";
+            return where.empty() ? "teilweise Feiertag" : "teilweise Feiertag (" + where + ")";
         case Holiday::No:
             return "kein Feiertag";
         case Holiday::Unknown:
@@ -75,27 +77,26 @@ std::string_view holidayField(Holiday h) {
 }
 
 void printFeasts(int year, std::optional<State> state, Output& out) {
+    requireCompleteYear(year);
+    const CalendarYear days(year, Scope::forPlanning(state));
     std::string line;
-    const auto print = [&](const DayInfo& day) {
-        line = isoDate(day.date);
+    const auto print = [&](DateSerial day, DayKind kind, const std::string& field) {
+        line = isoDate(day);
         line += '\t';
-        line += std::to_string(number(day.kind));
+        line += std::to_string(number(kind));
         line += '\t';
-        line += day.name();
-        if (state) {
-            line += '\t';
-            line += holidayField(day.holiday);
-            if (!day.where.empty()) {
-                line += " (";
-                line += day.where;
-                line += ')';
-            }
-        } else if (day.isRegional()) {
-            line += "\tregional";
-        }
+        line += name(kind);
+        line += '\t';
+        line += field;
         out.line(line);
     };
-    YearCalendar(year, state).forEachMarkedDay(print);
+    for (int doy = 1; doy <= days.dayCount(); ++doy) {
+        const DateSerial day = days.dateAt(doy);
+        const auto feasts = days.feasts(doy);
+        if (feasts.empty() && days.kind(doy) == DayKind::Sunday)
+            print(day, DayKind::Sunday, holidayField(days.holiday(doy), days.where(doy)));
+        for (const Feast& f : feasts) print(day, f.kind, holidayField(f.holiday, days.where(f)));
+    }
 }
 
 int printEaster(int year, Output& out) {
@@ -110,16 +111,13 @@ int printEaster(int year, Output& out) {
 
 void printToday(std::optional<State> state, Output& out) {
     const DateSerial t = platform::today();
-    const DayInfo info = YearCalendar(decodeDate(t).year, state).dayInfo(t);
+    requireCompleteYear(decodeDate(t).year);
+    const CalendarYear days(decodeDate(t).year, Scope::forPlanning(state));
+    const int doy = days.dayIndex(t);
     std::string line = isoDate(t) + "\tKW " + std::to_string(weekOfYear(t));
-    if (info.isFeast()) {
-        line += '\t';
-        line += info.name();
-    }
-    if (state && info.holiday != Holiday::Unknown) {
-        line += '\t';
-        line += holidayField(info.holiday);
-    }
+    if (const std::string names = days.feastNames(doy); !names.empty()) line += '\t' + names;
+    if (days.holiday(doy) != Holiday::Unknown)
+        line += '\t' + holidayField(days.holiday(doy), days.where(doy));
     out.line(line);
 }
 
@@ -131,8 +129,9 @@ int printBridges(int year, std::optional<State> state, Output& out) {
             stderr);
         return kExitFailed;
     }
+    requireCompleteYear(year);
     std::string line;
-    for (const Bridge& b : bridgeDays(year, state)) {
+    for (const Bridge& b : bridgeDays(year, Scope::forPlanning(state))) {
         line = isoDate(b.first) + '\t' + isoDate(b.last) + '\t' + std::to_string(b.leaveDays()) +
                '\t' + isoDate(b.freeFrom) + '\t' + isoDate(b.freeTo) + '\t' +
                std::to_string(b.freeDays()) + '\t';

@@ -25,9 +25,6 @@ constexpr int kBlockWidth = 23;
 constexpr int kBlockGap = 2;
 constexpr int kRowsPerMonth = 6;
 
-constexpr std::string_view kRed = "\x1b[31m";
-constexpr std::string_view kMagenta = "\x1b[35m";
-constexpr std::string_view kReverse = "\x1b[7m";
 constexpr std::string_view kReset = "\x1b[0m";
 
 // Width of UTF-8 text in terminal columns (every code point one column).
@@ -99,22 +96,8 @@ class Overview {
     std::string cell(DateSerial d) const {
         std::string digits = rightAligned(decodeDate(d).day);
         if (!look_.colour) return digits;
-        std::string style;
-        switch (plan_.mark(d)) {
-            case PlanMark::PublicHoliday:
-                style = kRed;
-                break;
-            case PlanMark::PartialHoliday:
-            case PlanMark::BridgeDay:
-                style = kMagenta;
-                break;
-            case PlanMark::Weekend:
-                if (dayOfWeek(d) == 1) style = kRed;
-                break;
-            case PlanMark::Workday:
-                break;
-        }
-        if (d == look_.today) style += kReverse;
+        const std::string style =
+            terminalStyle(plan_.roles(d).withIf(DayRole::Today, d == look_.today));
         return style.empty() ? digits : style + digits + std::string(kReset);
     }
 
@@ -123,6 +106,28 @@ class Overview {
 };
 
 }  // namespace
+
+std::string terminalStyle(DayRoles roles) {
+    std::string style;
+    switch (textRole(roles)) {
+        case TextRole::Holiday:
+        case TextRole::Sunday:
+        case TextRole::Feast:
+            style = "\x1b[31m";
+            break;
+        case TextRole::PartialHoliday:
+            style = "\x1b[33;4m";
+            break;
+        case TextRole::WorkingFeast:
+            style = "\x1b[33m";
+            break;
+        case TextRole::Plain:
+            break;
+    }
+    if (roles.has(DayRole::Bridge) || roles.has(DayRole::BridgeLight)) style += "\x1b[35m";
+    if (roles.has(DayRole::Today)) style += "\x1b[7m";
+    return style;
+}
 
 bool overviewInColour() {
     if (const char* no = std::getenv("NO_COLOR"); no != nullptr && *no != '\0') return false;
@@ -133,6 +138,7 @@ bool overviewInColour() {
 
 void printMonthOverview(int year, int month, std::optional<State> state, const OverviewLook& look,
                         Output& out) {
+    if (year >= kFirstBridgeYear) requireCompleteYear(year);  // its holidays are listed
     const Overview o(year, state, look);
     for (std::string& line : o.monthBlock(month, true, false))
         out.line(withoutTrailingBlanks(std::move(line)));
@@ -142,6 +148,7 @@ void printMonthOverview(int year, int month, std::optional<State> state, const O
 
 void printYearOverview(int year, std::optional<State> state, const OverviewLook& look,
                        Output& out) {
+    if (year >= kFirstBridgeYear) requireCompleteYear(year);  // its holidays are listed
     const Overview o(year, state, look);
     constexpr int width = 3 * kBlockWidth + 2 * kBlockGap;
     std::string title = std::to_string(year);

@@ -5,7 +5,9 @@
 
 #include <optional>
 
-#include "calendar/state_holidays.hpp"
+#include <string>
+
+#include "calendar/day_roles.hpp"
 #include "cli/output.hpp"
 
 namespace tagweiser::cli {
@@ -14,6 +16,11 @@ struct OverviewLook {
     bool colour = false;  // ANSI colours and reverse video for today
     DateSerial today = 0;
 };
+
+// The terminal's styles of a day's roles (SGR sequences; empty for a plain day): red
+// for Sundays, feasts and holidays, yellow for feasts that are working days, underlined
+// for partial holidays, magenta for bridge days, reverse video for today.
+std::string terminalStyle(DayRoles roles);
 
 // Whether the overview may colour its output: standard output is a terminal, NO_COLOR
 // is unset or empty and TERM is not «dumb».

@@ -10,8 +10,46 @@
 namespace tagweiser::cli {
 namespace {
 
+// The text as the messages echo it, in German quotation marks: at most 60 characters,
+// control characters and bytes that are no UTF-8 written as escapes, so a long or
+// hostile argument cannot flood or drive the terminal.
 std::string quoted(std::string_view text) {
-    return "«" + std::string(text) + "»";
+    constexpr int kMostCharacters = 60;
+    std::string out = "„";
+    int characters = 0;
+    std::size_t i = 0;
+    const auto hex = [](unsigned v) {
+        constexpr std::string_view digits = "0123456789abcdef";
+        return std::string("\\x") + digits[v >> 4] + digits[v & 15];
+    };
+    while (i < text.size() && characters < kMostCharacters) {
+        const auto c = static_cast<unsigned char>(text[i]);
+        std::size_t length = c < 0x80 ? 1 : c >= 0xf0 ? 4 : c >= 0xe0 ? 3 : c >= 0xc2 ? 2 : 0;
+        bool valid = length != 0 && i + length <= text.size();
+        for (std::size_t k = 1; valid && k < length; ++k)
+            valid = (static_cast<unsigned char>(text[i + k]) & 0xc0) == 0x80;
+        if (!valid) {
+            out += hex(c);
+            ++i;
+        } else if (c == '\n') {
+            out += "\\n";
+            ++i;
+        } else if (c == '\t') {
+            out += "\\t";
+            ++i;
+        } else if (c < 0x20 || c == 0x7f ||
+                   (length == 2 && c == 0xc2 && static_cast<unsigned char>(text[i + 1]) < 0xa0)) {
+            for (std::size_t k = 0; k < length; ++k)
+                out += hex(static_cast<unsigned char>(text[i + k]));
+            i += length;
+        } else {
+            out.append(text.substr(i, length));
+            i += length;
+        }
+        ++characters;
+    }
+    if (i < text.size()) out += "…";
+    return out + "“";
 }
 
 int parseYear(std::string_view text) {

@@ -40,8 +40,8 @@ void applyTodayOverride() {
         const auto day = shaped ? parseIsoDate(text.substr(0, 10)) : std::nullopt;
         const auto time = shaped ? timeOfDay(text.substr(11)) : std::nullopt;
         if (!day || !time)
-            throw UsageError("ungültige Zeit «" + std::string(text) +
-                             "» in TAGWEISER_NOW (erwartet: JJJJ-MM-TTTHH:MM:SS)");
+            throw UsageError("ungültige Zeit „" + std::string(text) +
+                             "“ in TAGWEISER_NOW (erwartet: JJJJ-MM-TTTHH:MM:SS)");
         platform::setRunningClock(*day, *time);
         return;
     }
@@ -49,8 +49,8 @@ void applyTodayOverride() {
     if (fixed == nullptr || *fixed == '\0') return;
     const auto day = parseIsoDate(fixed);
     if (!day)
-        throw UsageError("ungültiges Datum «" + std::string(fixed) +
-                         "» in TAGWEISER_TODAY (erwartet: JJJJ-MM-TT)");
+        throw UsageError("ungültiges Datum „" + std::string(fixed) +
+                         "“ in TAGWEISER_TODAY (erwartet: JJJJ-MM-TT)");
     platform::setTodayOverride(*day);
 }
 

@@ -7,6 +7,7 @@
 
 #include <cstdint>
 #include <stdexcept>
+#include <string>
 
 namespace tagweiser {
 
@@ -20,9 +21,12 @@ inline constexpr int kMaxYear = 9999;
 // The message every refused encode (and every out-of-range decode) carries.
 inline constexpr const char* kEncodeErrorMessage = "Ungültiges Argument zum Codieren des Datums";
 
+// A day that does not exist.  Without a text it carries the encode message; the date
+// reader and the tasks give the reason in German.
 class DateError : public std::invalid_argument {
   public:
     DateError() : std::invalid_argument(kEncodeErrorMessage) {}
+    explicit DateError(const std::string& reason) : std::invalid_argument(reason) {}
 };
 
 // A calendar date, fields in ISO order.

@@ -22,6 +22,11 @@ inline DateSerial mondayOfWeek(DateSerial serial) noexcept {
     return serial - (isoWeekday(serial) - 1);
 }
 
+// The year the day's ISO week belongs to (the year of its Thursday).
+inline int isoWeekYear(DateSerial serial) {
+    return decodeDate(serial - isoWeekday(serial) + 4).year;
+}
+
 // "YYYY-MM-DD", or "YYYYMMDD" in the basic form.
 std::string isoDate(DateSerial serial, bool basic = false);
 

@@ -95,11 +95,18 @@ ColourScheme ColourScheme::from(const QPalette& pal) {
         s.holiday = mix(s.gridBase, QColor(0xc0, 0x30, 0x30), 0.35);
     }
     s.holidayText = readableOn(s.feast, s.holiday);
+    // Between the grid's base and the holiday colour: marked, and not a holiday.
+    s.bridge = mix(s.gridBase, s.holiday, 1.0 / 3.0);
+    s.bridgeLight = mix(s.gridBase, s.holiday, 1.0 / 6.0);
     s.selectedText = pal.color(QPalette::Active, QPalette::HighlightedText);
     // The selection follows the palette's highlight, darkened or lightened where the
     // highlighted text would not stand out enough on it.
     s.selection = readableOn(pal.color(QPalette::Active, QPalette::Highlight), s.selectedText);
     return s;
+}
+
+ColourScheme ColourScheme::paper() {
+    return from(QPalette(Qt::white));
 }
 
 }  // namespace tagweiser

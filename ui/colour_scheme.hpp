@@ -30,11 +30,15 @@ struct ColourScheme {
     QColor regional;  // regional feasts; with a state: feasts that are not work-free there
     QColor holiday;   // with a state: the cell of a public holiday there
     QColor holidayText;
-    QColor today;      // today's frame
-    QColor selection;  // the selected cell
+    QColor bridge;       // a bridge day's cell
+    QColor bridgeLight;  // a bridge day of a bridge that gains little
+    QColor today;        // today's frame
+    QColor selection;    // the selected cell
     QColor selectedText;
 
     static ColourScheme from(const QPalette& palette);
+    // What is printed: the light scheme, whatever the screen's palette.
+    static ColourScheme paper();
 };
 
 }  // namespace tagweiser

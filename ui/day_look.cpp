@@ -3,37 +3,78 @@
 #include "platform/qt_text.hpp"
 
 namespace tagweiser {
+namespace {
 
-DayLook dayLookOf(const DayInfo& info, std::optional<State> state, const ColourScheme& colours) {
+// What a feast of the day is, said after its name.
+QString noteOf(const CalendarYear& year, const Feast& f) {
+    const auto state = year.scope().state();
+    switch (f.holiday) {
+        case Holiday::Yes:
+            return state ? QStringLiteral("Feiertag in %1").arg(toQString(name(*state)))
+                         : QStringLiteral("Feiertag");
+        case Holiday::Partly:
+            return (state ? QStringLiteral("Feiertag %1") : QStringLiteral("Feiertag in %1"))
+                .arg(toQString(year.where(f)));
+        case Holiday::No:
+            return {};
+        case Holiday::Unknown:
+            break;
+    }
+    return isRegional(f.kind) ? QStringLiteral("regional") : QString();
+}
+
+}  // namespace
+
+DayLook lookOfRoles(DayRoles roles, const ColourScheme& c) {
     DayLook look;
-    if (info.isSunday()) look.text = colours.feast;
-    if (!info.isFeast()) return look;
-    look.toolTip = toQString(info.name());
-    if (state && info.holiday != Holiday::Unknown) {
-        // With a state: its public holidays stand out, on a cell of their own colour;
-        // other feasts are named but are working days there.
-        switch (info.holiday) {
-            case Holiday::Yes:
-                look.background = colours.holiday;
-                look.text = colours.holidayText;
-                look.toolTip += QStringLiteral(" (Feiertag in %1)").arg(toQString(name(*state)));
-                break;
-            case Holiday::Partly:
-                look.text = colours.regional;
-                look.toolTip += QStringLiteral(" (Feiertag %1)").arg(toQString(info.where));
-                break;
-            default:
-                if (!info.isSunday()) look.text = colours.regional;
-                break;
-        }
-        return look;
+    switch (textRole(roles)) {
+        case TextRole::Holiday:
+            look.text = c.holidayText;
+            look.background = c.holiday;
+            break;
+        case TextRole::PartialHoliday:
+            look.text = c.regional;
+            look.partialBar = true;
+            break;
+        case TextRole::Sunday:
+        case TextRole::Feast:
+            look.text = c.feast;
+            break;
+        case TextRole::WorkingFeast:
+            look.text = c.regional;
+            break;
+        case TextRole::Plain:
+            break;
     }
-    if (info.isRegional()) {
-        look.text = colours.regional;
-        look.toolTip += QStringLiteral(" (regional)");
-    } else {
-        look.text = colours.feast;
+    if (!look.background.isValid() &&
+        (roles.has(DayRole::Bridge) || roles.has(DayRole::BridgeLight))) {
+        look.background = roles.has(DayRole::Bridge) ? c.bridge : c.bridgeLight;
+        look.text = readableOn(look.text.isValid() ? look.text : c.dayText, look.background);
     }
+    return look;
+}
+
+DayLook dayLookOf(const CalendarYear& year, int dayOfYear, const ColourScheme& colours) {
+    const int doy = dayOfYear;
+    DayLook look = lookOfRoles(dayRoles(year, doy), colours);
+    // The names, each group of feasts with the same note followed by it.
+    QString tip, names, pending;
+    const auto flush = [&] {
+        if (names.isEmpty()) return;
+        if (!tip.isEmpty()) tip += QStringLiteral(", ");
+        tip += names;
+        if (!pending.isEmpty()) tip += QStringLiteral(" (") + pending + QLatin1Char(')');
+        names.clear();
+    };
+    for (const Feast& f : year.feasts(doy)) {
+        const QString note = noteOf(year, f);
+        if (!names.isEmpty() && note != pending) flush();
+        if (!names.isEmpty()) names += QStringLiteral(", ");
+        names += toQString(name(f.kind));
+        pending = note;
+    }
+    flush();
+    look.toolTip = tip;
     return look;
 }
 

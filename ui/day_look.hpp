@@ -1,26 +1,32 @@
-// How a day is marked wherever days are drawn: Sundays and feasts in red, regional
-// feasts in a second colour, and with a state its public holidays on a cell of their
-// own colour (other feasts are named but drawn as working days there), with the feast's
-// name and, with a state, what kind of holiday it is as the tooltip.
+// How a day's roles are drawn, the same in every view that draws days (the month grid,
+// the year overview and its printed page): red text for Sundays and feasts, a ground of
+// its own with red text for a public holiday, orange text for a feast that is a working
+// day, a bar under the number for a partial holiday, a ground of its own for a bridge
+// day.  Light, dark and paper differ only in the scheme's colours.
 #pragma once
 
 #include <QColor>
 #include <QString>
-#include <optional>
 
-#include "calendar/feast_calendar.hpp"
-#include "calendar/state_holidays.hpp"
+#include "calendar/calendar_year.hpp"
+#include "calendar/day_roles.hpp"
 #include "ui/colour_scheme.hpp"
 
 namespace tagweiser {
 
 struct DayLook {
-    QColor text;        // invalid: the normal text colour
-    QColor background;  // invalid: the grid's base
-    QString toolTip;    // empty: none
+    QColor text;              // invalid: the normal text colour
+    QColor background;        // invalid: the grid's base
+    bool partialBar = false;  // a bar under the number, in the text's colour
+    QString toolTip;          // empty: none
 };
 
-// The look of a day of the year calendar (info.holiday is Unknown without a state).
-DayLook dayLookOf(const DayInfo& info, std::optional<State> state, const ColourScheme& colours);
+// The look of the roles (bridge, today and selection are the views' own frames and
+// grounds; the bridge's ground is here).
+DayLook lookOfRoles(DayRoles roles, const ColourScheme& colours);
+
+// A day of the window's year: its look and, as the tooltip, its feasts with what kind
+// of holiday each is («1.Mai, Himmelfahrt (Feiertag in Bayern)»).
+DayLook dayLookOf(const CalendarYear& year, int dayOfYear, const ColourScheme& colours);
 
 }  // namespace tagweiser

@@ -173,8 +173,11 @@ void MainWindow::dateChanged() {
 
 void MainWindow::showLongDateAndFeast() {
     longDateLabel_->setText(format("dddddd"));
-    // The calendar follows the shown year, so every day gets its own year's feasts.
-    feastLabel_->setText(toQString(days_.at(date()).feastName()));
+    // The calendar follows the shown year, so every day gets its own year's feasts.  The
+    // line names the day's one kind, as the table has it.
+    const CalendarYear& year = days_.yearOf(date());
+    const DayKind kind = year.kind(year.dayIndex(date()));
+    feastLabel_->setText(isFeast(kind) ? toQString(name(kind)) : QString());
     textsChanged();
 }
 
@@ -190,7 +193,8 @@ void MainWindow::layOutTexts() {
 
 DayLook MainWindow::lookOf(DateSerial day) const {
     try {
-        return dayLookOf(days_.at(day), days_.state(), colours());
+        const CalendarYear& year = days_.yearOf(day);
+        return dayLookOf(year, year.dayIndex(day), colours());
     } catch (const DateError&) {
         return {};  // asked while painting, where nothing may throw; the grid shows no such day
     }

@@ -13,6 +13,7 @@
 #include "date/iso8601.hpp"
 #include "platform/qt_text.hpp"
 #include "ui/classic_style.hpp"
+#include "ui/day_look.hpp"
 #include "ui/table_accessible.hpp"
 
 namespace tagweiser {
@@ -45,31 +46,6 @@ QRectF cell(const QRectF& area, int layoutRow, int layoutColumn) {
 
 }  // namespace
 
-QColor bridgeBackground(const ColourScheme& c) {
-    // Between the grid's base and the holiday colour: marked, and not a holiday.
-    const QColor a = c.gridBase, b = c.holiday;
-    return {(a.red() * 2 + b.red()) / 3, (a.green() * 2 + b.green()) / 3,
-            (a.blue() * 2 + b.blue()) / 3};
-}
-
-YearDayColours yearDayColours(PlanMark mark, bool sunday, const ColourScheme& c) {
-    switch (mark) {
-        case PlanMark::PublicHoliday:
-            return {c.holidayText, c.holiday};
-        case PlanMark::PartialHoliday:
-            return {readableOn(c.regional, c.gridBase), QColor()};
-        case PlanMark::BridgeDay: {
-            const QColor back = bridgeBackground(c);
-            return {readableOn(c.dayText, back), back};
-        }
-        case PlanMark::Weekend:
-            return {sunday ? c.feast : QColor(), QColor()};
-        case PlanMark::Workday:
-            break;
-    }
-    return {};
-}
-
 void paintYearMonth(QPainter& p, const QRectF& area, const YearPlan& plan, int month,
                     const YearLook& look) {
     const ColourScheme& c = look.colours;
@@ -100,13 +76,17 @@ void paintYearMonth(QPainter& p, const QRectF& area, const YearPlan& plan, int m
             const DateSerial d = rowMonday + col;
             if (d < first || d > last) continue;
             const QRectF r = cell(area, row + 2, col + 1);
-            YearDayColours colours = yearDayColours(plan.mark(d), col == 6, c);
-            if (d == look.selected) colours = {c.selectedText, c.selection};
+            DayLook colours = lookOfRoles(plan.roles(d), c);
+            if (d == look.selected) {
+                colours.text = c.selectedText;
+                colours.background = c.selection;
+            }
+            if (!colours.text.isValid()) colours.text = c.dayText;
             if (colours.background.isValid())
                 p.fillRect(r.adjusted(1, 1, -1, -1), colours.background);
-            p.setPen(colours.text.isValid() ? colours.text : c.dayText);
+            p.setPen(colours.text);
             p.drawText(r, Qt::AlignCenter, QString::number(decodeDate(d).day));
-            if (plan.mark(d) == PlanMark::PartialHoliday) {  // a bar under the number
+            if (colours.partialBar) {  // a bar under the number
                 const qreal w = r.width() / 3;
                 p.fillRect(QRectF(r.center().x() - w / 2, r.bottom() - r.height() / 6, w,
                                   std::max<qreal>(1, r.height() / 14)),
@@ -166,12 +146,14 @@ DateSerial YearMonthView::dayAt(QPoint pos) const {
 
 QString YearMonthView::toolTipOf(DateSerial day) const {
     QStringList parts;
-    const DayKind kind = plan_->kind(day);
-    if (kind != DayKind::None && kind != DayKind::Sunday) parts << toQString(name(kind));
-    const int doy = static_cast<int>(day - plan_->holidays().firstDay()) + 1;
-    if (plan_->mark(day) == PlanMark::PartialHoliday)
-        parts << QStringLiteral("teilweise: ") + toQString(plan_->holidays().where(doy));
-    if (plan_->mark(day) == PlanMark::BridgeDay) parts << QStringLiteral("Brückentag");
+    const CalendarYear& days = plan_->days();
+    const int doy = days.dayIndex(day);
+    if (const std::string names = days.feastNames(doy); !names.empty()) parts << toQString(names);
+    const DayRoles roles = plan_->roles(day);
+    if (roles.has(DayRole::PartialHoliday))
+        parts << QStringLiteral("teilweise: ") + toQString(days.where(doy));
+    if (roles.has(DayRole::Bridge) || roles.has(DayRole::BridgeLight))
+        parts << QStringLiteral("Brückentag");
     return parts.join(QStringLiteral(", "));
 }
 

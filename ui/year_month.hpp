@@ -18,14 +18,6 @@ struct YearLook {
     qreal fontPixels = 12;
 };
 
-// The colours of a day of the plan: text and background (invalid: the plain ones).
-struct YearDayColours {
-    QColor text, background;
-};
-YearDayColours yearDayColours(PlanMark mark, bool sunday, const ColourScheme& colours);
-// The colours of bridge days and partial holidays (for the legend too).
-QColor bridgeBackground(const ColourScheme& colours);
-
 // Paints month (1..12) of the plan into area: the month's name, the weekday heads and
 // six week rows.  Used for the screen and for print.
 void paintYearMonth(QPainter& p, const QRectF& area, const YearPlan& plan, int month,

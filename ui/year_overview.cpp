@@ -99,7 +99,7 @@ void YearOverview::showYear(int year, std::optional<State> state, DateSerial tod
 }
 
 QString YearOverview::title() const {
-    return yearTitle(plan_->year(), plan_->holidays().state());
+    return yearTitle(plan_->year(), plan_->state());
 }
 
 void YearOverview::refresh() {
@@ -115,7 +115,7 @@ void YearOverview::refresh() {
     legend_->setText(
         swatch(c.holiday) + QStringLiteral(" Feiertag &nbsp; ") +
         QStringLiteral("<span style=\"color:%1\">Sonntag</span> &nbsp; ").arg(c.feast.name()) +
-        swatch(bridgeBackground(c)) + QStringLiteral(" Brückentag &nbsp; ") +
+        swatch(c.bridge) + QStringLiteral(" Brückentag &nbsp; ") +
         QStringLiteral("<u>teilweise Feiertag</u> (unterstrichen, farbig) &nbsp; ") +
         QStringLiteral("<span style=\"border:1px solid %1\">heute</span> (Rahmen)")
             .arg(c.today.name()));
@@ -124,7 +124,7 @@ void YearOverview::refresh() {
 void YearOverview::stepYear(int years) {
     const int year = plan_->year() + years;
     if (year < kMinYear || year > kMaxYear) return;
-    plan_ = std::make_shared<YearPlan>(year, plan_->holidays().state());
+    plan_ = std::make_shared<YearPlan>(year, plan_->state());
     refresh();
 }
 
@@ -154,7 +154,7 @@ void YearOverview::changeEvent(QEvent* e) {
 
 QString YearOverview::savePdf(const QString& path) const {
     YearLook l = look();
-    l.colours = ColourScheme::from(QPalette(Qt::white));  // paper is light
+    l.colours = ColourScheme::paper();
     return writeYearPdf(path, *plan_, l);
 }
 
@@ -179,7 +179,7 @@ void YearOverview::printPage() {
         const YearPlan* plan;
         YearLook look;
     } page{plan_.get(), look()};
-    page.look.colours = ColourScheme::from(QPalette(Qt::white));
+    page.look.colours = ColourScheme::paper();
     print(
         this,
         [](QPagedPaintDevice* device, void* context) {

@@ -27,7 +27,7 @@ void paintLegend(QPainter& p, QRectF area, const ColourScheme& c, qreal px) {
     const qreal box = px;
     const std::array<std::pair<QString, QColor>, 3> entries = {
         std::pair{QStringLiteral("Feiertag"), c.holiday},
-        std::pair{QStringLiteral("Brückentag"), bridgeBackground(c)},
+        std::pair{QStringLiteral("Brückentag"), c.bridge},
         std::pair{QStringLiteral("teilweise Feiertag (unterstrichen)"), c.gridBase}};
     qreal x = area.x();
     for (const auto& [text, colour] : entries) {
@@ -59,8 +59,7 @@ void paintYearPage(QPagedPaintDevice& device, const YearPlan& plan, const YearLo
     p.setFont(classicFont(static_cast<int>(unit * 3.2), Weight::Bold));
     p.setPen(look.colours.windowText);
     const QRectF titleArea(0, 0, page.width(), unit * 6);
-    p.drawText(titleArea, Qt::AlignLeft | Qt::AlignVCenter,
-               yearTitle(plan.year(), plan.holidays().state()));
+    p.drawText(titleArea, Qt::AlignLeft | Qt::AlignVCenter, yearTitle(plan.year(), plan.state()));
 
     // The months on the left three quarters, four by three; the list on the right.
     const qreal listWidth = page.width() * 0.28;
@@ -75,8 +74,7 @@ void paintYearPage(QPagedPaintDevice& device, const YearPlan& plan, const YearLo
     paintLegend(p, QRectF(0, unit * 95, months.width(), unit * 4), look.colours, unit * 1.6);
 
     const DateSerial jan1 = encodeDate(plan.year(), 1, 1);
-    const std::vector<std::string> lines =
-        planLines(plan, jan1, jan1 + plan.holidays().dayCount() - 1);
+    const std::vector<std::string> lines = planLines(plan, jan1, jan1 + plan.days().dayCount() - 1);
     QFont listFont = classicFont(static_cast<int>(unit * 1.6));
     p.setFont(listFont);
     qreal lineHeight = p.fontMetrics().height();
@@ -118,7 +116,7 @@ QString writeYearPdf(const QString& path, const YearPlan& plan, const YearLook& 
         pdf.setPageOrientation(QPageLayout::Landscape);
         pdf.setPageMargins(QMarginsF(12, 12, 12, 12), QPageLayout::Millimeter);
         pdf.setResolution(300);
-        pdf.setTitle(yearTitle(plan.year(), plan.holidays().state()));
+        pdf.setTitle(yearTitle(plan.year(), plan.state()));
         pdf.setCreator(QStringLiteral("Tagweiser"));
         paintYearPage(pdf, plan, look);
     }

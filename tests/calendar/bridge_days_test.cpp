@@ -14,14 +14,22 @@ std::optional<State> stateOf(const char* code) {
     return *code == '\0' ? std::nullopt : stateFromCode(code);
 }
 
+Scope scopeOf(const char* code) {
+    return Scope::forPlanning(stateOf(code));
+}
+
 DateSerial day(const char* iso) {
     return *parseIsoDate(iso);
 }
 
-std::string joined(const std::vector<std::string_view>& names) {
+std::string joined(const std::vector<std::string>& names) {
     std::string s;
-    for (std::string_view n : names) s += (s.empty() ? "" : ", ") + std::string(n);
+    for (const std::string& n : names) s += (s.empty() ? "" : ", ") + n;
     return s;
+}
+
+bool isBridge(DayRoles r) {
+    return r.has(DayRole::Bridge) || r.has(DayRole::BridgeLight);
 }
 
 struct BridgeCase {
@@ -40,7 +48,7 @@ class BridgeFound : public ::testing::TestWithParam<BridgeCase> {};
 
 TEST_P(BridgeFound, WithItsFreePeriod) {
     const BridgeCase& c = GetParam();
-    const std::vector<Bridge> bridges = bridgeDays(c.year, stateOf(c.state));
+    const std::vector<Bridge> bridges = bridgeDays(c.year, scopeOf(c.state));
     const auto it = std::find_if(bridges.begin(), bridges.end(),
                                  [&](const Bridge& b) { return b.first == day(c.first); });
     ASSERT_NE(it, bridges.end()) << "no bridge from " << c.first;
@@ -80,7 +88,13 @@ INSTANTIATE_TEST_SUITE_P(
         BridgeCase{"the Assumption where it is a full holiday", "SL", 2024, "2024-08-16",
                    "2024-08-16", "2024-08-15", "2024-08-18", "Mariä Himmelf."},
         BridgeCase{"Reformation Day 2017 in all states", "", 2017, "2017-10-30", "2017-10-30",
-                   "2017-10-28", "2017-10-31", "Reformationstag"}));
+                   "2017-10-28", "2017-10-31", "Reformationstag"},
+        BridgeCase{"May Day that is also Ascension", "", 2008, "2008-05-02", "2008-05-02",
+                   "2008-05-01", "2008-05-04", "1.Mai, Himmelfahrt"},
+        BridgeCase{"Epiphany in Saxony-Anhalt from 1993", "ST", 1993, "1993-01-07", "1993-01-08",
+                   "1993-01-06", "1993-01-10", "Hl. 3 Könige"},
+        BridgeCase{"Repentance Day everywhere until 1994", "", 1994, "1994-11-14", "1994-11-15",
+                   "1994-11-12", "1994-11-16", "Buß- und Bettag"}));
 
 struct NoBridgeCase {
     const char* what;
@@ -97,10 +111,10 @@ class NoBridge : public ::testing::TestWithParam<NoBridgeCase> {};
 
 TEST_P(NoBridge, OnThisDay) {
     const NoBridgeCase& c = GetParam();
-    for (const Bridge& b : bridgeDays(c.year, stateOf(c.state)))
+    for (const Bridge& b : bridgeDays(c.year, scopeOf(c.state)))
         EXPECT_FALSE(b.first <= day(c.date) && day(c.date) <= b.last)
             << isoDate(b.first) << " – " << isoDate(b.last);
-    EXPECT_NE(YearPlan(c.year, stateOf(c.state)).mark(day(c.date)), PlanMark::BridgeDay);
+    EXPECT_FALSE(isBridge(YearPlan(c.year, stateOf(c.state)).roles(day(c.date))));
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -109,26 +123,33 @@ INSTANTIATE_TEST_SUITE_P(
                       NoBridgeCase{"Corpus Christi is not nationwide", "", 2027, "2027-05-28"},
                       NoBridgeCase{"a partial holiday is a working day", "BY", 2024, "2024-08-16"},
                       NoBridgeCase{"an ordinary week", "BY", 2027, "2027-06-16"},
-                      NoBridgeCase{"no day after 9999 to bridge to", "", 9999, "9999-12-31"}));
+                      NoBridgeCase{"no day after 9999 to bridge to", "", 9999, "9999-12-31"},
+                      NoBridgeCase{"Epiphany in Saxony-Anhalt not before 1993", "ST", 1992,
+                                   "1992-01-07"}));
 
 TEST(BridgeDays, NoneBeforeTheStatesRulesAndYearsOutsideTheCalendarRefused) {
-    EXPECT_TRUE(bridgeDays(1990, State::BY).empty());
-    EXPECT_TRUE(bridgeDays(1, std::nullopt).empty());
-    EXPECT_THROW(bridgeDays(0, std::nullopt), DateError);
-    EXPECT_THROW(bridgeDays(10000, State::BY), DateError);
+    EXPECT_TRUE(bridgeDays(1990, Scope::of(State::BY)).empty());
+    EXPECT_TRUE(bridgeDays(1, Scope::nationwide()).empty());
+    EXPECT_TRUE(bridgeDays(2024, Scope::feasts()).empty());  // no holidays, no free days
+    EXPECT_THROW(bridgeDays(0, Scope::nationwide()), DateError);
+    EXPECT_THROW(bridgeDays(10000, Scope::of(State::BY)), DateError);
 }
 
-TEST(YearPlan, MarksEachKindOfDay) {
+TEST(YearPlan, GivesEachDayItsRoles) {
     const YearPlan plan(2027, State::BY);
-    EXPECT_EQ(plan.mark(day("2027-05-06")), PlanMark::PublicHoliday);
-    EXPECT_EQ(plan.mark(day("2027-05-07")), PlanMark::BridgeDay);
-    EXPECT_EQ(plan.mark(day("2027-05-08")), PlanMark::Weekend);
-    EXPECT_EQ(plan.mark(day("2027-08-16")), PlanMark::Workday);
-    EXPECT_EQ(plan.mark(day("2027-08-15")), PlanMark::PartialHoliday);  // also a Sunday
-    EXPECT_THROW(plan.mark(day("2028-01-01")), DateError);
+    const auto roles = [&](const char* iso) { return plan.roles(day(iso)); };
+    EXPECT_TRUE(roles("2027-05-06").has(DayRole::Holiday));
+    EXPECT_TRUE(isBridge(roles("2027-05-07")));
+    EXPECT_EQ(roles("2027-05-08"), DayRoles().with(DayRole::Saturday));
+    EXPECT_EQ(roles("2027-08-16"), DayRoles());
+    // A partial holiday on a Sunday: both, and a working day for most.
+    EXPECT_EQ(textRole(roles("2027-08-15")), TextRole::PartialHoliday);
+    EXPECT_TRUE(roles("2027-08-15").has(DayRole::Sunday));
+    EXPECT_EQ(textRole(roles("2027-12-24")), TextRole::WorkingFeast);
+    EXPECT_THROW(plan.roles(day("2028-01-01")), DateError);
     const YearPlan nationwide(2027, std::nullopt);
-    EXPECT_EQ(nationwide.mark(day("2027-01-06")), PlanMark::PartialHoliday);
-    EXPECT_EQ(nationwide.holidays().where(dayOfYear(day("2027-01-06"))), "BW, BY, ST");
+    EXPECT_TRUE(nationwide.roles(day("2027-01-06")).has(DayRole::PartialHoliday));
+    EXPECT_EQ(nationwide.days().where(dayOfYear(day("2027-01-06"))), "BW, BY, ST");
 }
 
 }  // namespace

@@ -100,7 +100,25 @@ INSTANTIATE_TEST_SUITE_P(
         TextCase{"1.Mai 2030", "2030-05-01"}, TextCase{"Dt.Einheit", "2026-10-03"},
         TextCase{"Rosenmontag 2027", "2027-02-08"},
         TextCase{"Ostern 2200", "error"},  // no Easter in the table
+        TextCase{"Pfingstmontag 1581", "error"},
+        // The fixed feasts in every year, also without an Easter.
+        TextCase{"Heiligabend 2200", "2200-12-24"}, TextCase{"1. Advent 2200", "2200-11-30"},
+        TextCase{"Silvester 9999", "9999-12-31"}, TextCase{"Allerheiligen 1000", "1000-11-01"},
+        TextCase{"2. Weihnachtstag 1200", "1200-12-26"},
+        // The Sundays before the 1st Advent.
+        TextCase{"Totensonntag 2030", "2030-11-24"},
+        TextCase{"Ewigkeitssonntag 2030", "2030-11-24"},
+        TextCase{"Volkstrauertag 2030", "2030-11-17"}, TextCase{"Totensonntag 2023", "2023-11-26"},
         TextCase{"Weihnachtsmann", ""}));
+
+// Umlauts as a letter and a combining diaeresis, as some input methods send them.
+INSTANTIATE_TEST_SUITE_P(CombiningMarks, ReadsDate,
+                         ::testing::Values(TextCase{"Ma\xcc\x88rz 2030", "2030-03-30"},
+                                           TextCase{"MA\xcc\x88RZ 2030", "2030-03-30"},
+                                           TextCase{"Buss- und Bettag 2031", "2031-11-19"},
+                                           TextCase{"Hl. 3 Ko\xcc\x88nige 2030", "2030-01-06"},
+                                           TextCase{"\xcc\x88rz 2030", ""},
+                                           TextCase{"Mx\xcc\x88rz 2030", ""}));
 
 INSTANTIATE_TEST_SUITE_P(
     WordsAndSteps, ReadsDate,
@@ -115,6 +133,8 @@ INSTANTIATE_TEST_SUITE_P(
         TextCase{"-1 Jahr", "2023-02-28", "2024-02-29"}, TextCase{"+1 Tag", "error", "9999-12-31"},
         TextCase{"morgen", "error", "9999-12-31", "9999-12-31"},
         TextCase{"-1 Monat", "error", "0001-01-15"}, TextCase{"+999999 Jahre", "error"},
+        TextCase{"+9999999", "error"}, TextCase{"-999999", "error"},
+        TextCase{"+99999999999999 Tage", "error"}, TextCase{"+99999999999999 Äpfel", ""},
         TextCase{"+1 Jahrhundert", ""}, TextCase{"+", ""}, TextCase{"++1", ""}));
 
 INSTANTIATE_TEST_SUITE_P(Junk, ReadsDate,
@@ -122,6 +142,52 @@ INSTANTIATE_TEST_SUITE_P(Junk, ReadsDate,
                                            TextCase{"abc", ""}, TextCase{"24/12/2030", ""},
                                            TextCase{"\xff\xfe", ""}, TextCase{"Ostern\xc3", ""},
                                            TextCase{"24.12.2030 abc", ""}));
+
+struct WhyCase {
+    const char* text;
+    const char* reason;
+    const char* selected = "2026-12-30";
+};
+
+std::ostream& operator<<(std::ostream& os, const WhyCase& c) {
+    return os << "«" << c.text << "»";
+}
+
+class SaysWhy : public ::testing::TestWithParam<WhyCase> {};
+
+// A day that does not exist is refused with the reason, in German.
+TEST_P(SaysWhy, ADayDoesNotExist) {
+    const WhyCase& c = GetParam();
+    const DateSerial selected = *parseIsoDate(c.selected);
+    try {
+        readDate(c.text, selected, selected);
+        ADD_FAILURE() << "read";
+    } catch (const DateError& e) {
+        EXPECT_STREQ(e.what(), c.reason);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Reasons, SaysWhy,
+    ::testing::Values(
+        WhyCase{"31.04.2030", "den 31.04.2030 gibt es nicht (der April hat 30 Tage)"},
+        WhyCase{"2030-02-30", "den 30.02.2030 gibt es nicht (der Februar 2030 hat 28 Tage)"},
+        WhyCase{"29.2.2100", "den 29.02.2100 gibt es nicht (der Februar 2100 hat 28 Tage)"},
+        WhyCase{"32.1.", "den 32.01.2026 gibt es nicht (der Januar hat 31 Tage)"},
+        WhyCase{"1.13.", "den 01.13.2026 gibt es nicht (ein Jahr hat 12 Monate)"},
+        WhyCase{"0000-01-01", "das Jahr 0 liegt außerhalb des Kalenders (1 bis 9999)"},
+        WhyCase{"13.2030", "den 01.13.2030 gibt es nicht (ein Jahr hat 12 Monate)"},
+        WhyCase{"KW 53/2027", "2027 hat keine KW 53"},
+        WhyCase{"KW 0", "eine KW 0 gibt es nicht (die Wochen zählen ab 1)"},
+        WhyCase{"+9999999", "der Tag liegt außerhalb des Kalenders (01.01.0001 bis 31.12.9999)"},
+        WhyCase{"-999999", "der Tag liegt außerhalb des Kalenders (01.01.0001 bis 31.12.9999)"},
+        WhyCase{"morgen", "der Tag liegt außerhalb des Kalenders (01.01.0001 bis 31.12.9999)",
+                "9999-12-31"},
+        WhyCase{"Ostern 2200",
+                "Ostersonntag 2200: Ostern wird nur für die Jahre 1582 bis 2199 "
+                "berechnet"},
+        WhyCase{"Pfingstmontag 1581",
+                "Pfingstmontag 1581: Ostern wird nur für die Jahre 1582 bis 2199 berechnet"}));
 
 TEST(ReadsDate, VeryLongInputIsNoDate) {
     const std::string spaces(100000, ' ');

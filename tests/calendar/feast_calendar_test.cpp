@@ -179,27 +179,26 @@ TEST(DayLookup, AnswersForEveryYearItIsAskedAbout) {
     struct Case {
         YearMonthDay date;
         DayKind kind;
-        std::string_view feastName;
-        bool sunday, regional;
+        bool regional;
     };
     for (const Case& c : {
-             Case{{2024, 3, 31}, DayKind::EasterSunday, "Ostersonntag", true, false},
-             Case{{2024, 4, 7}, DayKind::Sunday, "", true, false},
-             Case{{2008, 3, 23}, DayKind::EasterSunday, "Ostersonntag", true, false},
-             Case{{2025, 3, 3}, DayKind::ShroveMonday, "Rosenmontag", false, true},
-             Case{{2024, 2, 29}, DayKind::None, "", false, false},
-             Case{{2024, 5, 30}, DayKind::CorpusChristi, "Fronleichnam", false, true},
-             Case{{33, 1, 1}, DayKind::NewYear, "Neujahr", false, false},
-             Case{{9999, 12, 31}, DayKind::NewYearsEve, "Silvester", false, false},
+             Case{{2024, 3, 31}, DayKind::EasterSunday, false},
+             Case{{2024, 4, 7}, DayKind::Sunday, false},
+             Case{{2008, 3, 23}, DayKind::EasterSunday, false},
+             Case{{2025, 3, 3}, DayKind::ShroveMonday, true},
+             Case{{2024, 2, 29}, DayKind::None, false},
+             Case{{2024, 5, 30}, DayKind::CorpusChristi, true},
+             Case{{33, 1, 1}, DayKind::NewYear, false},
+             Case{{9999, 12, 31}, DayKind::NewYearsEve, false},
          }) {
-        const DayInfo info = days.at(encodeDate(c.date));
-        EXPECT_EQ(c.kind, info.kind) << c.date.year << "-" << c.date.month << "-" << c.date.day;
-        EXPECT_EQ(c.feastName, info.feastName());
-        EXPECT_EQ(c.sunday, info.isSunday());
-        EXPECT_EQ(c.regional, info.isRegional());
+        const DateSerial d = encodeDate(c.date);
+        const CalendarYear& year = days.yearOf(d);
+        EXPECT_EQ(c.kind, year.kind(year.dayIndex(d)))
+            << c.date.year << "-" << c.date.month << "-" << c.date.day;
+        EXPECT_EQ(c.regional, isRegional(year.kind(year.dayIndex(d))));
+        EXPECT_EQ(Holiday::Unknown, year.holiday(year.dayIndex(d)));  // no state: no holidays
     }
-    EXPECT_THROW(days.at(kMaxSerial + 1), DateError);
-    EXPECT_THROW(WorkingCalendar(2024).dayInfo(encodeDate(2025, 1, 1)), DateError);
+    EXPECT_THROW(days.yearOf(kMaxSerial + 1), DateError);
 }
 
 }  // namespace

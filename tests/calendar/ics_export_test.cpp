@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <utility>
 #include <vector>
 
 #include "date/civil_date.hpp"
@@ -78,14 +79,73 @@ TEST(IcsExport, TheTextArrivesAYearAtATime) {
     EXPECT_EQ("END:VCALENDAR\r\n", parts.back());
 }
 
-TEST(IcsExport, LastDayOfTheCalendarHasADurationInsteadOfAnEnd) {
+TEST(IcsExport, RefusesYearsWithoutEveryFeastBeforeWritingAnything) {
+    for (const auto& [from, to] :
+         {std::pair{1581, 1582}, std::pair{2199, 2200}, std::pair{9999, 9999}}) {
+        IcsOptions o;
+        o.fromYear = from;
+        o.toYear = to;
+        std::string written;
+        try {
+            writeIcs(o, [&written](std::string_view part) { written += part; });
+            ADD_FAILURE() << from << ".." << to << " accepted";
+        } catch (const DateError& e) {
+            EXPECT_STREQ(e.what(),
+                         "Fest- und Feiertage werden nur für die Jahre 1582 bis 2199 berechnet");
+        }
+        EXPECT_EQ(written, "");
+    }
+}
+
+// The event of a day and a name, from BEGIN to END.
+std::string eventOf(const std::string& ics, const std::string& date, const std::string& summary) {
+    for (std::size_t at = ics.find("DTSTART;VALUE=DATE:" + date); at != std::string::npos;
+         at = ics.find("DTSTART;VALUE=DATE:" + date, at + 1)) {
+        const std::size_t begin = ics.rfind("BEGIN:VEVENT", at), end = ics.find("END:VEVENT", at);
+        const std::string event = ics.substr(begin, end - begin);
+        if (event.find("SUMMARY:" + summary + "\r\n") != std::string::npos) return event;
+    }
+    return {};
+}
+
+// Without a state: every feast of a day an event of its own, filed by whether the
+// states keep it.
+TEST(IcsExport, NationwideFilesEachFeastByTheStatesThatKeepIt) {
     IcsOptions o;
-    o.fromYear = o.toYear = 9999;
-    o.timestamp = "20240101T000000Z";
+    o.fromYear = 2008;
+    o.toYear = 2024;
+    o.regional = true;
     const std::string ics = exported(o);
-    EXPECT_NE(std::string::npos, ics.find("DTSTART;VALUE=DATE:99991231\r\nDURATION:P1D\r\n"));
-    EXPECT_EQ(std::string::npos, ics.find("DTEND;VALUE=DATE:1000"));
-    EXPECT_NE(std::string::npos, ics.find("UID:99991231-56@tagweiser.brennholt\r\n"));
+    struct Case {
+        const char *date, *summary, *categories, *description;
+    };
+    for (const Case& c : {
+             Case{"20080501", "1.Mai", "Feiertag", nullptr},
+             Case{"20080501", "Himmelfahrt", "Feiertag", nullptr},
+             Case{"20171224", "Heiligabend", "Festtag", nullptr},
+             Case{"20171224", "4.Advent", "Festtag", nullptr},
+             Case{"20171031", "Reformationstag", "Feiertag", nullptr},
+             Case{"20241231", "Silvester", "Festtag", nullptr},
+             Case{"20241101", "Allerheiligen", "Feiertag,Teilweise", "BW\\, BY\\, NW\\, RP\\, SL"},
+             Case{"20241031", "Reformationstag", "Feiertag,Teilweise", "BB\\, HB\\, HH\\, MV"},
+             Case{"20240106", "Hl. 3 Könige", "Feiertag,Teilweise,Regional", "BW\\, BY\\, ST"},
+             Case{"20240212", "Rosenmontag", "Festtag,Regional", nullptr},
+         }) {
+        const std::string event = eventOf(ics, c.date, c.summary);
+        ASSERT_FALSE(event.empty()) << c.date << " " << c.summary;
+        EXPECT_NE(event.find(std::string("CATEGORIES:") + c.categories + "\r\n"), std::string::npos)
+            << event;
+        if (c.description != nullptr) {
+            EXPECT_NE(event.find(c.description), std::string::npos) << event;
+        }
+    }
+    // Without --regional, the regional feasts and the holidays of some states only stay out.
+    o.regional = false;
+    const std::string plain = exported(o);
+    EXPECT_TRUE(eventOf(plain, "20240106", "Hl. 3 Könige").empty());
+    EXPECT_TRUE(eventOf(plain, "20241031", "Reformationstag").empty());
+    EXPECT_FALSE(eventOf(plain, "20171031", "Reformationstag").empty());
+    EXPECT_FALSE(eventOf(plain, "20241101", "Allerheiligen").empty());
 }
 
 }  // namespace

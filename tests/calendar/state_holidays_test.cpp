@@ -1,9 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 
-#include "calendar/day_lookup.hpp"
-#include "calendar/state_holidays.hpp"
+#include "calendar/calendar_year.hpp"
+#include "calendar/feast_days.hpp"
 
 namespace tagweiser {
 namespace {
@@ -25,10 +26,11 @@ TEST_P(StateHolidayCase, IsWhatTheLawSays) {
     const Case& c = GetParam();
     const auto state = stateFromCode(c.state);
     ASSERT_TRUE(state);
-    const DayInfo day = YearCalendar(c.y, state).dayInfo(encodeDate(c.y, c.m, c.d));
-    EXPECT_EQ(day.holiday, c.holiday);
-    EXPECT_EQ(day.feastName(), std::string_view(c.name));
-    EXPECT_EQ(day.where.empty(), c.holiday != Holiday::Partly);
+    const CalendarYear year(c.y, Scope::of(*state));
+    const int doy = year.dayIndex(encodeDate(c.y, c.m, c.d));
+    EXPECT_EQ(year.holiday(doy), c.holiday);
+    EXPECT_EQ(isFeast(year.kind(doy)) ? name(year.kind(doy)) : "", std::string_view(c.name));
+    EXPECT_EQ(year.where(doy).empty(), c.holiday != Holiday::Partly);
 }
 
 constexpr Holiday Y = Holiday::Yes, N = Holiday::No, P = Holiday::Partly, U = Holiday::Unknown;
@@ -60,14 +62,17 @@ INSTANTIATE_TEST_SUITE_P(
         Case{"TH", 2018, 9, 20, N, ""}, Case{"TH", 2019, 9, 20, Y, "Weltkindertag"},
         Case{"BE", 2020, 5, 8, Y, "Tag der Befreiung"}, Case{"BE", 2021, 5, 8, N, ""},
         Case{"BE", 2025, 5, 8, Y, "Tag der Befreiung"}, Case{"BB", 2020, 5, 8, N, ""},
-        // Epiphany in Saxony-Anhalt from 1991; not a holiday in Berlin, but named.
-        Case{"ST", 1991, 1, 6, Y, "Hl. 3 Könige"}, Case{"BE", 2024, 1, 6, N, "Hl. 3 Könige"},
+        // Epiphany in Saxony-Anhalt from 1993, by its law of 1992; not a holiday in
+        // Berlin, but named.
+        Case{"ST", 1992, 1, 6, N, "Hl. 3 Könige"}, Case{"ST", 1993, 1, 6, Y, "Hl. 3 Könige"},
+        Case{"BE", 2024, 1, 6, N, "Hl. 3 Könige"},
         // Holidays of parts of a state.
         Case{"BY", 2024, 8, 15, P, "Mariä Himmelf."}, Case{"SL", 2024, 8, 15, Y, "Mariä Himmelf."},
         Case{"BY", 2024, 8, 8, P, "Augsburger Friedensfest"}, Case{"BW", 2024, 8, 8, N, ""},
         Case{"SN", 2024, 5, 30, P, "Fronleichnam"}, Case{"TH", 2024, 5, 30, P, "Fronleichnam"},
         Case{"HE", 2024, 5, 30, Y, "Fronleichnam"}, Case{"HB", 2024, 5, 30, N, "Fronleichnam"},
-        // Easter and Whit Sunday by law in Brandenburg and Hesse only.
+        // Easter and Whit Sunday: named by Brandenburg's law; in Hesse every Sunday is a
+        // legal holiday.
         Case{"BB", 2024, 3, 31, Y, "Ostersonntag"}, Case{"HE", 2024, 5, 19, Y, "Pfingsten"},
         Case{"BY", 2024, 3, 31, N, "Ostersonntag"},
         // Days that are no holiday anywhere keep their names.
@@ -86,7 +91,7 @@ TEST(StateHolidays, RepentanceDayIsTheWednesdayBefore23NovemberInEveryYear) {
     for (int y = kMinYear; y <= kMaxYear; ++y) {
         int day = 22;
         while (weekday(sys_days(year(y) / November / day)) != Wednesday) --day;
-        ASSERT_EQ(repentanceDayOfYear(y), dayOfYear(encodeDate(y, 11, day))) << y;
+        ASSERT_EQ(dayOfFeast(y, DayKind::RepentanceDay), dayOfYear(encodeDate(y, 11, day))) << y;
     }
 }
 
@@ -103,16 +108,22 @@ TEST(StateHolidays, CodesAndNames) {
 TEST(StateHolidays, AStateAddsToTheCalendarWithoutTakingAway) {
     for (State s : kAllStates) {
         for (int y : {1990, 1995, 2017, 2024, 2199, 2200, 1200}) {
-            DayLookup plain, withState(s);
-            const DateSerial jan1 = encodeDate(y, 1, 1);
-            for (DateSerial d = jan1; d < encodeDate(y + 1, 1, 1); ++d) {
-                const DayInfo a = plain.at(d), b = withState.at(d);
-                EXPECT_EQ(a.holiday, Holiday::Unknown);
-                if (b.holiday == Holiday::Yes || b.holiday == Holiday::Partly) {
-                    EXPECT_TRUE(b.isFeast()) << code(s) << " " << d;
+            const CalendarYear plain(y, Scope::feasts()), withState(y, Scope::of(s));
+            for (int doy = 1; doy <= plain.dayCount(); ++doy) {
+                EXPECT_EQ(plain.holiday(doy), Holiday::Unknown);
+                const Holiday h = withState.holiday(doy);
+                if (h == Holiday::Yes || h == Holiday::Partly) {
+                    EXPECT_TRUE(isFeast(withState.kind(doy))) << code(s) << " " << y << " " << doy;
                 }
-                if (b.kind != a.kind) {
-                    EXPECT_NE(b.holiday, Holiday::No) << code(s) << " " << d;
+                if (withState.kind(doy) != plain.kind(doy)) {
+                    EXPECT_NE(h, Holiday::No) << code(s) << " " << y << " " << doy;
+                }
+                // The table's feasts stay, the state's own come on top.
+                for (const Feast& f : plain.feasts(doy)) {
+                    const auto others = withState.feasts(doy);
+                    EXPECT_TRUE(std::any_of(others.begin(), others.end(),
+                                            [&](const Feast& g) { return g.kind == f.kind; }))
+                        << code(s) << " " << y << " " << doy;
                 }
             }
         }

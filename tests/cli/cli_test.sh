@@ -27,25 +27,41 @@ check() {  # check NAME WANT_STATUS WANT_STDOUT WANT_STDERR_PATTERN -- ARGS...
 }
 
 T=$'\t'
-feasts2024="2024-01-01${T}50${T}Neujahr
-2024-01-06${T}17${T}Hl. 3 Könige${T}regional
-2024-01-07${T}1${T}Sonntag"
+feasts2024="2024-01-01${T}50${T}Neujahr${T}Feiertag
+2024-01-06${T}17${T}Hl. 3 Könige${T}teilweise Feiertag (BW, BY, ST)
+2024-01-07${T}1${T}Sonntag${T}kein Feiertag"
 check easter 0 "2024-03-31" '^$' -- --easter 2024
 check easter-1582 0 "1582-04-18" '^$' -- --easter 1582
 check easter-year-as-written 1 "" 'Ostern wird nur für die Jahre 1582 bis 2199 berechnet' -- --easter 25
 check easter-out-of-range 1 "" 'Ostern wird nur für die Jahre 1582 bis 2199 berechnet' -- --easter 2200
 check week 0 "53" '^$' -- --week 2021-01-03
-check week-no-such-day 1 "" 'Ungültiges Argument zum Codieren des Datums' -- --week 2025-02-29
-check week-month-13 1 "" 'Ungültiges Argument zum Codieren des Datums' -- --week 2025-13-01
+check week-no-such-day 1 "" '^tagweiser: den 29.02.2025 gibt es nicht \(der Februar 2025 hat 28 Tage\)$' -- --week 2025-02-29
+check week-month-13 1 "" '^tagweiser: den 01.13.2025 gibt es nicht \(ein Jahr hat 12 Monate\)$' -- --week 2025-13-01
+check week-53 1 "" '^tagweiser: 2027 hat keine KW 53$' -- --week "KW 53/2027"
+check step-out-of-the-calendar 1 "" 'außerhalb des Kalenders' -- --week +9999999
+check step-back-out-of-the-calendar 1 "" 'außerhalb des Kalenders' -- --week -999999
+check dead-sunday 0 "24.11.2030" '^$' -- --format dd.mm.yyyy --date "Totensonntag 2030"
+check christmas-eve-2200 0 "24.12.2200" '^$' -- --format dd.mm.yyyy --date "Heiligabend 2200"
+# Years without every feast are refused by the tasks that list feasts or holidays.
+range='^tagweiser: Fest- und Feiertage werden nur für die Jahre 1582 bis 2199 berechnet$'
+check feasts-2200 1 "" "$range" -- --feasts 2200
+check feasts-95 1 "" "$range" -- --feasts 95
+check ics-2200 1 "" "$range" -- --ics --from 2199 --to 2200
+check bridge-days-2200 1 "" "$range" -- --bridge-days 2200 --state BY
+check year-2200 1 "" "$range" -- --year 2200
+check month-2200 1 "" "$range" -- --month 2200-05
+TAGWEISER_TODAY=2200-12-25 check today-2200 1 "" "$range" -- --today
 check format 0 "Montag, 06.02.1995" '^$' -- --format "dddd, dd.mm.yyyy" --date 1995-02-06
 check format-long 0 "Montag, 6. Februar 1995" '^$' -- --date 1995-02-06 --format dddddd
 check format-today 0 "2024-05-17" '^$' -- --format yyyy-mm-dd
-check today 0 "2024-05-17${T}KW 20" '^$' -- --today
+check today 0 "2024-05-17${T}KW 20${T}kein Feiertag" '^$' -- --today
+TAGWEISER_TODAY=2017-10-31 check today-reformation 0 "2017-10-31${T}KW 44${T}Reformationstag${T}Feiertag" '^$' -- --today
+TAGWEISER_TODAY=2008-05-01 check today-two-feasts 0 "2008-05-01${T}KW 18${T}1.Mai, Himmelfahrt${T}Feiertag" '^$' -- --today
 check version 0 "tagweiser 1.0.0" '^$' -- --version
 # A malformed call: exit 2 and the German message on standard error, one of each kind
 # (every refusal is in request_test's table).
-check bad-year 2 "" '^tagweiser: ungültiges Jahr «abc» \(erwartet: 1 bis 9999\)$' -- --feasts abc
-check bad-date 2 "" '^tagweiser: unbekanntes Datum «2024/01/01»$' -- --week 2024/01/01
+check bad-year 2 "" '^tagweiser: ungültiges Jahr „abc“ \(erwartet: 1 bis 9999\)$' -- --feasts abc
+check bad-date 2 "" '^tagweiser: unbekanntes Datum „2024/01/01“$' -- --week 2024/01/01
 # --date and --week read what the window's go-to field reads; steps count from today.
 check date-text 0 "21.04.2030" '^$' -- --format dd.mm.yyyy --date "Ostern 2030"
 check week-text 0 "48" '^$' -- --week "1. Advent 2031"
@@ -76,7 +92,7 @@ check bridge-days 0 "2027-01-04${T}2027-01-05${T}2${T}2027-01-01${T}2027-01-06${
 2027-11-02${T}2027-11-05${T}4${T}2027-10-30${T}2027-11-07${T}9${T}Allerheiligen" '^$' \
     -- --bridge-days 2027 --state BY
 check bridge-days-before-1991 1 "" '^tagweiser: Brückentage werden ab 1991 berechnet' -- --bridge-days 1990
-check bad-month 2 "" '^tagweiser: ungültiger Monat «2027-13» \(erwartet: JJJJ-MM\)$' -- --month 2027-13
+check bad-month 2 "" '^tagweiser: ungültiger Monat „2027-13“ \(erwartet: JJJJ-MM\)$' -- --month 2027-13
 check month-before-1991 0 "     Februar 1990
 KW Mo Di Mi Do Fr Sa So
  5           1  2  3  4
@@ -121,18 +137,23 @@ else passed=$((passed + 1)); fi
 if [[ $(head -n 3 <<<"$out") != "$feasts2024" ]]; then
     echo "FAIL feasts 2024 head: $(head -n 3 <<<"$out")"; failed=$((failed + 1))
 else passed=$((passed + 1)); fi
-# 52 Sundays, six of them feasts, and 18 feasts on weekdays
-if [[ $(echo "$out" | grep -c "${T}1${T}Sonntag$") != 46 || $(echo "$out" | wc -l) != 70 ]]; then
+# 52 Sundays, six of them feasts, 18 feasts on weekdays, and five days only some states
+# keep (Frauentag, Augsburger Friedensfest, Weltkindertag, Reformationstag, Buß- und
+# Bettag)
+if [[ $(echo "$out" | grep -c "${T}1${T}Sonntag${T}kein Feiertag$") != 46 || $(echo "$out" | wc -l) != 75 ]]; then
     echo "FAIL feasts 2024 counts: $(echo "$out" | wc -l) lines"; failed=$((failed + 1))
 else passed=$((passed + 1)); fi
-if ! grep -q "^2024-12-22${T}13${T}4.Advent$" <<<"$out" || ! grep -q "^2024-02-12${T}51${T}Rosenmontag${T}regional$" <<<"$out"; then
+if ! grep -q "^2024-12-22${T}13${T}4.Advent${T}kein Feiertag$" <<<"$out" ||
+    ! grep -q "^2024-02-12${T}51${T}Rosenmontag${T}kein Feiertag$" <<<"$out" ||
+    ! grep -q "^2024-10-31${T}60${T}Reformationstag${T}teilweise Feiertag (BB, HB, HH, MV, NI, SN, ST, SH, TH)$" <<<"$out"; then
     echo "FAIL feasts 2024 lines"; failed=$((failed + 1))
 else passed=$((passed + 1)); fi
 "$bin" --help | grep -q -- '--feasts' && passed=$((passed + 1)) || { echo "FAIL help"; failed=$((failed + 1)); }
 
-# Years are taken as written: 95 is the year 95, whose 1 January was a Saturday.
-if [[ $("$bin" --feasts 95 | head -n 2) == "0095-01-01${T}50${T}Neujahr
-0095-01-02${T}1${T}Sonntag" ]]; then passed=$((passed + 1)); else echo "FAIL feasts 95"; failed=$((failed + 1)); fi
+# Two feasts on one day: one line each, the date twice.
+if [[ $("$bin" --feasts 2008 | grep "^2008-05-01") == "2008-05-01${T}54${T}1.Mai${T}Feiertag
+2008-05-01${T}5${T}Himmelfahrt${T}Feiertag" ]]; then passed=$((passed + 1)); else
+    echo "FAIL feasts 2008: two feasts on 1 May"; failed=$((failed + 1)); fi
 
 if [[ ${CLI_TEST_WINDOWS:-0} == 1 ]]; then
     # On Windows autostart is the Run key's value Tagweiser: the quoted program, --tray.

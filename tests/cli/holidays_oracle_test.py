@@ -17,12 +17,20 @@ import holidays
 
 # (state, name in Tagweiser, first year, last year): Tagweiser has it, the oracle not.
 KNOWN = [
-    # Hessisches Feiertagsgesetz § 1 lists Ostersonntag and Pfingstsonntag.
+    # Hessisches Feiertagsgesetz § 1 (1) makes every Sunday a legal holiday; Tagweiser
+    # names Easter and Whit Sunday there, as Brandenburg's law does.
     ("HE", "Ostersonntag", 1991, 2199),
     ("HE", "Pfingsten", 1991, 2199),
     # The packaged version predates these laws.
     ("MV", "Frauentag", 2023, 2199),
     ("BE", "Tag der Befreiung", 2025, 2025),
+]
+
+
+# (state, name in the oracle, first year, last year): the oracle has it, the law not.
+ORACLE_ONLY = [
+    # Sachsen-Anhalt's Feiertagsgesetz of 1992 made 6 January a holiday from 1993.
+    ("ST", "Heilige Drei Könige", 1991, 1992),
 ]
 
 
@@ -63,6 +71,9 @@ def main():
             if m is not None and m["partly"]:
                 continue
             if m is not None and known(state, m["name"], day.year):
+                continue
+            if m is None and any(s == state and n == t and first <= day.year <= last
+                                 for s, n, first, last in ORACLE_ONLY):
                 continue
             failures += 1
             print(f"FAIL {state} {day}: Tagweiser {m and m['name']!r}, python3-holidays {t!r}")

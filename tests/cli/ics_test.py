@@ -24,15 +24,26 @@ def run(*args):
     return subprocess.run([BIN, *args], capture_output=True, check=True).stdout
 
 
+REGIONAL_KINDS = {"8", "17", "21", "51", "52", "53"}
+STATE_KINDS = {"9", "60", "61", "62", "63", "64"}
+
+
 def feasts(year, regional):
+    """The export's events as --feasts lists them: (date, name) to the categories they
+    must have."""
     rows = {}
     for line in run("--feasts", str(year)).decode().splitlines():
-        fields = line.split("\t")
-        if fields[1] == "1":
+        day, kind, name, field = line.split("\t")
+        if kind == "1":
             continue  # plain Sundays are not exported
-        if len(fields) == 4 and not regional:
+        partial = field.startswith("teilweise Feiertag")
+        if (kind in REGIONAL_KINDS or (kind in STATE_KINDS and partial)) and not regional:
             continue
-        rows[(datetime.date.fromisoformat(fields[0]), fields[2])] = len(fields) == 4
+        categories = "Feiertag" if field == "Feiertag" else "Feiertag,Teilweise" if partial else "Festtag"
+        if kind in REGIONAL_KINDS:
+            categories += ",Regional"
+        states = field[field.find("(") + 1:-1] if partial else None
+        rows[(datetime.date.fromisoformat(day), name)] = (categories, states)
     return rows
 
 
@@ -46,7 +57,9 @@ def events(raw):
         else:
             check(f"duration {start}", ev.decoded("DURATION") == datetime.timedelta(days=1))
         check(f"all-day {start}", type(start) is datetime.date)
-        found[(start, str(ev["SUMMARY"]))] = str(ev["UID"])
+        categories = ",".join(str(c) for c in ev["CATEGORIES"].cats)
+        found[(start, str(ev["SUMMARY"]))] = (str(ev["UID"]), categories,
+                                             str(ev.get("DESCRIPTION", "")))
     return cal, found
 
 
@@ -62,13 +75,20 @@ for regional in (False, True):
     for year in range(2023, 2027):
         want.update(feasts(year, regional))
     check(f"events equal --feasts (regional={regional}): {set(found) ^ set(want)}", set(found) == set(want))
-    uids = list(found.values())
+    for key in set(found) & set(want):
+        _, categories, description = found[key]
+        want_categories, states = want[key]
+        check(f"categories of {key}: {categories}, --feasts says {want_categories}",
+              categories == want_categories)
+        if states is not None:
+            check(f"states of {key}: {description}", description == "Gesetzlicher Feiertag in " + states)
+    uids = [v[0] for v in found.values()]
     check("UIDs unique", len(uids) == len(set(uids)))
     _, again = events(run(*args))
     check("UIDs stable across runs", again == found)
 
-# A single year, the first and the last one the calendar knows.
-for year in ("2024", "1", "9999"):
+# A single year, the first and the last one with every feast.
+for year in ("2024", "1582", "2199"):
     _, found = events(run("--ics", year, "--regional"))
     check(f"year {year}", set(found) == set(feasts(int(year), True)))
 

@@ -7,6 +7,7 @@ ISO weeks, a pseudo-terminal for the colours.
 import datetime
 import os
 import pty
+import re
 import subprocess
 import sys
 
@@ -187,8 +188,9 @@ def check_colours():
     if red + " 8" in tty or magenta + "10" in tty:
         fail("terminal: a Saturday or a plain day coloured")
     partial = in_terminal(["--month", "2027-08", "--state", "BY"], today)
-    if magenta + "15" + reset not in partial:
-        fail(f"terminal: the partial Assumption not in the second colour: {partial!r}")
+    # A partial holiday underlined in the working-day feasts' yellow, apart from bridges.
+    if "\x1b[33;4m15" + reset not in partial:
+        fail(f"terminal: the partial Assumption not underlined: {partial!r}")
     for what, env in [("NO_COLOR", {"NO_COLOR": "1"}), ("TERM=dumb", {"TERM": "dumb"})]:
         if "\x1b" in in_terminal(args, dict(today, **env)):
             fail(f"escape codes with {what}")
@@ -196,8 +198,8 @@ def check_colours():
                            env={**os.environ, "TERM": "xterm", **today}).stdout.decode()
     if "\x1b" in piped:
         fail("escape codes into a pipe")
-    if [l.replace(red, "").replace(magenta, "").replace(reverse, "").replace(reset, "")
-            for l in tty.replace("\r\n", "\n").splitlines()] != piped.splitlines():
+    if [re.sub("\x1b\\[[0-9;]*m", "", l) for l in tty.replace("\r\n", "\n").splitlines()] \
+            != piped.splitlines():
         fail("the terminal's text differs from the pipe's but for the escape codes")
 
 

@@ -106,32 +106,31 @@ TEST_P(Refuses, WithAUsageError) {
 INSTANTIATE_TEST_SUITE_P(
     Calls, Refuses,
     ::testing::Values(
-        BadCall{{"--frobnicate"}, "unbekannte Option «--frobnicate»"},
-        BadCall{{"--feasts"}, "«--feasts» braucht einen Wert"},
-        BadCall{{"--feasts", "10000"}, "ungültiges Jahr «10000»"},
+        BadCall{{"--frobnicate"}, "unbekannte Option „--frobnicate“"},
+        BadCall{{"--feasts"}, "„--feasts“ braucht einen Wert"},
+        BadCall{{"--feasts", "10000"}, "ungültiges Jahr „10000“"},
         BadCall{{"--feasts", "0"}, "ungültiges Jahr"},
         BadCall{{"--feasts", "-5"}, "ungültiges Jahr"},
         BadCall{{"--feasts", " 2024"}, "ungültiges Jahr"},
-        BadCall{{"--feasts", ""}, "ungültiges Jahr «»"},
+        BadCall{{"--feasts", ""}, "ungültiges Jahr „“"},
         BadCall{{"--feasts", "2024x"}, "ungültiges Jahr"},
         BadCall{{"--feasts", "12345"}, "ungültiges Jahr"},
-        BadCall{{"--easter", "abc"}, "ungültiges Jahr «abc»"},
-        BadCall{{"--ics", "--from", "0", "--to", "2024"}, "ungültiges Jahr «0»"},
-        BadCall{{"--week", "2024-1-01"}, "unbekanntes Datum «2024-1-01»"},
-        BadCall{{"--week", ""}, "unbekanntes Datum «»"},
+        BadCall{{"--easter", "abc"}, "ungültiges Jahr „abc“"},
+        BadCall{{"--ics", "--from", "0", "--to", "2024"}, "ungültiges Jahr „0“"},
+        BadCall{{"--week", "2024-1-01"}, "unbekanntes Datum „2024-1-01“"},
+        BadCall{{"--week", ""}, "unbekanntes Datum „“"},
         BadCall{{"--week", "2024-01-01x"}, "unbekanntes Datum"},
-        BadCall{{"--week", "0000-01-01"}, "unbekanntes Datum"},
         BadCall{{"--week", "abcd-ef-gh"}, "unbekanntes Datum"},
         BadCall{{"--week", "-024-01-01"}, "unbekanntes Datum"},
-        BadCall{{"--format", "d", "--date", "2024/01/01"}, "unbekanntes Datum «2024/01/01»"},
-        BadCall{{"--format", "d", "--date", ""}, "unbekanntes Datum «»"},
+        BadCall{{"--format", "d", "--date", "2024/01/01"}, "unbekanntes Datum „2024/01/01“"},
+        BadCall{{"--format", "d", "--date", ""}, "unbekanntes Datum „“"},
         BadCall{{"--easter", "2024", "--week", "2024-01-01"}, "nur eine Aufgabe"},
         BadCall{{"--format", "a", "--format", "b"}, "--format steht nur einmal"},
         BadCall{{"--ics", "2024", "--ics", "2025"}, "--ics steht nur einmal"},
         BadCall{{"--tray", "--tray"}, "--tray steht nur einmal"},
         BadCall{{"--date", "2024-01-01"}, "gehört zu --format"},
         BadCall{{"--regional"}, "gehören zu --ics"},
-        BadCall{{"--feasts", "2024", "--state", "by"}, "unbekanntes Bundesland «by»"},
+        BadCall{{"--feasts", "2024", "--state", "by"}, "unbekanntes Bundesland „by“"},
         BadCall{{"--feasts", "2024", "--state"}, "braucht einen Wert"},
         BadCall{{"--state", "BY"}, "--state gehört zu"},
         BadCall{{"--week", "2024-01-01", "--state", "BY"}, "--state gehört zu"},
@@ -142,10 +141,10 @@ INSTANTIATE_TEST_SUITE_P(
         BadCall{{"--ics", "--from", "2025", "--to", "2024"}, "liegt nach"},
         BadCall{{"--autostart", "maybe"}, "on oder off"},
         BadCall{{"--tray", "--easter", "2024"}, "steht allein"},
-        BadCall{{"--bridge-days", "abc"}, "ungültiges Jahr «abc»"},
+        BadCall{{"--bridge-days", "abc"}, "ungültiges Jahr „abc“"},
         BadCall{{"--bridge-days"}, "braucht einen Wert"},
         BadCall{{"--year", "0"}, "ungültiges Jahr"},
-        BadCall{{"--month", "2027-13"}, "ungültiger Monat «2027-13» (erwartet: JJJJ-MM)"},
+        BadCall{{"--month", "2027-13"}, "ungültiger Monat „2027-13“ (erwartet: JJJJ-MM)"},
         BadCall{{"--month", "2027-00"}, "ungültiger Monat"},
         BadCall{{"--month", "27-05"}, "ungültiger Monat"},
         BadCall{{"--month", "0000-05"}, "ungültiger Monat"},
@@ -157,6 +156,31 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(Parses, ADayThatDoesNotExistIsADateError) {
     EXPECT_THROW(parse(std::vector<std::string_view>{"--week", "2025-02-29"}), DateError);
     EXPECT_THROW(parse(std::vector<std::string_view>{"--week", "KW 53/2027"}), DateError);
+    EXPECT_THROW(parse(std::vector<std::string_view>{"--week", "0000-01-01"}), DateError);
+}
+
+// The echo of a text in a message: short, and nothing in it reaches the terminal raw.
+TEST(Refuses, EchoingAtMost60CharactersWithControlsEscaped) {
+    const auto message = [](const std::string& text) {
+        try {
+            parse(std::vector<std::string_view>{"--week", text});
+        } catch (const UsageError& e) {
+            return std::string(e.what());
+        }
+        return std::string("accepted");
+    };
+    const std::string huge = message(std::string(130000, 'x'));
+    EXPECT_EQ(huge, "unbekanntes Datum „" + std::string(60, 'x') + "…“");
+    EXPECT_EQ(message("a\x1b[2Jb"), "unbekanntes Datum „a\\x1b[2Jb“");
+    EXPECT_EQ(message("x\ny\tz"), "unbekanntes Datum „x\\ny\\tz“");
+    EXPECT_EQ(message("\xff\xfe"), "unbekanntes Datum „\\xff\\xfe“");
+    EXPECT_EQ(message("\xc2\x9b"
+                      "1m"),
+              "unbekanntes Datum „\\xc2\\x9b1m“");  // C1 control
+    // 60 characters, not bytes: umlauts are not cut.
+    std::string umlauts;
+    for (int i = 0; i < 70; ++i) umlauts += "ä";
+    EXPECT_EQ(message(umlauts).size(), std::string("unbekanntes Datum „“…").size() + 120);
 }
 
 }  // namespace

@@ -1,0 +1,221 @@
+#include "calendar/calendar_year.hpp"
+
+#include <algorithm>
+#include <tuple>
+
+#include "calendar/easter.hpp"
+
+namespace tagweiser {
+namespace {
+
+// The kinds the table writes, each on one day of the year (or none without an Easter).
+constexpr std::array<DayKind, 24> kTableKinds = {
+    DayKind::GoodFriday,   DayKind::EasterSunday, DayKind::EasterMonday,  DayKind::Ascension,
+    DayKind::WhitSunday,   DayKind::WhitMonday,   DayKind::CorpusChristi, DayKind::Advent1,
+    DayKind::Advent2,      DayKind::Advent3,      DayKind::Advent4,       DayKind::ChristmasEve,
+    DayKind::ChristmasDay, DayKind::BoxingDay,    DayKind::Epiphany,      DayKind::AllSaints,
+    DayKind::Assumption,   DayKind::NewYear,      DayKind::ShroveMonday,  DayKind::ShroveTuesday,
+    DayKind::AshWednesday, DayKind::MayDay,       DayKind::UnityDay,      DayKind::NewYearsEve};
+
+constexpr std::uint16_t kEveryState = (1U << kAllStates.size()) - 1;
+
+// The kinds that are public holidays in at least one state: a day of the table with
+// such a kind keeps its name when another holiday falls on it (Ascension on 1 May).
+bool isHolidayKind(DayKind k) {
+    switch (k) {
+        case DayKind::None:
+        case DayKind::Sunday:
+        case DayKind::Advent1:
+        case DayKind::Advent2:
+        case DayKind::Advent3:
+        case DayKind::Advent4:
+        case DayKind::ChristmasEve:
+        case DayKind::RemembranceDay:
+        case DayKind::DeadSunday:
+        case DayKind::ShroveMonday:
+        case DayKind::ShroveTuesday:
+        case DayKind::AshWednesday:
+        case DayKind::NewYearsEve:
+            return false;
+        default:
+            return true;
+    }
+}
+
+bool isHoliday(Holiday h) {
+    return h == Holiday::Yes || h == Holiday::Partly;
+}
+
+Holiday nationwide(std::uint16_t fully, std::uint16_t somewhere) {
+    if (fully == kEveryState) return Holiday::Yes;
+    return somewhere != 0 ? Holiday::Partly : Holiday::No;
+}
+
+std::uint16_t bit(State s) {
+    return static_cast<std::uint16_t>(1U << static_cast<unsigned>(s));
+}
+
+}  // namespace
+
+std::string stateCodes(std::uint16_t states) {
+    std::string codes;
+    for (State s : kAllStates) {
+        if ((states & bit(s)) == 0) continue;
+        if (!codes.empty()) codes += ", ";
+        codes += code(s);
+    }
+    return codes;
+}
+
+void requireCompleteYear(int year) {
+    if (year < kFirstEasterYear || year > kLastEasterYear)
+        throw DateError("Fest- und Feiertage werden nur für die Jahre " +
+                        std::to_string(kFirstEasterYear) + " bis " +
+                        std::to_string(kLastEasterYear) + " berechnet");
+}
+
+CalendarYear::CalendarYear(int year, Scope scope)
+    : year_(year),
+      scope_(scope),
+      jan1_(encodeDate(year, 1, 1)),
+      days_(isLeap(year) ? 366 : 365) {
+    const WorkingCalendar table(year);
+    complete_ = table.easterDayOfYear() != 0;
+    for (int doy = 1; doy <= days_; ++doy) kind_[at(doy)] = table.kindAt(doy);
+    for (const DayKind k : kTableKinds)
+        if (const int d = table.dayOfKind(k); d != 0) add(d, k);
+
+    int firstKnown = days_ + 1;  // no holiday known before the states' rules
+    if (scope.hasHolidays() && year >= kFirstHolidayYear) {
+        firstKnown = year == kFirstHolidayYear
+                         ? dayIndex(encodeDate(year, kFirstHolidayMonth, kFirstHolidayDay))
+                         : 1;
+        const auto keep = [&](State s) {
+            for (const StateHoliday& h : stateHolidays(year, table.easterDayOfYear(), s)) {
+                Feast* f = find(h.dayOfYear, h.kind);
+                if (f == nullptr) {
+                    add(h.dayOfYear, h.kind);
+                    f = find(h.dayOfYear, h.kind);
+                }
+                if (scope.state()) {
+                    f->holiday = h.holiday;
+                    f->where = h.where;
+                } else {
+                    f->somewhere = static_cast<std::uint16_t>(f->somewhere | bit(s));
+                    if (h.holiday == Holiday::Yes)
+                        f->fully = static_cast<std::uint16_t>(f->fully | bit(s));
+                }
+            }
+        };
+        if (const auto chosen = scope.state())
+            keep(*chosen);
+        else
+            for (const State s : kAllStates) keep(s);
+    }
+    settle(firstKnown);
+}
+
+Feast* CalendarYear::find(int dayOfYear, DayKind kind) noexcept {
+    for (std::size_t i = 0; i < feastCount_; ++i)
+        if (feasts_[i].dayOfYear == dayOfYear && feasts_[i].kind == kind) return &feasts_[i];
+    return nullptr;
+}
+
+void CalendarYear::add(int dayOfYear, DayKind kind) {
+    if (dayOfYear < 1 || dayOfYear > days_ || feastCount_ == feasts_.size()) return;
+    Feast& f = feasts_[feastCount_++];
+    f.kind = kind;
+    f.dayOfYear = static_cast<std::int16_t>(dayOfYear);
+}
+
+void CalendarYear::settle(int firstKnown) {
+    std::array<std::uint16_t, 367> fully{};
+    for (int doy = firstKnown; doy <= days_; ++doy) holiday_[at(doy)] = Holiday::No;
+    const std::span<Feast> all(feasts_.data(), feastCount_);
+    for (Feast& f : all) {
+        const auto d = at(f.dayOfYear);
+        if (f.dayOfYear < firstKnown) continue;  // Unknown, as every day before
+        if (scope_.state()) {
+            if (f.holiday == Holiday::Unknown) f.holiday = Holiday::No;
+            if (f.holiday == Holiday::Yes) holiday_[d] = Holiday::Yes;
+            if (f.holiday == Holiday::Partly && holiday_[d] != Holiday::Yes) {
+                holiday_[d] = Holiday::Partly;
+                where_[d] = f.where;
+            }
+        } else {
+            f.holiday = nationwide(f.fully, f.somewhere);
+            fully[d] = static_cast<std::uint16_t>(fully[d] | f.fully);
+            somewhere_[d] = static_cast<std::uint16_t>(somewhere_[d] | f.somewhere);
+        }
+    }
+    if (scope_.kind() == Scope::Kind::Nationwide)
+        for (int doy = firstKnown; doy <= days_; ++doy)
+            holiday_[at(doy)] = nationwide(fully[at(doy)], somewhere_[at(doy)]);
+    // A holiday names a day whose table kind is none (a plain day, a Sunday, a day that
+    // is not work-free); the table's own holidays keep their names.
+    for (const Feast& f : all)
+        if (isHoliday(f.holiday) && !isHolidayKind(kind_[at(f.dayOfYear)]))
+            kind_[at(f.dayOfYear)] = f.kind;
+    // In date order, the day's kind first.
+    std::sort(all.begin(), all.end(), [this](const Feast& a, const Feast& b) {
+        const auto key = [this](const Feast& f) {
+            return std::tuple(f.dayOfYear, f.kind == kind_[at(f.dayOfYear)] ? 0 : 1,
+                              number(f.kind));
+        };
+        return key(a) < key(b);
+    });
+    std::size_t i = 0;
+    for (int doy = 1; doy <= days_ + 1; ++doy) {
+        first_[at(doy)] = static_cast<std::uint8_t>(i);
+        while (i < all.size() && all[i].dayOfYear == doy) ++i;
+    }
+}
+
+int CalendarYear::dayIndex(DateSerial day) const {
+    const DateSerial doy = day - jan1_ + 1;
+    if (doy < 1 || doy > days_) throw DateError();
+    return static_cast<int>(doy);
+}
+
+std::span<const Feast> CalendarYear::feasts(int dayOfYear) const noexcept {
+    if (dayOfYear < 1 || dayOfYear > days_) return {};
+    return {feasts_.data() + first_[at(dayOfYear)], feasts_.data() + first_[at(dayOfYear + 1)]};
+}
+
+bool CalendarYear::isFree(int dayOfYear) const noexcept {
+    const int dow = dayOfWeek(dateAt(dayOfYear));
+    return dow == 1 || dow == 7 || holiday(dayOfYear) == Holiday::Yes;
+}
+
+std::string CalendarYear::where(int dayOfYear) const {
+    if (holiday(dayOfYear) != Holiday::Partly) return {};
+    if (scope_.state()) return std::string(whereText(where_[at(dayOfYear)]));
+    return stateCodes(somewhere_[at(dayOfYear)]);
+}
+
+std::string CalendarYear::where(const Feast& f) const {
+    if (f.holiday != Holiday::Partly) return {};
+    if (scope_.state()) return std::string(whereText(f.where));
+    return stateCodes(f.somewhere);
+}
+
+std::string CalendarYear::feastNames(int dayOfYear) const {
+    std::string names;
+    for (const Feast& f : feasts(dayOfYear)) {
+        if (!names.empty()) names += ", ";
+        names += name(f.kind);
+    }
+    return names;
+}
+
+std::string CalendarYear::feastNames(int dayOfYear, Holiday wanted) const {
+    std::string names;
+    for (const Feast& f : feasts(dayOfYear)) {
+        if (f.holiday != wanted) continue;
+        if (!names.empty()) names += ", ";
+        names += name(f.kind);
+    }
+    return names;
+}
+
+}  // namespace tagweiser

@@ -1,0 +1,96 @@
+// One year as every view reads it: what each day is (its one kind, as the feast line
+// names it), every feast and holiday on it, and, in a scope with holidays, whether it
+// is a public holiday there.  The window, the year overview, the PDF, the command line
+// and the export all read a year through it.
+//
+// Years are taken as written, 1..9999.  Only 1582..2199 have an Easter and with it the
+// feasts counted from Easter; in other years the table marks only what it has (Sundays,
+// 6 January, New Year, May Day, Unity Day, New Year's Eve) and complete() is false.
+// Holidays hold from 3 October 1990; earlier days are Holiday::Unknown.  Kept inline,
+// no heap.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <span>
+#include <string>
+
+#include "calendar/feast_calendar.hpp"
+#include "calendar/scope.hpp"
+
+namespace tagweiser {
+
+// A feast or holiday on a day, and whether it is a public holiday in the scope.
+struct Feast {
+    DayKind kind = DayKind::None;
+    Holiday holiday = Holiday::Unknown;
+    std::uint8_t where = 0;       // with a state, for Holiday::Partly: see whereText()
+    std::uint16_t fully = 0;      // nationwide: the states where it is a full holiday, a bit each
+    std::uint16_t somewhere = 0;  // nationwide: the states that keep it at all
+    std::int16_t dayOfYear = 0;
+};
+
+class CalendarYear {
+  public:
+    // A year outside 1..9999 raises DateError.
+    CalendarYear(int year, Scope scope);
+
+    int year() const noexcept { return year_; }
+    Scope scope() const noexcept { return scope_; }
+    DateSerial firstDay() const noexcept { return jan1_; }
+    int dayCount() const noexcept { return days_; }
+    // Whether the year has every feast (an Easter in the table).
+    bool complete() const noexcept { return complete_; }
+
+    // 1..dayCount() for a day of this year; DateError for another year's.
+    int dayIndex(DateSerial day) const;
+    DateSerial dateAt(int dayOfYear) const noexcept { return jan1_ + dayOfYear - 1; }
+
+    // The day's one kind: the table's, or the scope's holiday where the table has no
+    // holiday on that day (Reformation Day, Christmas in a year without an Easter);
+    // Sunday for a plain Sunday, None for a plain day.
+    DayKind kind(int dayOfYear) const noexcept { return kind_[at(dayOfYear)]; }
+    // Every feast and holiday of the day, its kind first; empty for a plain day or
+    // Sunday.
+    std::span<const Feast> feasts(int dayOfYear) const noexcept;
+    // Whether the day is a public holiday in the scope (Unknown without holidays).
+    Holiday holiday(int dayOfYear) const noexcept { return holiday_[at(dayOfYear)]; }
+    // A Saturday, a Sunday or a full public holiday.
+    bool isFree(int dayOfYear) const noexcept;
+    // For a partial holiday: where it holds (the state's text, or nationwide the codes
+    // of the states that keep it, «BW, BY, ST»); empty otherwise.
+    std::string where(int dayOfYear) const;
+    std::string where(const Feast& feast) const;
+    // «1.Mai, Himmelfahrt»: the names of the day's feasts; with wanted, only those that
+    // are that kind of holiday.
+    std::string feastNames(int dayOfYear) const;
+    std::string feastNames(int dayOfYear, Holiday wanted) const;
+
+  private:
+    static std::size_t at(int dayOfYear) noexcept { return static_cast<std::size_t>(dayOfYear); }
+    Feast* find(int dayOfYear, DayKind kind) noexcept;
+    void add(int dayOfYear, DayKind kind);
+    void settle(int firstKnown);
+
+    int year_;
+    Scope scope_;
+    DateSerial jan1_;
+    int days_;
+    bool complete_ = false;
+    std::array<DayKind, 367> kind_{};
+    std::array<Holiday, 367> holiday_{};
+    std::array<std::uint8_t, 367> where_{};       // with a state
+    std::array<std::uint16_t, 367> somewhere_{};  // nationwide
+    std::array<std::uint8_t, 368> first_{};  // the day's feasts: feasts_[first_[d]..first_[d + 1])
+    std::array<Feast, 48> feasts_{};
+    std::size_t feastCount_ = 0;
+};
+
+// For the tasks that list feasts or holidays of a year: DateError with the reason when
+// the year has not every feast (outside 1582..2199).
+void requireCompleteYear(int year);
+
+// The codes of the states in a set of bits, «BW, BY, ST».
+std::string stateCodes(std::uint16_t states);
+
+}  // namespace tagweiser

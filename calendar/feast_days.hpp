@@ -1,0 +1,21 @@
+// Where each feast and holiday falls in a year, by its rule: fixed days, the Sundays
+// counted back from Christmas Eve, the Wednesday before 23 November, and the days
+// counted from Easter, which exist only in the years with an Easter in the table
+// (1582..2199).  The feast table of a year (FeastCalendar) marks the same days; this is
+// what the date reader and the holiday rules ask, in any year 1..9999.
+#pragma once
+
+#include <optional>
+
+#include "calendar/day_kind.hpp"
+
+namespace tagweiser {
+
+// Day of year (1..366) of the kind in the year; nullopt for a kind counted from Easter
+// in a year without one, for None and for Sunday.  DateError outside 1..9999.
+std::optional<int> dayOfFeast(int year, DayKind kind);
+
+// Whether the kind's day is counted from Easter.
+bool countsFromEaster(DayKind kind) noexcept;
+
+}  // namespace tagweiser
