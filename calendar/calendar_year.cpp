@@ -75,10 +75,7 @@ void requireCompleteYear(int year) {
 }
 
 CalendarYear::CalendarYear(int year, Scope scope)
-    : year_(year),
-      scope_(scope),
-      jan1_(encodeDate(year, 1, 1)),
-      days_(isLeap(year) ? 366 : 365) {
+    : year_(year), scope_(scope), jan1_(encodeDate(year, 1, 1)), days_(isLeap(year) ? 366 : 365) {
     const WorkingCalendar table(year);
     complete_ = table.easterDayOfYear() != 0;
     for (int doy = 1; doy <= days_; ++doy) kind_[at(doy)] = table.kindAt(doy);
