@@ -191,6 +191,9 @@ def check_colours():
     # A partial holiday underlined in the working-day feasts' yellow, apart from bridges.
     if "\x1b[33;4m15" + reset not in partial:
         fail(f"terminal: the partial Assumption not underlined: {partial!r}")
+    december = in_terminal(["--month", "2027-12", "--state", "BY"], today)
+    if "\x1b[33m24" + reset not in december:
+        fail(f"terminal: Christmas Eve, a working-day feast, not yellow: {december!r}")
     for what, env in [("NO_COLOR", {"NO_COLOR": "1"}), ("TERM=dumb", {"TERM": "dumb"})]:
         if "\x1b" in in_terminal(args, dict(today, **env)):
             fail(f"escape codes with {what}")
