@@ -242,13 +242,23 @@ bool DateSelectionWindow::handleWindowKey(QKeyEvent* e) {
         guarded([this, years] { stepYears(years); });
         return true;
     }
-    if (mods == Qt::ControlModifier && e->key() == Qt::Key_G) {
-        guarded([this] { openGoToField(); });
+    if (const WindowCommand* c = commandOfKey(commands(), e)) {
+        guarded(c->run);
         return true;
     }
     if (mods == Qt::ControlModifier && e->key() == Qt::Key_C)
         guarded([this] { copyToClipboard(format("dddddd")); });  // and goes on
     return false;
+}
+
+const WindowCommands& DateSelectionWindow::commands() {
+    if (commands_.empty()) commands_ = makeCommands();
+    return commands_;
+}
+
+WindowCommands DateSelectionWindow::makeCommands() {
+    return {{QStringLiteral("Gehe zu Datum…"), Qt::CTRL | Qt::Key_G, WindowCommand::ContextMenu,
+             [this] { openGoToField(); }}};
 }
 
 void DateSelectionWindow::stepYears(int years) {

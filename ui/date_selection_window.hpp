@@ -2,7 +2,8 @@
 // map (handleWindowKey), which sees every key before the focused control, has the month
 // steps (Page Up/Down, like the arrow buttons), the year steps (Shift+Page Up/Down), the
 // day and week steps of the grid's arrow keys, Home/End (the week's Sunday/Saturday),
-// Ctrl+C, keypad 5 and Ctrl+G (the go-to field, also a click on the title); Escape
+// Ctrl+C, keypad 5 and the commands' keys (Ctrl+G: the go-to field, also a click on
+// the title); Escape
 // comes to escapePressed.  The window keeps today, which follows the clock, for the
 // grid's frame and for keypad 5.
 #pragma once
@@ -13,6 +14,7 @@
 #include "date/date_format.hpp"
 #include "platform/clock.hpp"
 #include "ui/colour_scheme.hpp"
+#include "ui/window_commands.hpp"
 
 class QPushButton;
 
@@ -62,11 +64,16 @@ class DateSelectionWindow : public QDialog {
     // The colours in use, from the application's palette; they follow its changes.
     const ColourScheme& colours() const { return colours_; }
 
+    // The window's commands with a key and a text (made when first asked).
+    const WindowCommands& commands();
+
   signals:
     // Today has changed (midnight, the clock or the time zone was set).
     void todayChanged();
 
   protected:
+    // The commands of this window: «Gehe zu Datum…» (Ctrl+G).
+    virtual WindowCommands makeCommands();
     // The window's keys, seen before the focused control.  Returns true when consumed.
     virtual bool handleWindowKey(QKeyEvent* e);
     // Escape without a modifier: nothing here (this window has no cancel button).
@@ -130,6 +137,7 @@ class DateSelectionWindow : public QDialog {
     QPushButton* okBtn_;
     GoToField* goTo_ = nullptr;
     ColourScheme colours_;
+    WindowCommands commands_;
     bool firstPaintPending_ = true;
 };
 

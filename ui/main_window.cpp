@@ -62,8 +62,8 @@ MainWindow::MainWindow(LocaleData locale, std::unique_ptr<TrayBackend> trayBacke
 
     tray_ = new TrayController(this, std::move(trayBackend), TrayController::platformMode(), this);
     tray_->setToolTipSource([this] { return weekHint(); });
-    tray_->addMenuEntry(QStringLiteral("Jahresübersicht…"), guard([this] { openYearOverview(); }));
-    tray_->addMenuEntry(QStringLiteral("Einstellungen…"), guard([this] { openSettings(); }));
+    for (const WindowCommand& c : commands())
+        if ((c.places & WindowCommand::TrayMenu) != 0) tray_->addMenuEntry(c.text, guard(c.run));
     connect(this, &DateSelectionWindow::todayChanged, this, guard([this] { showTrayIcon(); }));
     connect(tray_, &TrayController::restored, grid(), [this] { grid()->setFocus(); });
     connect(grid(), &MonthGrid::doubleClicked, this, guard([this] { copyDateToClipboard(); }));
@@ -145,15 +145,8 @@ void MainWindow::contextMenuEvent(QContextMenuEvent* e) {
     // The grid has no menu of its own; the window's is for the space around it.
     if (grid()->geometry().contains(e->pos())) return;
     QMenu menu(this);
-    QAction* goTo = menu.addAction(QStringLiteral("Gehe zu Datum…"));
-    goTo->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_G));
-    connect(goTo, &QAction::triggered, this, guard([this] { openGoToField(); }));
-    QAction* year = menu.addAction(QStringLiteral("Jahresübersicht…"));
-    year->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_J));
-    connect(year, &QAction::triggered, this, guard([this] { openYearOverview(); }));
-    QAction* settings = menu.addAction(QStringLiteral("Einstellungen…"));
-    settings->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Comma));  // shown beside it
-    connect(settings, &QAction::triggered, this, guard([this] { openSettings(); }));
+    addToMenu(menu, commands(), WindowCommand::ContextMenu,
+              [this](const WindowCommand& c) { guarded(c.run); });
     menu.exec(e->globalPos());
 }
 
@@ -219,19 +212,16 @@ void MainWindow::escapePressed() {
     close();
 }
 
-bool MainWindow::handleWindowKey(QKeyEvent* e) {
-    if (DateSelectionWindow::handleWindowKey(e)) return true;
-    // A key of the window, not a QShortcut: with any shortcut Qt matches every key
-    // pressed against the keyboard map first.
-    if (e->key() == Qt::Key_Comma && heldModifiers(e) == Qt::ControlModifier) {
-        guarded([this] { openSettings(); });
-        return true;
-    }
-    if (e->key() == Qt::Key_J && heldModifiers(e) == Qt::ControlModifier) {
-        guarded([this] { openYearOverview(); });
-        return true;
-    }
-    return false;
+WindowCommands MainWindow::makeCommands() {
+    // Keys of the window's key map, not QShortcuts: with any shortcut Qt matches every
+    // key pressed against the keyboard map first.
+    WindowCommands commands = DateSelectionWindow::makeCommands();
+    const unsigned both = WindowCommand::ContextMenu | WindowCommand::TrayMenu;
+    commands.push_back({QStringLiteral("Jahresübersicht…"), Qt::CTRL | Qt::Key_J, both,
+                        [this] { openYearOverview(); }});
+    commands.push_back({QStringLiteral("Einstellungen…"), Qt::CTRL | Qt::Key_Comma, both,
+                        [this] { openSettings(); }});
+    return commands;
 }
 
 void MainWindow::afterFirstPaint() {

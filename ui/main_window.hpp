@@ -47,7 +47,7 @@ class MainWindow : public DateSelectionWindow {
     SettingsDialog* settingsDialog() const { return settingsDialog_; }
 
   protected:
-    bool handleWindowKey(QKeyEvent* e) override;
+    WindowCommands makeCommands() override;
     void escapePressed() override;
     void dateChanged() override;
     void okPressed() override;

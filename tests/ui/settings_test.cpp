@@ -370,6 +370,10 @@ class SettingsTest : public QObject {
             QCOMPARE(menu->actions()[0]->text(), QStringLiteral("Gehe zu Datum…"));
             QCOMPARE(menu->actions()[1]->text(), QStringLiteral("Jahresübersicht…"));
             QCOMPARE(menu->actions()[2]->text(), QStringLiteral("Einstellungen…"));
+            // Each entry shows the key the window's key map answers to.
+            QCOMPARE(menu->actions()[0]->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_G));
+            QCOMPARE(menu->actions()[1]->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_J));
+            QCOMPARE(menu->actions()[2]->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_Comma));
             whenDialogOpen(w.w.get(), [&opened](SettingsDialog* d) {
                 opened = true;
                 d->reject();
