@@ -13,6 +13,12 @@
 namespace tagweiser {
 
 int writeYearPdfFile(int argc, char** argv, const cli::Request& request) {
+    try {  // the page lists the holidays: as --year, only where every feast is known
+        if (request.year >= kFirstBridgeYear) requireCompleteYear(request.year);
+    } catch (const DateError& e) {
+        std::fprintf(stderr, "tagweiser: %s\n", e.what());
+        return 1;
+    }
     platform::useNoDisplay();
     QGuiApplication app(argc, argv);
     YearLook look;

@@ -6,6 +6,7 @@
 #include <QSaveFile>
 #include <cerrno>
 
+#include "calendar/easter.hpp"
 #include "calendar/plan_text.hpp"
 #include "platform/error_text.hpp"
 #include "platform/qt_text.hpp"
@@ -15,9 +16,13 @@
 namespace tagweiser {
 
 QString yearTitle(int year, std::optional<State> state) {
-    return QStringLiteral("Jahr %1 — %2")
-        .arg(year)
-        .arg(state ? toQString(name(*state)) : QStringLiteral("bundesweit"));
+    QString title = QStringLiteral("Jahr %1 — %2")
+                        .arg(year)
+                        .arg(state ? toQString(name(*state)) : QStringLiteral("bundesweit"));
+    // Beyond the Easter table the feasts counted from Easter are missing: said so.
+    if (year > kLastEasterYear)
+        title += QStringLiteral(" (Feiertage nur bis %1)").arg(kLastEasterYear);
+    return title;
 }
 
 namespace {

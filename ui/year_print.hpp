@@ -16,7 +16,8 @@ namespace tagweiser {
 
 struct YearLook;
 
-// «Jahr 2027 — Bayern», «Jahr 2027 — bundesweit».
+// «Jahr 2027 — Bayern», «Jahr 2027 — bundesweit»; after 2199 «… (Feiertage nur bis
+// 2199)».
 QString yearTitle(int year, std::optional<State> state);
 
 // Paints the page into the device's page rectangle (in its own units).

@@ -50,6 +50,7 @@ check ics-2200 1 "" "$range" -- --ics --from 2199 --to 2200
 check bridge-days-2200 1 "" "$range" -- --bridge-days 2200 --state BY
 check year-2200 1 "" "$range" -- --year 2200
 check month-2200 1 "" "$range" -- --month 2200-05
+check pdf-2200 1 "" "$range" -- --year 2200 --pdf "$XDG_RUNTIME_DIR/2200.pdf"
 TAGWEISER_TODAY=2200-12-25 check today-2200 1 "" "$range" -- --today
 check format 0 "Montag, 06.02.1995" '^$' -- --format "dddd, dd.mm.yyyy" --date 1995-02-06
 check format-long 0 "Montag, 6. Februar 1995" '^$' -- --date 1995-02-06 --format dddddd

@@ -16,6 +16,7 @@
 #include "ui/month_grid.hpp"
 #include "ui/tray_controller.hpp"
 #include "ui/year_overview.hpp"
+#include "ui/year_print.hpp"
 
 using namespace tagweiser;
 using namespace tagweiser::testing;
@@ -64,6 +65,9 @@ class YearOverviewTest : public QObject {
 
         QTest::keyClick(o, Qt::Key_PageDown);
         QCOMPARE(o->title(), QStringLiteral("Jahr 2028 — Bayern"));
+        // Beyond the Easter table the overview says its holidays are not all there.
+        QCOMPARE(yearTitle(2200, std::nullopt),
+                 QStringLiteral("Jahr 2200 — bundesweit (Feiertage nur bis 2199)"));
         QTest::mouseClick(o->previousButton(), Qt::LeftButton);
         QTest::mouseClick(o->previousButton(), Qt::LeftButton);
         QCOMPARE(o->year(), 2026);
