@@ -22,11 +22,11 @@ std::string runValueName() {
 std::string setAutostart(bool on, bool tray) {
     if (!on) {
         if (!removeUserValue(kRunKey, kRunValue))
-            throw std::runtime_error("konnte «" + runValueName() + "» nicht löschen");
+            throw std::runtime_error("konnte „" + runValueName() + "“ nicht löschen");
         return "Autostart aus: " + runValueName();
     }
     if (!writeUserText(kRunKey, kRunValue, runCommand(frontProgramPath(), tray)))
-        throw std::runtime_error("konnte «" + runValueName() + "» nicht schreiben");
+        throw std::runtime_error("konnte „" + runValueName() + "“ nicht schreiben");
     return "Autostart an: " + runValueName();
 }
 
@@ -42,7 +42,7 @@ std::optional<bool> autostartInTray() {
         case RegistryText::State::KeyUnreadable:
             break;
     }
-    throw std::runtime_error("konnte «" + runValueName() + "» nicht lesen");
+    throw std::runtime_error("konnte „" + runValueName() + "“ nicht lesen");
 }
 
 }  // namespace tagweiser::platform

@@ -10,7 +10,7 @@
 namespace tagweiser::platform {
 
 inline std::string quotedFileName(const std::string& file) {
-    return "«" + file + "»";
+    return "„" + file + "“";
 }
 
 // «konnte «file» nicht <what>: <reason>».

@@ -58,7 +58,7 @@ StoreWrite writeToFile(const std::string& file,
         // A file with lines that are not settings is left alone: its author may mean
         // something the reader does not know.
         if (!isWellFormed(text))
-            return {false, QStringLiteral("«%1» enthält Zeilen, die keine Einstellungen sind")
+            return {false, QStringLiteral("„%1“ enthält Zeilen, die keine Einstellungen sind")
                                .arg(QString::fromStdString(file))};
         for (const auto& [key, value] : values) text = withSetting(text, key, value.toStdString());
         platform::writeUserFile(file, text);
@@ -76,7 +76,7 @@ StoreWrite writeToRegistry(const std::string& key,
                                  ? platform::removeUserValue(key, name)
                                  : platform::writeUserText(key, name, value.toStdString());
         if (!written && result.written)
-            result = {false, QStringLiteral("konnte «%1\\%2» nicht schreiben")
+            result = {false, QStringLiteral("konnte „%1\\%2“ nicht schreiben")
                                  .arg(QString::fromStdString(platform::userKeyName(key)),
                                       QString::fromLatin1(name))};
     }

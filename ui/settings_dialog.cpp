@@ -84,7 +84,7 @@ SettingsDialog::SettingsDialog(const UserSettings& current, LocaleData locale, D
     // starts the program from there.
     if (const std::string ini = platform::portableSettingFile(); !ini.empty()) {
         auto* portable = new QLabel(
-            QStringLiteral("Tragbar: Die Einstellungen stehen in «%1»; der Autostart startet «%2».")
+            QStringLiteral("Tragbar: Die Einstellungen stehen in „%1“; der Autostart startet „%2“.")
                 .arg(toQString(ini), toQString(platform::frontProgramPath())),
             this);
         portable->setTextFormat(Qt::PlainText);

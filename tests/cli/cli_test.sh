@@ -186,7 +186,7 @@ if XDG_CONFIG_HOME=$cfg "$bin" --autostart on >/dev/null 2>&1; then
     echo "FAIL autostart reported success without writing"; failed=$((failed + 1))
 else passed=$((passed + 1)); fi
 err=$(XDG_CONFIG_HOME=$cfg "$bin" --autostart off 2>&1)
-if [[ $err == *"konnte «$cfg/autostart/tagweiser.desktop» nicht löschen: ein Teil des Pfades ist kein Ordner"* ]]; then
+if [[ $err == *"konnte „$cfg/autostart/tagweiser.desktop“ nicht löschen: ein Teil des Pfades ist kein Ordner"* ]]; then
     passed=$((passed + 1)); else echo "FAIL German error: $err"; failed=$((failed + 1)); fi
 rm -rf "$cfg/autostart"
 

@@ -71,7 +71,7 @@ TEST_F(UserFile, APathThroughSomethingThatIsNotAFolderIsAnError) {
     fs::create_symlink(path("nowhere"), path("gone"));
     const std::string belowLink = message(path("gone/sub/new.conf"));
     EXPECT_NE(std::string::npos,
-              belowLink.find("«" + path("gone/sub").string() + "» nicht anlegen"))
+              belowLink.find("„" + path("gone/sub").string() + "“ nicht anlegen"))
         << belowLink;
     EXPECT_FALSE(fs::exists(path("nowhere")));
 }
