@@ -5,12 +5,26 @@
 #include <cstdio>
 
 #include "calendar/year_plan.hpp"
+#include "cli/output.hpp"
 #include "platform/clock.hpp"
+#include "platform/console.hpp"
 #include "platform/window_system.hpp"
 #include "ui/year_month.hpp"
 #include "ui/year_print.hpp"
 
 namespace tagweiser {
+namespace {
+
+// A task of the command line says nothing on success: Qt's notes (a missing
+// XDG_RUNTIME_DIR, fonts) stay unsaid; its errors are still told.
+void quietQt() {
+    qInstallMessageHandler([](QtMsgType type, const QMessageLogContext&, const QString& text) {
+        if (type == QtCriticalMsg || type == QtFatalMsg)
+            std::fprintf(stderr, "%s\n", text.toLocal8Bit().constData());
+    });
+}
+
+}  // namespace
 
 int writeYearPdfFile(int argc, char** argv, const cli::Request& request) {
     try {  // the page lists the holidays: as --year, only where every feast is known
@@ -20,14 +34,32 @@ int writeYearPdfFile(int argc, char** argv, const cli::Request& request) {
         return 1;
     }
     platform::useNoDisplay();
+    quietQt();
     QGuiApplication app(argc, argv);
     YearLook look;
     look.colours = ColourScheme::paper();
     look.today = platform::today();
-    const QString path = QString::fromStdString(request.pdfPath);
-    const QString reason = writeYearPdf(path, YearPlan(request.year, request.state), look);
+    const YearPlan plan(request.year, request.state);
+    if (request.pdfPath == "-") {  // onto standard output, every write checked
+        if (platform::standardOutputIsTerminal()) {
+            std::fputs("tagweiser: ein PDF gehört nicht auf das Terminal (--pdf - > DATEI)\n",
+                       stderr);
+            return 1;
+        }
+        const QByteArray bytes = yearPdf(plan, look);
+        try {
+            cli::Output out(stdout);
+            out.write(std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())));
+            out.finish();
+        } catch (const cli::OutputError& e) {
+            std::fprintf(stderr, "tagweiser: %s\n", e.what());
+            return 1;
+        }
+        return 0;
+    }
+    const QString reason = writeYearPdf(QString::fromStdString(request.pdfPath), plan, look);
     if (reason.isEmpty()) return 0;
-    std::fprintf(stderr, "tagweiser: konnte «%s» nicht schreiben: %s\n", request.pdfPath.c_str(),
+    std::fprintf(stderr, "tagweiser: konnte „%s“ nicht schreiben: %s\n", request.pdfPath.c_str(),
                  reason.toUtf8().constData());
     return 1;
 }

@@ -34,6 +34,14 @@ FileContents readUserFile(const std::string& file, std::size_t maxSize);
 // links to files of other users and everything that is not a regular file.
 void writeUserFile(const std::string& file, std::string_view bytes);
 
+// Writes the file whole or not at all (an export such as the PDF): into a new file
+// beside it, every write checked, renamed over it at the end, so a full disk, a crash
+// or a refusal leaves what was there as it was.  A file that is replaced keeps its mode
+// and group; a link to a file replaces that file.  Refuses a target that exists and is
+// not a regular file (a folder, a FIFO, a device) and a link to nothing.  Returns "" or
+// the German reason (the file's name is the caller's to say).
+std::string replaceFile(const std::string& file, std::string_view bytes);
+
 // Removes the file (a link itself, not what it leads to); a missing file is fine.
 void removeUserFile(const std::string& file);
 

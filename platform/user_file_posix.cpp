@@ -147,6 +147,65 @@ void writeUserFile(const std::string& file, std::string_view bytes) {
     rewrite(file, bytes, false);
 }
 
+std::string replaceFile(const std::string& file, std::string_view bytes) {
+    std::string target = file;
+    struct stat st {};
+    bool replacing = ::stat(file.c_str(), &st) == 0;
+    if (!replacing) {
+        if (errno != ENOENT) return errorText(errno);
+        struct stat link {};
+        if (::lstat(file.c_str(), &link) == 0) return "ist ein Verweis ins Leere";
+    } else {
+        if (S_ISDIR(st.st_mode)) return "ist ein Ordner";
+        if (!S_ISREG(st.st_mode)) return "ist keine gewöhnliche Datei";
+        target = realPath(file.c_str());  // a link: the file it leads to is replaced
+        if (target.empty()) return errorText(errno);
+    }
+    std::string folder = folderOf(target);
+    if (folder.empty()) folder = ".";
+    struct stat folderStat {};
+    if (::stat(folder.c_str(), &folderStat) != 0) {
+        if (errno == ENOENT) return "der Ordner " + quotedFileName(folder) + " ist nicht vorhanden";
+        return errorText(errno);
+    }
+    if (!S_ISDIR(folderStat.st_mode)) return errorText(ENOTDIR);
+    // A new name beside the target, so the rename stays within its file system; created
+    // with the mode the user's umask gives a new file.
+    const std::string base = target.substr(target.find_last_of('/') + 1);
+    std::string temporary;
+    int fd = -1;
+    for (unsigned attempt = 0; fd < 0 && attempt < 100; ++attempt) {
+        temporary = joinPath(folder, "." + base + ".tmp-" + std::to_string(::getpid()) + "-" +
+                                         std::to_string(attempt));
+        fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
+        if (fd < 0 && errno != EEXIST) {
+            if (errno == EACCES || errno == EPERM)
+                return "der Ordner " + quotedFileName(folder) + " ist nicht beschreibbar";
+            return errorText(errno);
+        }
+    }
+    if (fd < 0) return errorText(EEXIST);
+    const Descriptor guard(fd);
+    const auto fail = [&temporary](int error) {
+        ::unlink(temporary.c_str());
+        return errorText(error);
+    };
+    for (std::string_view rest = bytes; !rest.empty();) {
+        const ssize_t n = ::write(fd, rest.data(), rest.size());
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) return fail(n < 0 ? errno : ENOSPC);
+        rest.remove_prefix(static_cast<std::size_t>(n));
+    }
+    if (replacing) {
+        // The group only where the user may give it; the mode always.
+        (void)!::fchown(fd, static_cast<uid_t>(-1), st.st_gid);
+        if (::fchmod(fd, st.st_mode & 07777) != 0) return fail(errno);
+    }
+    if (::fsync(fd) != 0) return fail(errno);
+    if (::rename(temporary.c_str(), target.c_str()) != 0) return fail(errno);
+    return {};
+}
+
 void removeUserFile(const std::string& file) {
     struct stat st {};
     if (::lstat(file.c_str(), &st) != 0) {

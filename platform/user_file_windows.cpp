@@ -87,6 +87,58 @@ void writeUserFile(const std::string& file, std::string_view bytes) {
     if (!done) failOnFile("schreiben", file, errnoOf(error));
 }
 
+std::string replaceFile(const std::string& file, std::string_view bytes) {
+    const std::filesystem::path path = native(file);
+    std::error_code ec;
+    const auto status = std::filesystem::status(path, ec);
+    const bool replacing = std::filesystem::exists(status);
+    if (replacing && std::filesystem::is_directory(status)) return "ist ein Ordner";
+    if (replacing && !std::filesystem::is_regular_file(status))
+        return "ist keine gewöhnliche Datei";
+    std::filesystem::path folder = path.parent_path();
+    if (folder.empty()) folder = L".";
+    if (!std::filesystem::is_directory(folder, ec))
+        return "der Ordner " + quotedFileName(utf8FromWide(folder.wstring())) +
+               " ist nicht vorhanden";
+    std::filesystem::path temporary;
+    HANDLE h = INVALID_HANDLE_VALUE;
+    for (unsigned attempt = 0; h == INVALID_HANDLE_VALUE && attempt < 100; ++attempt) {
+        temporary =
+            folder / (L"." + path.filename().wstring() + L".tmp-" +
+                      std::to_wstring(::GetCurrentProcessId()) + L"-" + std::to_wstring(attempt));
+        h = ::CreateFileW(temporary.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW,
+                          FILE_ATTRIBUTE_NORMAL, nullptr);
+        if (h == INVALID_HANDLE_VALUE && ::GetLastError() != ERROR_FILE_EXISTS) {
+            const int error = errnoOf(::GetLastError());
+            if (error == EACCES)
+                return "der Ordner " + quotedFileName(utf8FromWide(folder.wstring())) +
+                       " ist nicht beschreibbar";
+            return errorText(error);
+        }
+    }
+    if (h == INVALID_HANDLE_VALUE) return errorText(EEXIST);
+    bool done = true;
+    for (std::size_t at = 0; done && at < bytes.size();) {
+        DWORD written = 0;
+        const DWORD chunk = static_cast<DWORD>(std::min<std::size_t>(bytes.size() - at, 1 << 20));
+        done = ::WriteFile(h, bytes.data() + at, chunk, &written, nullptr) && written > 0;
+        at += written;
+    }
+    done = done && ::FlushFileBuffers(h);
+    DWORD error = ::GetLastError();
+    ::CloseHandle(h);
+    if (done) {
+        done = ::MoveFileExW(temporary.c_str(), path.c_str(),
+                             MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH) != 0;
+        error = ::GetLastError();
+    }
+    if (!done) {
+        ::DeleteFileW(temporary.c_str());
+        return errorText(errnoOf(error));
+    }
+    return {};
+}
+
 void removeUserFile(const std::string& file) {
     std::error_code ec;
     std::filesystem::remove(native(file), ec);

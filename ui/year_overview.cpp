@@ -165,7 +165,7 @@ void YearOverview::askPdf() {
                                                       suggested, QStringLiteral("PDF (*.pdf)"));
     if (path.isEmpty()) return;
     if (const QString reason = savePdf(path); !reason.isEmpty())
-        emit failed(QStringLiteral("Konnte «%1» nicht speichern").arg(path), reason);
+        emit failed(QStringLiteral("Konnte „%1“ nicht speichern").arg(path), reason);
 }
 
 void YearOverview::printPage() {

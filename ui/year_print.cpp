@@ -1,15 +1,14 @@
 #include "ui/year_print.hpp"
 
+#include <QBuffer>
 #include <QPagedPaintDevice>
 #include <QPainter>
 #include <QPdfWriter>
-#include <QSaveFile>
-#include <cerrno>
 
 #include "calendar/easter.hpp"
 #include "calendar/plan_text.hpp"
-#include "platform/error_text.hpp"
 #include "platform/qt_text.hpp"
+#include "platform/user_file.hpp"
 #include "ui/classic_style.hpp"
 #include "ui/year_month.hpp"
 
@@ -105,18 +104,12 @@ void paintYearPage(QPagedPaintDevice& device, const YearPlan& plan, const YearLo
     }
 }
 
-QString writeYearPdf(const QString& path, const YearPlan& plan, const YearLook& look) {
-    QSaveFile file(path);
-    const auto reason = [&file] {
-        const int error = errno;
-        if (file.error() == QFileDevice::ResourceError)
-            return QStringLiteral("kein Platz mehr auf dem Gerät");
-        return error != 0 ? QString::fromStdString(platform::errorText(error)) : file.errorString();
-    };
-    errno = 0;
-    if (!file.open(QIODevice::WriteOnly)) return reason();
+QByteArray yearPdf(const YearPlan& plan, const YearLook& look) {
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
     {
-        QPdfWriter pdf(&file);
+        QPdfWriter pdf(&buffer);
         pdf.setPageSize(QPageSize(QPageSize::A4));
         pdf.setPageOrientation(QPageLayout::Landscape);
         pdf.setPageMargins(QMarginsF(12, 12, 12, 12), QPageLayout::Millimeter);
@@ -125,9 +118,15 @@ QString writeYearPdf(const QString& path, const YearPlan& plan, const YearLook& 
         pdf.setCreator(QStringLiteral("Tagweiser"));
         paintYearPage(pdf, plan, look);
     }
-    errno = 0;
-    if (!file.commit()) return reason();
-    return {};
+    return bytes;
+}
+
+QString writeYearPdf(const QString& path, const YearPlan& plan, const YearLook& look) {
+    // The whole document first, in memory: the file is then written in one checked go.
+    const QByteArray bytes = yearPdf(plan, look);
+    return toQString(platform::replaceFile(
+        path.toStdString(),
+        std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size()))));
 }
 
 }  // namespace tagweiser

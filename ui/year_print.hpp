@@ -3,6 +3,7 @@
 // PDF can be searched and copied from.
 #pragma once
 
+#include <QByteArray>
 #include <QString>
 #include <optional>
 
@@ -23,9 +24,11 @@ QString yearTitle(int year, std::optional<State> state);
 // Paints the page into the device's page rectangle (in its own units).
 void paintYearPage(QPagedPaintDevice& device, const YearPlan& plan, const YearLook& look);
 
-// Writes the page as a PDF, completely or not at all: into a temporary file beside path,
-// renamed over it at the end.  Returns an empty string, or the German reason it failed
-// (the file at path is then as it was).
+// The page as a PDF document.
+QByteArray yearPdf(const YearPlan& plan, const YearLook& look);
+
+// Writes the page as a PDF, completely or not at all (platform::replaceFile).  Returns
+// an empty string, or the German reason it failed (the file at path is then as it was).
 QString writeYearPdf(const QString& path, const YearPlan& plan, const YearLook& look);
 
 }  // namespace tagweiser

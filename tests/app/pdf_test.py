@@ -8,6 +8,7 @@ German message and exit 1, and leaves what was there.
 """
 import datetime
 import os
+import stat
 import subprocess
 import sys
 import tempfile
@@ -24,14 +25,50 @@ def fail(message):
     print("FAIL", message)
 
 
-def run(*args, user=None):
+def env_of(drop=()):
     env = dict(os.environ, TAGWEISER_TODAY="2027-05-12", LC_ALL="de_DE.UTF-8")
-    env.pop("DISPLAY", None)  # no display needed
-    env.pop("WAYLAND_DISPLAY", None)
+    for name in ("DISPLAY", "WAYLAND_DISPLAY", *drop):  # no display needed
+        env.pop(name, None)
+    return env
+
+
+def run(*args, user=None, env_drop=()):
     command = [PROGRAM, *args]
     if user is not None:
         command = ["setpriv", f"--reuid={user}", f"--regid={user}", "--clear-groups", "--", *command]
-    return subprocess.run(command, capture_output=True, env=env)
+    return subprocess.run(command, capture_output=True, env=env_of(env_drop))
+
+
+def leftovers_only(folder, allowed):
+    return set(os.listdir(folder)) <= allowed
+
+
+def full_disk():
+    """A nearly full disk: a 64 KiB tmpfs of the test's own (in a mount namespace of
+    its own), 44,000 bytes taken.  The PDF does not fit: exit 1 with the reason, the old
+    file untouched, nothing left beside it; a new file is not made at all."""
+    if os.getuid() != 0 or subprocess.run(["unshare", "-m", "true"]).returncode != 0:
+        print("SKIP the full disk: needs root and a mount namespace")
+        return
+    script = f"""
+        set -e
+        dir=$(mktemp -d)
+        mount -t tmpfs -o size=64k tmpfs "$dir"
+        head -c 44000 /dev/zero > "$dir/fill"
+        echo old > "$dir/keep.pdf"
+        set +e
+        "{PROGRAM}" --year 2027 --state BY --pdf "$dir/keep.pdf" 2>"$dir/err"; echo "status $?"
+        cat "$dir/err"; echo "kept $(cat "$dir/keep.pdf")"
+        "{PROGRAM}" --year 2027 --state BY --pdf "$dir/new.pdf" 2>/dev/null; echo "new $?"
+        echo "files $(ls -A "$dir" | tr '\\n' ' ')"
+        umount "$dir"; rmdir "$dir"
+    """
+    out = subprocess.run(["unshare", "-m", "--propagation", "private", "bash", "-c", script],
+                         capture_output=True, text=True, env=env_of()).stdout
+    for want in ("status 1", "kein Platz mehr auf dem Gerät", "kept old", "new 1",
+                 "files err fill keep.pdf "):
+        if want not in out:
+            fail(f"the full disk: no «{want}» in {out!r}")
 
 
 with tempfile.TemporaryDirectory() as work:
@@ -69,11 +106,53 @@ with tempfile.TemporaryDirectory() as work:
         if " ".join(line.split()) not in lines:
             fail(f"line missing in the PDF: «{line}»")
 
+    # A successful run says nothing, also without a runtime folder.
+    quiet = run("--year", "2027", "--pdf", pdf, env_drop=["XDG_RUNTIME_DIR"])
+    if quiet.returncode != 0 or quiet.stderr:
+        fail(f"a successful run said something: {quiet.stderr.decode()!r}")
+
     # Nowhere to write: a German reason, exit 1, nothing left behind.
     bad = run("--year", "2027", "--pdf", os.path.join(work, "no-such-folder", "x.pdf"))
     message = bad.stderr.decode()
-    if bad.returncode != 1 or "konnte «" not in message or "nicht schreiben" not in message:
+    if bad.returncode != 1 or "konnte „" not in message or "nicht schreiben" not in message \
+            or "no-such-folder“ ist nicht vorhanden" not in message:
         fail(f"a missing folder: exit {bad.returncode}, «{message}»")
+
+    # What is not a regular file is refused and stays what it was.
+    fifo = os.path.join(work, "fifo")
+    os.mkfifo(fifo)
+    for target, why in [(fifo, "ist keine gewöhnliche Datei"), (work, "ist ein Ordner")]:
+        bad = run("--year", "2027", "--pdf", target)
+        if bad.returncode != 1 or why not in bad.stderr.decode():
+            fail(f"{target}: exit {bad.returncode}, «{bad.stderr.decode()}»")
+    if not stat.S_ISFIFO(os.stat(fifo).st_mode):
+        fail("the FIFO was replaced")
+    if os.getuid() == 0:
+        device = os.path.join(work, "null")
+        os.mknod(device, 0o666 | stat.S_IFCHR, os.makedev(1, 3))
+        bad = run("--year", "2027", "--pdf", device)
+        if bad.returncode != 1 or not stat.S_ISCHR(os.stat(device).st_mode):
+            fail(f"a device node: exit {bad.returncode}, still a device: "
+                 f"{stat.S_ISCHR(os.stat(device).st_mode)}")
+    # /dev/stdout into a pipe is a pipe, not a file; «-» writes the PDF there.
+    piped = subprocess.run(f"{PROGRAM} --year 2027 --pdf /dev/stdout | cat >/dev/null",
+                           shell=True, capture_output=True, env=env_of())
+    if "ist keine gewöhnliche Datei" not in piped.stderr.decode():
+        fail(f"/dev/stdout into a pipe: «{piped.stderr.decode()}»")
+    out = run("--year", "2027", "--state", "BY", "--pdf", "-")
+    if out.returncode != 0 or not out.stdout.startswith(b"%PDF-") or b"%%EOF" not in out.stdout[-32:]:
+        fail(f"--pdf -: exit {out.returncode}, {out.stdout[:16]!r}")
+    if not leftovers_only(work, {"jahr.pdf", "fifo", "null", "locked"}):
+        fail(f"files left behind: {os.listdir(work)}")
+
+    # The file it replaces keeps its mode (and, where the user may give it, its group).
+    os.chmod(pdf, 0o640)
+    if os.getuid() == 0:
+        os.chown(pdf, -1, 65534)
+    run("--year", "2028", "--pdf", pdf)
+    st = os.stat(pdf)
+    if stat.S_IMODE(st.st_mode) != 0o640 or (os.getuid() == 0 and st.st_gid != 65534):
+        fail(f"mode {oct(st.st_mode)}, group {st.st_gid} after replacing")
     if os.getuid() == 0:
         # A folder the user may not write to: the file there stays as it was.
         locked = os.path.join(work, "locked")
@@ -84,7 +163,7 @@ with tempfile.TemporaryDirectory() as work:
         os.chmod(work, 0o755)
         os.chmod(locked, 0o755)
         bad = run("--year", "2027", "--pdf", kept, user=65534)
-        if bad.returncode != 1 or "nicht schreiben" not in bad.stderr.decode():
+        if bad.returncode != 1 or f"der Ordner „{locked}“ ist nicht beschreibbar" not in bad.stderr.decode():
             fail(f"a locked folder: exit {bad.returncode}, «{bad.stderr.decode()}»")
         if open(kept).read() != "vorher" or os.listdir(locked) != ["jahr.pdf"]:
             fail(f"a failed write changed the folder: {os.listdir(locked)}")
@@ -92,5 +171,6 @@ with tempfile.TemporaryDirectory() as work:
     if usage.returncode != 2 or "--pdf gehört zu --year" not in usage.stderr.decode():
         fail(f"--pdf without --year: exit {usage.returncode}")
 
+full_disk()
 print(f"{failures} failures")
 sys.exit(1 if failures else 0)
