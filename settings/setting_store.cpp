@@ -11,15 +11,7 @@ namespace {
 // A setting file larger than this is not read: it cannot be ours.
 constexpr std::size_t kMaxFileSize = 1 << 20;
 
-StoredText readFromFile(const std::string& file, const char* key) {
-    platform::FileContents contents;
-    try {
-        if (platform::cannotHoldFile(file)) return {StoredText::State::NoStore, {}};
-        contents = platform::readUserFile(file, kMaxFileSize);
-    } catch (const platform::FileError&) {
-        return {StoredText::State::StoreUnreadable, {}};
-    }
-    const SettingValue value = readSetting(contents.bytes, key);
+StoredText fromSetting(const SettingValue& value) {
     switch (value.state) {
         case SettingValue::State::Text:
             return {StoredText::State::Text, QString::fromStdString(value.text)};
@@ -42,9 +34,8 @@ StoredText readFromRegistry(const std::string& key, const char* name) {
         case platform::RegistryText::State::NotText:
             return {StoredText::State::NotText, {}};
         case platform::RegistryText::State::Unreadable:
-            return {StoredText::State::Unreadable, {}};
         case platform::RegistryText::State::KeyUnreadable:
-            return {StoredText::State::StoreUnreadable, {}};
+            return {StoredText::State::Unreadable, {}};
         case platform::RegistryText::State::Missing:
             break;
     }
@@ -85,15 +76,43 @@ StoreWrite writeToRegistry(const std::string& key,
 
 }  // namespace
 
-StoredText readStoredText(const char* key) {
+StoredText StoredTexts::value(const char* key) const {
+    if (state_ != State::Read) return {};
+    return registry_ ? readFromRegistry(place_, key) : fromSetting(readSetting(file_, key));
+}
+
+StoredTexts readStoredTexts() {
+    StoredTexts store;
     platform::SettingPlace place;
     try {
         place = platform::userSettingPlace();
-    } catch (const platform::FileError&) {
-        return {StoredText::State::StoreUnreadable, {}};
+    } catch (const platform::FileError& e) {
+        store.state_ = StoredTexts::State::Unreadable;
+        store.reason_ = QString::fromUtf8(e.what());
+        return store;
     }
-    return place.kind == platform::SettingPlace::Kind::Registry ? readFromRegistry(place.path, key)
-                                                                : readFromFile(place.path, key);
+    if (place.kind == platform::SettingPlace::Kind::Registry) {
+        store.registry_ = true;
+        store.place_ = place.path;
+        store.where_ = QString::fromStdString(platform::userKeyName(place.path));
+        return store;
+    }
+    store.where_ = QString::fromStdString(place.path);
+    try {
+        if (platform::cannotHoldFile(place.path)) {
+            store.state_ = StoredTexts::State::NoStore;
+            store.reason_ = QStringLiteral(
+                                "an der Stelle von „%1“ steht ein Ordner, oder der "
+                                "Pfad ist nicht zugänglich")
+                                .arg(QString::fromStdString(place.path));
+            return store;
+        }
+        store.file_ = platform::readUserFile(place.path, kMaxFileSize).bytes;
+    } catch (const platform::FileError& e) {
+        store.state_ = StoredTexts::State::Unreadable;
+        store.reason_ = QString::fromUtf8(e.what());
+    }
+    return store;
 }
 
 StoreWrite writeStoredTexts(const std::vector<std::pair<const char*, QString>>& values) {

@@ -195,9 +195,18 @@ std::string encodeSettingValue(std::string_view v) {
     return out + '"';
 }
 
+// A UTF-8 byte order mark at the start (Notepad and some editors write one): not part
+// of the first line, and kept where it is.
+constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
+
+std::string_view withoutMark(std::string_view file) {
+    return file.starts_with(kByteOrderMark) ? file.substr(kByteOrderMark.size()) : file;
+}
+
 }  // namespace
 
-SettingValue readSetting(std::string_view file, std::string_view key) {
+SettingValue readSetting(std::string_view fileText, std::string_view key) {
+    const std::string_view file = withoutMark(fileText);
     const Place place = find(file, key);
     if (!place.line) return {};
     const std::string_view raw =
@@ -213,16 +222,18 @@ SettingValue readSetting(std::string_view file, std::string_view key) {
     return {SettingValue::State::Text, std::move(text)};
 }
 
-bool isWellFormed(std::string_view file) {
+bool isWellFormed(std::string_view text) {
+    const std::string_view file = withoutMark(text);
     bool ok = true;
     forEachLine(file, [&](const Line& line) { ok = ok && parse(file, line).kind != Kind::Other; });
     return ok;
 }
 
-std::string withSetting(std::string_view file, std::string_view key, std::string_view value) {
+std::string withSetting(std::string_view text, std::string_view key, std::string_view value) {
+    const std::string_view file = withoutMark(text);
     const Place place = find(file, key);
-    std::string out;
-    out.reserve(file.size() + key.size() + value.size() + 2);
+    std::string out(text.substr(0, text.size() - file.size()));  // the mark, if any
+    out.reserve(text.size() + key.size() + value.size() + 2);
     const std::string encoded = encodeSettingValue(value);
     if (place.line) {
         out.append(file.substr(0, place.line->valueBegin));
@@ -238,7 +249,7 @@ std::string withSetting(std::string_view file, std::string_view key, std::string
             : "\n";
     out.append(file.substr(0, place.insertAt));
     // After a header that ends the file without a line break, the new line needs one.
-    if (!out.empty() && out.back() != '\n') out.append(lineEnd);
+    if (place.insertAt > 0 && out.back() != '\n') out.append(lineEnd);
     out.append(key);
     out += '=';
     out.append(encoded);

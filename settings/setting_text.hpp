@@ -6,6 +6,7 @@
 // is, bytes and all, whatever it holds.  A value is the text after "=" with spaces and tabs around
 // it dropped; "@@" at its start stands for "@"; "@Type(...)" is a value that is not text
 // (as Qt writes them); "\"...\"" is quoted text with \\, \", \n, \t, \r and \0 escapes.
+// A UTF-8 byte order mark at the start is no part of the first line and stays there.
 #pragma once
 
 #include <optional>
@@ -26,15 +27,15 @@ struct SettingValue {
 };
 
 // The value of key in the general part; the last line with the key counts.
-SettingValue readSetting(std::string_view file, std::string_view key);
+SettingValue readSetting(std::string_view fileText, std::string_view key);
 
 // Whether every line is one of the kinds above.  A file with other lines (a "[" that is
 // not closed, text without "=") is not rewritten: its author may mean something else.
-bool isWellFormed(std::string_view file);
+bool isWellFormed(std::string_view text);
 
 // The file with the key's last line in the general part given the value (only what
 // follows "=" changes), or with a new "key=value" line at the start of the general part
 // when there is none.  Every other byte stays.
-std::string withSetting(std::string_view file, std::string_view key, std::string_view value);
+std::string withSetting(std::string_view text, std::string_view key, std::string_view value);
 
 }  // namespace tagweiser

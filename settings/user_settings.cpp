@@ -1,5 +1,6 @@
 #include "settings/user_settings.hpp"
 
+#include <array>
 #include <stdexcept>
 
 #include "platform/autostart.hpp"
@@ -20,81 +21,80 @@ SettingError notSet(const char* key, const QString& reason = {}) {
     return error("Konnte Daten für '%1' nicht setzen", key, reason);
 }
 
-struct Read {
-    std::optional<QString> pattern;  // nullopt: could not be read
-    std::optional<SettingError> error;
+// One setting of the store: its key, its value when it is missing, and how its text
+// is read (false: the text is no value of it).
+struct SettingRow {
+    const char* key;
+    void (*setDefault)(UserSettings&);
+    bool (*take)(const QString& text, UserSettings&);
 };
 
-Read readPattern() {
-    const StoredText value = readStoredText(kDateFormatKey);
-    switch (value.state) {
-        case StoredText::State::Text:
-            return {value.text, std::nullopt};
-        case StoredText::State::Missing:
-            return {QString(), std::nullopt};
-        case StoredText::State::NoStore:
-            return {std::nullopt, std::nullopt};
-        case StoredText::State::NotText:
-            return {std::nullopt, error("Ungültiger Datentyp für '%1'", kDateFormatKey)};
-        case StoredText::State::Unreadable:
-        case StoredText::State::StoreUnreadable:
-            break;
-    }
-    return {std::nullopt, error("Konnte Daten für '%1' nicht holen", kDateFormatKey)};
-}
+const std::array<SettingRow, 3> kSettings = {{
+    {kDateFormatKey, [](UserSettings& s) { s.pattern = QString::fromLatin1(kDefaultDateFormat); },
+     [](const QString& text, UserSettings& s) {
+         s.pattern = text;
+         return true;
+     }},
+    {kStateKey, [](UserSettings& s) { s.state.reset(); },
+     [](const QString& text, UserSettings& s) {
+         s.state = stateFromCode(text.trimmed().toStdString());
+         return s.state.has_value();
+     }},
+    // «true» or «false», as the dialog writes it.
+    {kWeekInTrayIconKey, [](UserSettings& s) { s.weekInTrayIcon = false; },
+     [](const QString& text, UserSettings& s) {
+         s.weekInTrayIcon = text.trimmed() == QLatin1String("true");
+         return s.weekInTrayIcon || text.trimmed() == QLatin1String("false");
+     }},
+}};
 
-struct ReadState {
-    std::optional<std::optional<State>> state;  // outer nullopt: could not be read
-    std::optional<SettingError> error;
+struct ReadResult {
+    UserSettings settings;
+    bool patternMissing = false;  // to be written back as the default
+    std::vector<SettingError> errors;
+    std::vector<const char*> unread;  // keys without a value that could be read
 };
 
-ReadState readState() {
-    const StoredText value = readStoredText(kStateKey);
-    switch (value.state) {
-        case StoredText::State::Text:
-            if (const auto state = stateFromCode(value.text.trimmed().toStdString()))
-                return {std::optional<State>(state), std::nullopt};
-            return {std::optional<State>(), error("Ungültiger Wert für '%1'", kStateKey)};
-        case StoredText::State::Missing:
-            return {std::optional<State>(), std::nullopt};
-        case StoredText::State::NotText:
-            return {std::nullopt, error("Ungültiger Datentyp für '%1'", kStateKey)};
-        case StoredText::State::Unreadable:
-            return {std::nullopt, error("Konnte Daten für '%1' nicht holen", kStateKey)};
-        case StoredText::State::NoStore:
-        case StoredText::State::StoreUnreadable:  // the pattern's error box says so
-            break;
-    }
-    return {};
-}
-
-struct ReadFlag {
-    std::optional<bool> value;  // nullopt: could not be read
-    std::optional<SettingError> error;
-};
-
-// «true» or «false», as written by the dialog; missing is false.
-ReadFlag readWeekInTrayIcon() {
-    const char* key = kWeekInTrayIconKey;
-    const StoredText value = readStoredText(key);
-    switch (value.state) {
-        case StoredText::State::Text: {
-            const QString v = value.text.trimmed();
-            if (v == QLatin1String("true")) return {true, std::nullopt};
-            if (v == QLatin1String("false")) return {false, std::nullopt};
-            return {false, error("Ungültiger Wert für '%1'", key)};
+// Every setting of the store, read in one pass; what cannot be read gets its default.
+ReadResult readAll(const UserSettings& start) {
+    ReadResult r;
+    r.settings = start;
+    const StoredTexts store = readStoredTexts();
+    if (store.state() != StoredTexts::State::Read) {
+        // One box for the store: the first setting's, with the file and the reason.
+        r.errors.push_back(
+            error("Konnte Daten für '%1' nicht holen", kDateFormatKey, store.reason()));
+        for (const SettingRow& row : kSettings) {
+            row.setDefault(r.settings);
+            r.unread.push_back(row.key);
         }
-        case StoredText::State::Missing:
-            return {false, std::nullopt};
-        case StoredText::State::NotText:
-            return {std::nullopt, error("Ungültiger Datentyp für '%1'", key)};
-        case StoredText::State::Unreadable:
-            return {std::nullopt, error("Konnte Daten für '%1' nicht holen", key)};
-        case StoredText::State::NoStore:
-        case StoredText::State::StoreUnreadable:
-            break;
+        return r;
     }
-    return {};
+    for (const SettingRow& row : kSettings) {
+        const StoredText value = store.value(row.key);
+        const QString in = QStringLiteral("in „%1“").arg(store.where());
+        switch (value.state) {
+            case StoredText::State::Text:
+                if (row.take(value.text, r.settings)) continue;
+                r.errors.push_back(error("Ungültiger Wert für '%1'", row.key));
+                break;
+            case StoredText::State::Missing:
+                row.setDefault(r.settings);
+                r.patternMissing = r.patternMissing || row.key == kDateFormatKey;
+                continue;
+            case StoredText::State::NotText:
+                r.errors.push_back(error("Ungültiger Datentyp für '%1'", row.key,
+                                         in + QStringLiteral(": der Wert ist kein Text")));
+                break;
+            case StoredText::State::Unreadable:
+                r.errors.push_back(error("Konnte Daten für '%1' nicht holen", row.key,
+                                         in + QStringLiteral(": der Wert ist kein UTF-8")));
+                break;
+        }
+        row.setDefault(r.settings);
+        r.unread.push_back(row.key);
+    }
+    return r;
 }
 
 QString stateCode(const std::optional<State>& state) {
@@ -104,32 +104,26 @@ QString stateCode(const std::optional<State>& state) {
 }  // namespace
 
 LoadedSettings loadSettings() {
-    LoadedSettings loaded;
-    const Read pattern = readPattern();
-    if (pattern.error) loaded.errors.push_back(*pattern.error);
-    loaded.settings.pattern = pattern.pattern.value_or(QString());
-    if (pattern.pattern && pattern.pattern->isEmpty()) {
-        loaded.settings.pattern = QString::fromLatin1(kDefaultDateFormat);
-        // The reason stays out of the box: at start it says what the user knows it for.
-        if (!writeStoredTexts({{kDateFormatKey, loaded.settings.pattern}}).written)
-            loaded.errors.push_back(notSet(kDateFormatKey));
+    ReadResult read = readAll(UserSettings());
+    LoadedSettings loaded{read.settings, std::move(read.errors)};
+    if (read.patternMissing) {
+        const StoreWrite write = writeStoredTexts({{kDateFormatKey, loaded.settings.pattern}});
+        if (!write.written) loaded.errors.push_back(notSet(kDateFormatKey, write.reason));
     }
-    const ReadState state = readState();
-    if (state.error) loaded.errors.push_back(*state.error);
-    loaded.settings.state = state.state.value_or(std::nullopt);
-    const ReadFlag week = readWeekInTrayIcon();
-    if (week.error) loaded.errors.push_back(*week.error);
-    loaded.settings.weekInTrayIcon = week.value.value_or(false);
     return loaded;
 }
 
 UserSettings readSettings(const UserSettings& current) {
-    UserSettings s = current;
-    if (const Read pattern = readPattern(); pattern.pattern && !pattern.pattern->isEmpty())
-        s.pattern = *pattern.pattern;
-    if (const ReadState state = readState(); state.state && !state.error) s.state = *state.state;
-    if (const ReadFlag week = readWeekInTrayIcon(); week.value && !week.error)
-        s.weekInTrayIcon = *week.value;
+    const ReadResult read = readAll(current);
+    UserSettings s = read.settings;
+    // A value that cannot be read, or that is no value of its setting, stays as it is
+    // in the window.
+    for (const char* key : read.unread) {
+        if (key == kDateFormatKey) s.pattern = current.pattern;
+        if (key == kStateKey) s.state = current.state;
+        if (key == kWeekInTrayIconKey) s.weekInTrayIcon = current.weekInTrayIcon;
+    }
+    if (read.patternMissing) s.pattern = current.pattern;
     try {
         const std::optional<bool> inTray = platform::autostartInTray();
         s.autostart = inTray.has_value();

@@ -39,17 +39,18 @@ struct LoadedSettings {
     std::vector<SettingError> errors;  // in the order they should be shown
 };
 
-// At start: reads the pattern and the state; a missing or empty pattern becomes the
-// default, which is written back.
-//   - no file can be there (a folder in its place): empty pattern, no error;
-//   - the pattern is not text: empty pattern, «Ungültiger Datentyp für 'DateFormat'»;
-//   - reading fails otherwise: empty pattern, «Konnte Daten für 'DateFormat' nicht holen»;
-//   - writing the default fails (or the file holds lines that are not settings): the
-//     default, «Konnte Daten für 'DateFormat' nicht setzen»;
-//   - an unknown state: no state, «Ungültiger Wert für 'Bundesland'»; the state is never
-//     written here;
-//   - WeekInTrayIcon other than true or false: false, «Ungültiger Wert für
-//     'WeekInTrayIcon'»; missing is false.
+// At start: reads every setting in one pass of the file (a table of rows: key, default,
+// reader); a missing or empty pattern becomes the default, which is written back.  What
+// cannot be read gets its default, the pattern too, and an error box whose second text
+// names the file and the reason:
+//   - the file cannot be read (too large, not readable, not a regular file, a folder in
+//     its place): «Konnte Daten für 'DateFormat' nicht holen», once;
+//   - a value is not text: «Ungültiger Datentyp für '…'»; not UTF-8: «Konnte Daten für
+//     '…' nicht holen»;
+//   - writing the default fails (or the file holds lines that are not settings): «Konnte
+//     Daten für 'DateFormat' nicht setzen» and why;
+//   - an unknown state, WeekInTrayIcon other than true or false: «Ungültiger Wert für
+//     '…'».
 // The autostart fields are not read (only the settings dialog needs them).
 LoadedSettings loadSettings();
 

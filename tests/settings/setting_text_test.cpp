@@ -42,7 +42,12 @@ INSTANTIATE_TEST_SUITE_P(
         ReadCase{"overlong UTF-8", "DateFormat=\xc0\xaf\n", State::Unreadable, ""},
         ReadCase{"bad bytes elsewhere", "[Other]\nName=caf\xe9\n[General]\nDateFormat=dd.mm\n",
                  State::Text, "dd.mm"},
-        ReadCase{"umlauts", "DateFormat=Grüße «dd»\n", State::Text, "Grüße «dd»"}));
+        ReadCase{"umlauts", "DateFormat=Grüße «dd»\n", State::Text, "Grüße «dd»"},
+        // A byte order mark, as Notepad writes it, is no part of the first key.
+        ReadCase{"byte order mark",
+                 "\xef\xbb\xbf"
+                 "DateFormat=yyyy-mm-dd\nBundesland=BY\n",
+                 State::Text, "yyyy-mm-dd"}));
 
 struct EditCase {
     std::string name, before, after;
@@ -61,6 +66,19 @@ INSTANTIATE_TEST_SUITE_P(
     Files, Writes,
     ::testing::Values(
         EditCase{"new file", "", "DateFormat=dddd, dd.mm.yyyy\n"},
+        EditCase{"the byte order mark stays first",
+                 "\xef\xbb\xbf"
+                 "Bundesland=BY\n",
+                 "\xef\xbb\xbf"
+                 "DateFormat=dddd, dd.mm.yyyy\nBundesland=BY\n"},
+        EditCase{"the byte order mark before the line changed",
+                 "\xef\xbb\xbf"
+                 "DateFormat=\n",
+                 "\xef\xbb\xbf"
+                 "DateFormat=dddd, dd.mm.yyyy\n"},
+        EditCase{"only a byte order mark", "\xef\xbb\xbf",
+                 "\xef\xbb\xbf"
+                 "DateFormat=dddd, dd.mm.yyyy\n"},
         EditCase{"empty value", "DateFormat=\n", "DateFormat=dddd, dd.mm.yyyy\n"},
         EditCase{"keeps everything else",
                  "; mine\n\n  v=  padded  \ns=@\nnokey\n=x\nDateFormat=\r\n\n[Window]\n# c\nx=1\n",

@@ -18,11 +18,13 @@ class ErrorBoxCatcher {
     ErrorBoxCatcher(const ErrorBoxCatcher&) = delete;
     ErrorBoxCatcher& operator=(const ErrorBoxCatcher&) = delete;
     QString text;
+    QString reason;  // the box's informative text
 
   private:
     void poll() {
         if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
             text = box->text();
+            reason = box->informativeText();
             box->close();
             return;
         }

@@ -225,48 +225,88 @@ class MainWindowTest : public QObject {
         QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("1995-02-06"));
     }
 
+    // A file that starts with a byte order mark (Notepad writes one) is read as without,
+    // and a value the program adds goes after the mark.
+    void aByteOrderMarkKeepsThePattern() {
+        ConfigDir config;
+        config.write(
+            "\xef\xbb\xbf"
+            "DateFormat=yyyy-mm-dd\nBundesland=BY\n");
+        {
+            ErrorBoxCatcher box;
+            Window w;
+            QCOMPARE(w->dateFormat(), QStringLiteral("yyyy-mm-dd"));
+            QCOMPARE(w->state(), std::optional<State>(State::BY));
+            w->setDate(day(2027, 5, 7));
+            w->copyDateToClipboard();
+            QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("2027-05-07"));
+            QCoreApplication::processEvents();
+            QVERIFY(box.text.isEmpty());
+        }
+        QCOMPARE(config.read(), QByteArray("\xef\xbb\xbf"
+                                           "DateFormat=yyyy-mm-dd\nBundesland=BY\n"));
+        config.write(
+            "\xef\xbb\xbf"
+            "Bundesland=BY\n");
+        Window w;
+        QCOMPARE(config.read(), QByteArray("\xef\xbb\xbf"
+                                           "DateFormat=dddd, dd.mm.yyyy\nBundesland=BY\n"));
+    }
+
     void settingErrors_data() {
         QTest::addColumn<QString>("setup");
         QTest::addColumn<QString>("error");
+        QTest::addColumn<QString>("reason");  // a part of the box's second text
         QTest::addColumn<QString>("pattern");
+        // A setting that cannot be read: the box says which file and why, and the copy
+        // uses the default pattern.
+        const QString fallback = QStringLiteral("dddd, dd.mm.yyyy");
         QTest::newRow("not text") << "variant"
                                   << "Ungültiger Datentyp für 'DateFormat'"
-                                  << "";
+                                  << "Tagweiser.conf“: der Wert ist kein Text" << fallback;
         QTest::newRow("bytes, not text") << "bytearray"
                                          << "Ungültiger Datentyp für 'DateFormat'"
-                                         << "";
+                                         << "der Wert ist kein Text" << fallback;
         QTest::newRow("file is a folder") << "folder"
-                                          << ""
-                                          << "";
-        QTest::newRow("folder is a file") << "blocked"
-                                          << ""
-                                          << "";
+                                          << "Konnte Daten für 'DateFormat' nicht holen"
+                                          << "Tagweiser.conf“ steht ein Ordner" << fallback;
+        QTest::newRow("folder is a file")
+            << "blocked"
+            << "Konnte Daten für 'DateFormat' nicht holen"
+            << "Tagweiser.conf“ steht ein Ordner, oder der Pfad ist nicht zugänglich" << fallback;
         QTest::newRow("not UTF-8") << "binary"
                                    << "Konnte Daten für 'DateFormat' nicht holen"
-                                   << "";
+                                   << "Tagweiser.conf“: der Wert ist kein UTF-8" << fallback;
         QTest::newRow("too large to be ours") << "huge"
                                               << "Konnte Daten für 'DateFormat' nicht holen"
-                                              << "";
-        QTest::newRow("a FIFO in its place") << "fifo"
-                                             << "Konnte Daten für 'DateFormat' nicht holen"
-                                             << "";
-        QTest::newRow("lines that are not settings") << "unparsable"
-                                                     << "Konnte Daten für 'DateFormat' nicht setzen"
-                                                     << "dddd, dd.mm.yyyy";
+                                              << "Tagweiser.conf“ ist zu groß" << fallback;
+        QTest::newRow("a FIFO in its place")
+            << "fifo"
+            << "Konnte Daten für 'DateFormat' nicht holen"
+            << "Tagweiser.conf“ ist keine gewöhnliche Datei" << fallback;
+        QTest::newRow("unreadable")
+            << "unreadable"
+            << "Konnte Daten für 'DateFormat' nicht holen"
+            << "Tagweiser.conf“ nicht lesen: Zugriff verweigert" << fallback;
+        QTest::newRow("lines that are not settings")
+            << "unparsable"
+            << "Konnte Daten für 'DateFormat' nicht setzen"
+            << "Tagweiser.conf“ enthält Zeilen, die keine Einstellungen sind" << fallback;
         QTest::newRow("a link to nothing") << "dangling"
                                            << "Konnte Daten für 'DateFormat' nicht setzen"
-                                           << "dddd, dd.mm.yyyy";
+                                           << "ist ein Verweis ins Leere" << fallback;
         QTest::newRow("read-only file") << "readonly-file"
                                         << "Konnte Daten für 'DateFormat' nicht setzen"
-                                        << "dddd, dd.mm.yyyy";
+                                        << "nicht schreiben: Zugriff verweigert" << fallback;
         QTest::newRow("read-only folder") << "readonly-folder"
                                           << "Konnte Daten für 'DateFormat' nicht setzen"
-                                          << "dddd, dd.mm.yyyy";
+                                          << "Zugriff verweigert" << fallback;
     }
 
     void settingErrors() {
         QFETCH(QString, setup);
         QFETCH(QString, error);
+        QFETCH(QString, reason);
         QFETCH(QString, pattern);
         ConfigDir config;
         if (setup == "variant") {
@@ -289,14 +329,20 @@ class MainWindowTest : public QObject {
             QVERIFY(QFile::link(config.folder() + "/nowhere/Tagweiser.conf", config.file()));
         } else if (setup == "huge") {
             config.write("DateFormat=dd.mm\nFiller=" + QByteArray(1 << 21, 'x') + "\n");
-        } else if (setup == "readonly-file" || setup == "readonly-folder") {
+        } else if (setup == "readonly-file" || setup == "readonly-folder" ||
+                   setup == "unreadable") {
             if (geteuid() == 0)
                 QSKIP("permissions do not bind root; the test wrapper runs this as a user");
             if (setup == "readonly-file") {
                 config.write("DateFormat=\n");
                 QFile::setPermissions(config.file(), QFile::ReadOwner);
             }
-            QFile::setPermissions(config.folder(), QFile::ReadOwner | QFile::ExeOwner);
+            if (setup == "unreadable") {
+                config.write("DateFormat=yyyy\n");
+                QFile::setPermissions(config.file(), QFile::WriteOwner);
+            } else {
+                QFile::setPermissions(config.folder(), QFile::ReadOwner | QFile::ExeOwner);
+            }
         }
         const QByteArray before = config.read();
         ErrorBoxCatcher box;
@@ -310,6 +356,7 @@ class MainWindowTest : public QObject {
             QVERIFY(!qobject_cast<QMessageBox*>(QApplication::activeModalWidget()));
         } else {
             QTRY_COMPARE(box.text, error);
+            QVERIFY2(box.reason.contains(reason), qPrintable(box.reason));
         }
         QVERIFY(w->isVisible());  // the window opens in every case
         QCOMPARE(w->dateFormat(), pattern);
@@ -318,7 +365,8 @@ class MainWindowTest : public QObject {
         QCOMPARE(QGuiApplication::clipboard()->text(), pattern.isEmpty()
                                                            ? QStringLiteral("06.02.1995")
                                                            : QStringLiteral("Montag, 06.02.1995"));
-        if (setup != "readonly-file" && setup != "readonly-folder" && setup != "fifo")
+        if (setup != "readonly-file" && setup != "readonly-folder" && setup != "fifo" &&
+            setup != "unreadable")
             QCOMPARE(config.read(), before);
         QVERIFY(!QFile::exists(config.folder() + "/nowhere"));
         QFile::setPermissions(config.folder(),
