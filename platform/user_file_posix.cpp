@@ -57,9 +57,11 @@ void writeAll(int fd, std::string_view bytes, off_t offset, const std::string& f
 }
 
 // Rewrites a regular file in place.  The part beyond the old end is written first: when
-// the disk is full that fails before a byte of the old contents has changed.
-void rewrite(const std::string& file, std::string_view bytes, bool mustBeOwn) {
+// the disk is full that fails before a byte of the old contents has changed.  False
+// when the file has gone meanwhile (another process removed it).
+bool rewrite(const std::string& file, std::string_view bytes, bool mustBeOwn) {
     const Descriptor fd(::open(file.c_str(), O_WRONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY));
+    if (fd.get() < 0 && errno == ENOENT) return false;
     if (fd.get() < 0) failOnFile("schreiben", file, errno);
     struct stat st {};
     if (::fstat(fd.get(), &st) != 0) failOnFile("schreiben", file, errno);
@@ -78,15 +80,44 @@ void rewrite(const std::string& file, std::string_view bytes, bool mustBeOwn) {
     if (bytes.size() < oldSize && ::ftruncate(fd.get(), static_cast<off_t>(bytes.size())) != 0)
         failOnFile("schreiben", file, errno);
     if (::fsync(fd.get()) != 0) failOnFile("schreiben", file, errno);
+    return true;
 }
 
-void create(const std::string& file, std::string_view bytes) {
+// Creates the file; false when another process created it meanwhile.
+bool create(const std::string& file, std::string_view bytes) {
     if (const std::string folder = folderOf(file); !folder.empty()) createFolders(folder);
     const Descriptor fd(
         ::open(file.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666));
+    if (fd.get() < 0 && errno == EEXIST) return false;
     if (fd.get() < 0) failOnFile("anlegen", file, errno);
     writeAll(fd.get(), bytes, 0, file);
     if (::fsync(fd.get()) != 0) failOnFile("schreiben", file, errno);
+    return true;
+}
+
+// One try at writing the file as it is found; false when it changed under us (made or
+// removed by another process between the look and the write).
+bool writeAsFound(const std::string& file, std::string_view bytes) {
+    struct stat st {};
+    if (::lstat(file.c_str(), &st) != 0) {
+        if (errno != ENOENT) failOnFile("schreiben", file, errno);
+        return create(file, bytes);
+    }
+    if (S_ISLNK(st.st_mode)) {
+        struct stat target {};
+        if (::stat(file.c_str(), &target) != 0) {
+            if (errno == ENOENT) refuseFile(file, "ist ein Verweis ins Leere");
+            failOnFile("schreiben", file, errno);
+        }
+        if (!S_ISREG(target.st_mode)) refuseFile(file, "führt nicht zu einer gewöhnlichen Datei");
+        if (target.st_uid != ::geteuid())
+            refuseFile(file, "führt zu einer Datei, die einem anderen Benutzer gehört");
+        const std::string resolved = realPath(file.c_str());
+        if (resolved.empty()) failOnFile("schreiben", file, errno);
+        return rewrite(resolved, bytes, true);
+    }
+    if (!S_ISREG(st.st_mode)) refuseFile(file, "ist keine gewöhnliche Datei");
+    return rewrite(file, bytes, false);
 }
 
 }  // namespace
@@ -123,28 +154,11 @@ FileContents readUserFile(const std::string& file, std::size_t maxSize) {
 }
 
 void writeUserFile(const std::string& file, std::string_view bytes) {
-    struct stat st {};
-    if (::lstat(file.c_str(), &st) != 0) {
-        if (errno != ENOENT) failOnFile("schreiben", file, errno);
-        create(file, bytes);
-        return;
-    }
-    if (S_ISLNK(st.st_mode)) {
-        struct stat target {};
-        if (::stat(file.c_str(), &target) != 0) {
-            if (errno == ENOENT) refuseFile(file, "ist ein Verweis ins Leere");
-            failOnFile("schreiben", file, errno);
-        }
-        if (!S_ISREG(target.st_mode)) refuseFile(file, "führt nicht zu einer gewöhnlichen Datei");
-        if (target.st_uid != ::geteuid())
-            refuseFile(file, "führt zu einer Datei, die einem anderen Benutzer gehört");
-        const std::string resolved = realPath(file.c_str());
-        if (resolved.empty()) failOnFile("schreiben", file, errno);
-        rewrite(resolved, bytes, true);
-        return;
-    }
-    if (!S_ISREG(st.st_mode)) refuseFile(file, "ist keine gewöhnliche Datei");
-    rewrite(file, bytes, false);
+    // Another process may make or remove the file at the same moment (two --autostart
+    // at once): then the file is looked at again.
+    for (int attempt = 0; attempt < 16; ++attempt)
+        if (writeAsFound(file, bytes)) return;
+    failOnFile("schreiben", file, EAGAIN);
 }
 
 std::string replaceFile(const std::string& file, std::string_view bytes) {

@@ -181,6 +181,18 @@ else
     echo "FAIL autostart on/off"; failed=$((failed + 1))
 fi
 rm -rf "$cfg/autostart"
+# Starts that meet each other: writing the entry that another start has just made or
+# removed is no failure.
+raced=0
+for _ in $(seq 100); do
+    XDG_CONFIG_HOME=$cfg "$bin" --autostart on >/dev/null 2>&1 & a=$!
+    XDG_CONFIG_HOME=$cfg "$bin" --autostart on >/dev/null 2>&1 & b=$!
+    XDG_CONFIG_HOME=$cfg "$bin" --autostart off >/dev/null 2>&1 & c=$!
+    for pid in $a $b $c; do wait "$pid" || raced=$((raced + 1)); done
+done
+if [[ $raced == 0 ]]; then passed=$((passed + 1)); else
+    echo "FAIL concurrent --autostart: $raced of 300 runs failed"; failed=$((failed + 1)); fi
+rm -rf "$cfg/autostart"
 touch "$cfg/autostart"  # a file where the folder should be
 if XDG_CONFIG_HOME=$cfg "$bin" --autostart on >/dev/null 2>&1; then
     echo "FAIL autostart reported success without writing"; failed=$((failed + 1))
