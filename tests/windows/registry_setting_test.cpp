@@ -79,17 +79,18 @@ class RegistrySettingTest : public QObject {
             << "1995";
         QTest::newRow("empty: the default")
             << int(REG_SZ) << utf16z("") << QString() << def << "Montag, 06.02.1995";
+        // A value that cannot be used: the box, and the copy in the default pattern.
         const QString wrongType = QStringLiteral("Ungültiger Datentyp für 'DateFormat'");
-        QTest::newRow("number") << int(REG_DWORD) << QByteArray("\x05\0\0\0", 4) << wrongType
-                                << QString() << "06.02.1995";
-        QTest::newRow("binary") << int(REG_BINARY) << utf16z("dd") << wrongType << QString()
-                                << "06.02.1995";
+        const QString copiedDefault = QStringLiteral("Montag, 06.02.1995");
+        QTest::newRow("number") << int(REG_DWORD) << QByteArray("\x05\0\0\0", 4) << wrongType << def
+                                << copiedDefault;
+        QTest::newRow("binary") << int(REG_BINARY) << utf16z("dd") << wrongType << def
+                                << copiedDefault;
         QTest::newRow("list") << int(REG_MULTI_SZ) << utf16z("dd") + QByteArray(2, '\0')
-                              << wrongType << QString() << "06.02.1995";
+                              << wrongType << def << copiedDefault;
         QTest::newRow("lone surrogate")
             << int(REG_SZ) << QByteArray("d\0\x00\xd8m\0\0\0", 8)
-            << QStringLiteral("Konnte Daten für 'DateFormat' nicht holen") << QString()
-            << "06.02.1995";
+            << QStringLiteral("Konnte Daten für 'DateFormat' nicht holen") << def << copiedDefault;
     }
 
     void values() {
@@ -109,6 +110,8 @@ class RegistrySettingTest : public QObject {
             QVERIFY(box.text.isEmpty());
         } else {
             QTRY_COMPARE(box.text, error);
+            QVERIFY2(box.reason.contains(QStringLiteral("Software\\Brennholt\\Tagweiser")),
+                     qPrintable(box.reason));
         }
         QCOMPARE(w->dateFormat(), pattern);
         w->copyDateToClipboard();
@@ -123,8 +126,9 @@ class RegistrySettingTest : public QObject {
         QCOMPARE(loadSettings().settings.state, std::optional<State>(State::BY));
         QVERIFY(loadSettings().errors.empty());
         setRaw(L"Bundesland", REG_DWORD, QByteArray("\x01\0\0\0", 4));
-        QCOMPARE(loadSettings().errors,
-                 (std::vector<SettingError>{{"Ungültiger Datentyp für 'Bundesland'", {}}}));
+        QCOMPARE(loadSettings().errors.size(), std::size_t{1});
+        QCOMPARE(loadSettings().errors.front().message,
+                 QStringLiteral("Ungültiger Datentyp für 'Bundesland'"));
         setRaw(L"Bundesland", REG_SZ, utf16z("XY"));
         QCOMPARE(loadSettings().errors,
                  (std::vector<SettingError>{{"Ungültiger Wert für 'Bundesland'", {}}}));
