@@ -123,7 +123,8 @@ void MainWindow::openYearOverview() {
             [this](const QString& message, const QString& reason) { showError(message, reason); });
     }
     yearOverview_->showYear(decodeDate(date()).year, settings_.state, today(), date());
-    yearOverview_->show();
+    // The screen's area, frame and title bar included: the window system sizes it.
+    yearOverview_->showMaximized();
     yearOverview_->raise();
     yearOverview_->activateWindow();
 }

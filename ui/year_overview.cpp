@@ -72,7 +72,6 @@ YearOverview::YearOverview(QWidget* parent) : QWidget(parent, Qt::Window) {
     layout->addLayout(top);
     layout->addLayout(grid, 1);
     layout->addWidget(legend_);
-    if (QScreen* s = QApplication::primaryScreen()) setGeometry(s->availableGeometry());
 }
 
 QString YearOverview::printModulePath() {

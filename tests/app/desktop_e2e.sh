@@ -204,6 +204,19 @@ xdotool key ctrl+j
 # (xdotool matches the ASCII part of the title: «Jahresübersicht — Jahr 2024 — bundesweit».)
 year_window() { xdotool search --onlyvisible --name "Jahr $1 " 2>/dev/null | head -n 1; }
 eventually "Ctrl+J opens the overview of 2024" '[[ -n $(year_window 2024) ]]'
+# Its frame, title bar and all, lies on the screen: its buttons can be reached.
+frame_on_screen() {
+    local info ax ay rx ry w h
+    info=$(xwininfo -id "$(year_window 2024)")
+    ax=$(awk '/Absolute upper-left X/ {print $4}' <<<"$info")
+    ay=$(awk '/Absolute upper-left Y/ {print $4}' <<<"$info")
+    rx=$(awk '/Relative upper-left X/ {print $4}' <<<"$info")
+    ry=$(awk '/Relative upper-left Y/ {print $4}' <<<"$info")
+    w=$(awk '/Width:/ {print $2}' <<<"$info")
+    h=$(awk '/Height:/ {print $2}' <<<"$info")
+    ((ax - rx >= 0 && ay - ry >= 0 && ax + w <= 1024 && ay + h <= 768))
+}
+eventually "the overview's frame is on the screen" frame_on_screen
 import -window root "$shots/year-overview.png"
 xdotool key Next
 eventually "Page Down: 2025" '[[ -n $(year_window 2025) ]]'
