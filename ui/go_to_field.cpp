@@ -54,7 +54,7 @@ bool GoToField::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void GoToField::open() {
-    edit_->clear();
+    forget();
     message_->hide();
     edit_->setAccessibleDescription(QString());
     show();
@@ -64,6 +64,12 @@ void GoToField::open() {
 
 void GoToField::close() {
     hide();
+    forget();
+}
+
+void GoToField::forget() {
+    // setText, unlike clear(), also drops the undo history.
+    edit_->setText(QString());
 }
 
 void GoToField::showUnreadable() {

@@ -33,6 +33,9 @@ class GoToField : public QWidget {
     bool eventFilter(QObject* watched, QEvent* event) override;
 
   private:
+    // Empties the field and its undo history.
+    void forget();
+
     QLineEdit* edit_;
     TextLabel* message_;
 };

@@ -326,6 +326,10 @@ class DateSelectionWindowTest : public QObject {
         QVERIFY(!field->isVisible());
         QVERIFY(w.isVisible());
         QCOMPARE(w.date(), day(2031, 11, 19));
+        // What was typed is not kept: the field's undo history goes with it, so a
+        // window that runs all day does not grow with every use.
+        QVERIFY(field->edit()->text().isEmpty());
+        QVERIFY(!field->edit()->isUndoAvailable());
     }
 
     void escapeDoesNotCloseThisWindow() {
