@@ -8,6 +8,7 @@
 
 #include "platform/clipboard_keeper.hpp"
 #include "platform/display.hpp"
+#include "platform/end_signals.hpp"
 #include "platform/font_setup.hpp"
 #include "platform/instance_watch.hpp"
 #include "platform/qt_locale.hpp"
@@ -55,6 +56,9 @@ int runWindow(int argc, char** argv, bool startInTray,
                         window.tray()->bringToFront(platform::useActivationToken(token));
                     if (r == platform::InstanceRequest::Quit) QCoreApplication::quit();
                 });
+        // A logout, a closed terminal or a kill ends it as Escape does, the clipboard
+        // handed on.
+        platform::watchEndSignals(&window, [] { QCoreApplication::quit(); });
         // Without a tray the program starts as an ordinary window.
         if (!startInTray || !window.tray()->enterTray()) window.show();
         status = QApplication::exec();

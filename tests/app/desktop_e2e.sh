@@ -227,6 +227,20 @@ xdotool windowactivate --sync "$win" 2>/dev/null
 xdotool key Escape
 xsession_wait 10 app_ended && ok || fail "Escape did not end the program (overview)"
 
+# 2d. A logout or a closed terminal (SIGTERM, SIGHUP) ends the program as Escape does:
+# what Ctrl+C copied stays on the clipboard.
+for sig in TERM HUP; do
+    start_app || exit 1
+    xdotool key Right ctrl+c
+    eventually "Ctrl+C before SIG$sig" '[[ $(xclip -o -selection clipboard 2>/dev/null) == "Samstag, 16. März 2024" ]]'
+    kill -"$sig" "$app_pid"
+    xsession_wait 10 app_ended && ok || fail "SIG$sig did not end the program"
+    check "the text of Ctrl+C outlives SIG$sig: «$(xclip -o -selection clipboard 2>/dev/null)»" \
+        '[[ $(xclip -o -selection clipboard 2>/dev/null) == "Samstag, 16. März 2024" && -n $(helpers) ]]'
+    stop_helpers
+    xsession_wait 5 no_helpers || true
+done
+
 # 3. Minimise into the tray, click the icon, the window is back.
 start_app || exit 1
 xdotool key Up            # 8 March 2024: week 10

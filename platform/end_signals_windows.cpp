@@ -1,0 +1,7 @@
+#include "platform/end_signals.hpp"
+
+namespace tagweiser::platform {
+
+void watchEndSignals(QObject*, std::function<void()>) {}
+
+}  // namespace tagweiser::platform
