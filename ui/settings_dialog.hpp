@@ -33,6 +33,10 @@ class SettingsDialog : public QDialog {
     QCheckBox* autostartBox() const { return autostart_; }
     QCheckBox* trayBox() const { return tray_; }
 
+  protected:
+    // A minimised dialog would leave the window it blocks unusable: it comes back.
+    void changeEvent(QEvent* e) override;
+
   private:
     void showPreview();
 

@@ -1,5 +1,6 @@
 #include "ui/tray_controller.hpp"
 
+#include <QApplication>
 #include <QCoreApplication>
 #include <QEvent>
 #include <QMenu>
@@ -100,8 +101,31 @@ bool TrayController::eventFilter(QObject* watched, QEvent* event) {
     return QObject::eventFilter(watched, event);
 }
 
+// A modal dialog of the window (the settings) that is open: the window waits for it.
+QWidget* TrayController::openDialog() const {
+    QWidget* modal = QApplication::activeModalWidget();
+    return modal != nullptr && modal != window_ ? modal : nullptr;
+}
+
+void TrayController::showDialog() {
+    if (QWidget* dialog = openDialog()) {
+        dialog->setWindowState(dialog->windowState() & ~Qt::WindowMinimized);
+        dialog->show();
+        dialog->raise();
+        dialog->activateWindow();
+    }
+}
+
 void TrayController::minimised() {
     if (!(window_->windowState() & Qt::WindowMinimized) || inTray_) return;
+    if (openDialog() != nullptr) {
+        // Hidden behind a dialog it waits for, the window could not be used again: it
+        // is not minimised while one is open.
+        window_->setWindowState(window_->windowState() & ~Qt::WindowMinimized);
+        window_->show();
+        showDialog();
+        return;
+    }
     // Without a tray the window stays an ordinary minimised window, never unreachable,
     // until a tray appears.
     enterTray();
@@ -112,9 +136,9 @@ void TrayController::clicked() {
         // Only the window in front hides; one minimised or behind others comes forward.
         // A desktop that never tells the program its window is active (no keyboard on
         // the seat) gets the window hidden by the next click.
-        const bool inFront = window_->isVisible() &&
-                             !(window_->windowState() & Qt::WindowMinimized) &&
-                             (window_->isActiveWindow() || broughtForward_);
+        const bool inFront =
+            window_->isVisible() && !(window_->windowState() & Qt::WindowMinimized) &&
+            (window_->isActiveWindow() || broughtForward_) && openDialog() == nullptr;
         if (inFront)
             enterTray();
         else
@@ -132,6 +156,7 @@ void TrayController::restore() {
     window_->show();
     window_->raise();
     window_->activateWindow();
+    showDialog();
     emit restored();
     if (!resident_) hideIcon();  // the resident icon stays
 }
@@ -153,6 +178,7 @@ void TrayController::bringToFront(bool withActivationToken) {
     window_->show();
     window_->raise();
     window_->activateWindow();
+    showDialog();
 }
 
 void TrayController::hostVanished() {

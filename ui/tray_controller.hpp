@@ -4,7 +4,9 @@
 // (Wayland) the icon stays for the whole run, and a click hides the window or brings it
 // back if it is not the window in front.  Without a tray the window stays an ordinary
 // window until a tray appears; a tray that goes away while the window is hidden in it
-// gives the window back.  The icon's menu has
+// gives the window back.  While a modal dialog of the window is open the window is not
+// minimised, and whatever brings the window forward brings the dialog with it.  The
+// icon's menu has
 // «Anzeigen», the window's entries and «Beenden».
 #pragma once
 
@@ -80,6 +82,9 @@ class TrayController : public QObject {
     bool showIcon();
     void hideIcon();
     void minimised();
+    QWidget* openDialog() const;
+    // The open dialog up again, in front of the window.
+    void showDialog();
 
     QWidget* window_;
     TrayIcon* icon_;

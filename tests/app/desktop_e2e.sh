@@ -227,6 +227,25 @@ xdotool windowactivate --sync "$win" 2>/dev/null
 xdotool key Escape
 xsession_wait 10 app_ended && ok || fail "Escape did not end the program (overview)"
 
+# 2c'. Minimising the window (or the dialog) while the settings are open leaves neither
+# hidden: the window would wait for a dialog nobody can reach.
+start_app || exit 1
+xdotool key ctrl+comma
+dialog() { xdotool search --onlyvisible --name "^Einstellungen$" 2>/dev/null | head -n 1; }
+eventually "Ctrl+, opens the settings" '[[ -n $(dialog) ]]'
+xdotool windowminimize "$win"
+eventually "minimising the window is undone while the dialog is open" \
+    '[[ -n $(xdotool search --onlyvisible --name "$title") && -n $(dialog) ]]'
+xdotool windowminimize "$(dialog)"
+eventually "the minimised dialog comes back" '[[ -n $(dialog) ]]'
+xdotool windowactivate --sync "$(dialog)" 2>/dev/null
+xdotool key Escape
+eventually "Escape closes the dialog" '[[ -z $(dialog) ]]'
+check "the program runs on" '! app_ended'
+xdotool windowactivate --sync "$win" 2>/dev/null
+xdotool key Escape
+xsession_wait 10 app_ended && ok || fail "Escape did not end the program (settings)"
+
 # 2d. A logout or a closed terminal (SIGTERM, SIGHUP) ends the program as Escape does:
 # what Ctrl+C copied stays on the clipboard.
 for sig in TERM HUP; do

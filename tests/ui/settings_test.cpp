@@ -49,6 +49,37 @@ class SettingsTest : public QObject {
   private slots:
     void init() { platform::setTodayOverride(day(2024, 10, 31)); }
 
+    // The window is never left behind its hidden dialog: minimising it while the
+    // settings are open is undone, and the dialog does not stay minimised either.
+    void theSettingsDialogIsNeverLeftHidden() {
+        Config config;
+        Window w;
+        w->show();
+        QVERIFY(QTest::qWaitForWindowExposed(w.w.get()));
+        bool checked = false;
+        whenDialogOpen(w.w.get(), [&](SettingsDialog* d) {
+            QTRY_VERIFY(d->isVisible());
+            w->showMinimized();
+            QTRY_VERIFY(!(w->windowState() & Qt::WindowMinimized));
+            QVERIFY(w->isVisible());
+            QVERIFY(!w->tray()->isInTray());
+            QVERIFY(d->isVisible());
+            d->showMinimized();
+            QTRY_VERIFY(!(d->windowState() & Qt::WindowMinimized));
+            QVERIFY(d->isVisible());
+            // A second start (or the tray) brings the window forward, and the dialog.
+            w->tray()->bringToFront();
+            QVERIFY(d->isVisible());
+            checked = true;
+            d->reject();
+        });
+        w->openSettings();
+        QVERIFY(checked);
+        // Without the dialog the window goes into the tray as before.
+        w->showMinimized();
+        QTRY_VERIFY(w->tray()->isInTray());
+    }
+
     // With a state the feast line names its own holidays, and the grid tells its
     // holidays from working days.
     void stateHolidays_data() {
