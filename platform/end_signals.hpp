@@ -11,6 +11,6 @@ namespace tagweiser::platform {
 
 // Calls onEnd from the event loop for each such signal, while owner lives.  Windows has
 // none of them for a window program: nothing is watched there.
-void watchEndSignals(QObject* owner, std::function<void()> onEnd);
+void watchEndSignals(QObject* owner, const std::function<void()>& onEnd);
 
 }  // namespace tagweiser::platform

@@ -24,7 +24,7 @@ void onSignal(int) {
 
 }  // namespace
 
-void watchEndSignals(QObject* owner, std::function<void()> onEnd) {
+void watchEndSignals(QObject* owner, const std::function<void()>& onEnd) {
     std::array<int, 2> fds{};
     if (::pipe2(fds.data(), O_CLOEXEC | O_NONBLOCK) != 0) return;  // signals end it as before
     writeEnd = fds[1];

@@ -2,6 +2,6 @@
 
 namespace tagweiser::platform {
 
-void watchEndSignals(QObject*, std::function<void()>) {}
+void watchEndSignals(QObject*, const std::function<void()>&) {}
 
 }  // namespace tagweiser::platform
