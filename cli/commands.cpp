@@ -159,7 +159,8 @@ void printIcs(const Request& r, const Environment& env, Output& out) {
     writeIcs(o, [&out](std::string_view text) { out.write(text); });
 }
 
-// Asks the running window to end; on Windows also waits (a limited time) until it has.
+// Asks the running window to end and waits (a limited time) until it has: 0 when it has
+// ended or none runs, 1 when it does not answer, did not end or cannot be reached.
 int endRunningWindow() {
     const platform::InstanceStart quit =
         platform::joinOrStartInstance(platform::InstanceRequest::Quit);
@@ -170,6 +171,11 @@ int endRunningWindow() {
     }
     if (quit.passed && !quit.ended) {
         std::fputs("tagweiser: das laufende Tagweiser hat sich nicht beendet\n", stderr);
+        return kExitFailed;
+    }
+    if (!quit.problem.empty()) {  // whether one runs cannot be known
+        std::fprintf(stderr, "tagweiser: das laufende Tagweiser ist nicht zu erreichen: %s\n",
+                     quit.problem.c_str());
         return kExitFailed;
     }
     return kExitOk;

@@ -10,10 +10,14 @@ namespace {
 constexpr int kSilenceMilliseconds = 2000;
 
 using Handler = std::shared_ptr<InstanceHandler>;
+// Set once the program was asked to end: later starts get no answer, so they wait for
+// its end instead of being told a window that is going away takes their request.
+using Ending = std::shared_ptr<bool>;
 
 // A later start's connection: read when its byte comes, dropped when it sends nothing in
 // time.
-void watchConnection(int connection, QObject* owner, const Handler& onRequest) {
+void watchConnection(int connection, QObject* owner, const Handler& onRequest,
+                     const Ending& ending) {
     if (connection < 0) return;
     auto* notifier = new QSocketNotifier(connection, QSocketNotifier::Read, owner);
     auto* limit = new QTimer(notifier);
@@ -24,13 +28,22 @@ void watchConnection(int connection, QObject* owner, const Handler& onRequest) {
         notifier->deleteLater();
     });
     QObject::connect(notifier, &QSocketNotifier::activated, owner,
-                     [notifier, limit, connection, onRequest] {
+                     [notifier, limit, connection, onRequest, ending] {
+                         if (*ending) {
+                             limit->stop();
+                             notifier->setEnabled(false);
+                             InstanceServer::drop(connection);
+                             notifier->deleteLater();
+                             return;
+                         }
                          const InstanceServer::Read read = InstanceServer::readRequest(connection);
                          if (!read.done) return;
                          limit->stop();
                          notifier->setEnabled(false);
                          notifier->deleteLater();
-                         if (read.request) (*onRequest)(*read.request, read.activationToken);
+                         if (!read.request) return;
+                         if (*read.request == InstanceRequest::Quit) *ending = true;
+                         (*onRequest)(*read.request, read.activationToken);
                      });
     limit->start(kSilenceMilliseconds);
 }
@@ -39,10 +52,17 @@ void watchConnection(int connection, QObject* owner, const Handler& onRequest) {
 
 void watchInstanceRequests(InstanceServer& server, QObject* owner, InstanceHandler onRequest) {
     const Handler handler = std::make_shared<InstanceHandler>(std::move(onRequest));
+    const Ending ending = std::make_shared<bool>(false);
     auto* requests = new QSocketNotifier(server.socket(), QSocketNotifier::Read, owner);
-    QObject::connect(requests, &QSocketNotifier::activated, owner, [&server, owner, handler] {
-        watchConnection(server.accept(), owner, handler);
-    });
+    QObject::connect(requests, &QSocketNotifier::activated, owner,
+                     [&server, owner, handler, ending] {
+                         const int connection = server.accept();
+                         if (*ending) {
+                             if (connection >= 0) InstanceServer::drop(connection);
+                             return;
+                         }
+                         watchConnection(connection, owner, handler, ending);
+                     });
 }
 
 }  // namespace tagweiser::platform

@@ -112,11 +112,14 @@ struct InstanceStart {
 inline constexpr std::size_t kMaxActivationToken = 255;
 
 // Hands request to the running instance, or makes this process the instance.  Without a
-// usable place for the socket neither happens (passed false, no server): the program
-// simply runs on its own.  Every wait has a limit: a running instance that does not take
-// the connection or answer in time, or a start lock held for longer, is «unanswered».
-// Quit never makes this process the instance; on Windows it also waits a limited time
-// for the running program to end (ended).
+// usable place for the socket neither happens (passed false, no server, problem says
+// why): the program simply runs on its own.  Every wait has a limit: a running instance
+// that does not take the connection or answer in time, or a start lock held for longer,
+// is «unanswered».  An instance that is ending is waited for: a start then becomes the
+// instance, a Quit has its way.  Quit never makes this process the instance, and waits
+// a limited time for the running program to end (ended).  On Linux every start of the
+// user on the display looks in the runtime folder and in /tmp/tagweiser-UID, so starts
+// from different environments find the same instance.
 InstanceStart joinOrStartInstance(InstanceRequest request);
 
 // The instance the front handed on to the window program (--instance-fds L,R, which is

@@ -5,12 +5,16 @@
 #include <sys/stat.h>
 #include <sys/un.h>
 #include <unistd.h>
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <string>
 #include <utility>
+#include <vector>
 
+#include "platform/error_text.hpp"
 #include "platform/single_instance.hpp"
 
 namespace tagweiser::platform {
@@ -22,13 +26,16 @@ constexpr int kAnswerMilliseconds = 3000;
 // most one connect and one answer).
 constexpr int kStartLockMilliseconds = 5000;
 
-// A folder of the user's that nobody else can enter (the XDG base directory rules
-// promise that of $XDG_RUNTIME_DIR; su, containers and broken sessions may set it to
-// /tmp).
+// How long --quit waits for the running program to have ended.
+constexpr int kEndMilliseconds = 15000;
+
+// A folder of the user's that nobody else can enter and the user can write to (the XDG
+// base directory rules promise that of $XDG_RUNTIME_DIR; su, containers and broken
+// sessions may set it to /tmp, or to a folder of mode 0500).
 bool isPrivateFolder(const std::string& dir) {
     struct stat st {};
     return ::lstat(dir.c_str(), &st) == 0 && S_ISDIR(st.st_mode) && st.st_uid == ::getuid() &&
-           (st.st_mode & 077) == 0;
+           (st.st_mode & 077) == 0 && ::access(dir.c_str(), W_OK | X_OK) == 0;
 }
 
 std::string fallbackFolder() {
@@ -47,17 +54,20 @@ std::string runtimeFolder() {
 }
 
 // The display the window would open on, as part of a file name: for X11 the host and
-// display number (":71" and ":71.0" are the same display; the screen does not matter).
+// display number.  ":71", ":71.0", "unix:71" and "localhost:71" are the same display;
+// the screen does not matter.
 std::string displayName() {
     const char* wayland = std::getenv("WAYLAND_DISPLAY");
     const bool isWayland = wayland != nullptr && *wayland != '\0';
     const char* d = isWayland ? wayland : std::getenv("DISPLAY");
     std::string name = d != nullptr && *d != '\0' ? d : "default";
     if (!isWayland) {
-        const std::size_t colon = name.rfind(':');
-        if (const std::size_t dot = name.find('.', colon == std::string::npos ? 0 : colon);
-            colon != std::string::npos && dot != std::string::npos)
-            name.erase(dot);
+        if (const std::size_t colon = name.rfind(':'); colon != std::string::npos) {
+            if (const std::size_t dot = name.find('.', colon); dot != std::string::npos)
+                name.erase(dot);
+            const std::string host = name.substr(0, colon);
+            if (host == "unix" || host == "localhost") name.erase(0, colon);
+        }
     }
     for (char& c : name)
         if (c == '/' || c == ':') c = '_';
@@ -107,25 +117,42 @@ bool isTokenText(std::string_view text) {
     return true;
 }
 
+enum class Answer { Given, None, Closed };
+
 // Sends the request (with Show, the start's activation token after it) and waits a
-// limited time for the answer.
-bool pass(int fd, InstanceRequest request) {
+// limited time for the answer.  Closed: the instance closed the connection without one
+// (it is ending).
+Answer pass(int fd, InstanceRequest request) {
     std::string message(1, static_cast<char>(request));
     if (const char* token = std::getenv("XDG_ACTIVATION_TOKEN");
         request == InstanceRequest::Show && token != nullptr && isTokenText(token))
         message += token;
-    bool answered = false;
+    Answer answer = Answer::Closed;
     if (::send(fd, message.data(), message.size(), MSG_NOSIGNAL) ==
         static_cast<ssize_t>(message.size())) {
         pollfd p{fd, POLLIN, 0};
-        char answer = 0;
+        char byte = 0;
         int ready = 0;
         while ((ready = ::poll(&p, 1, kAnswerMilliseconds)) < 0 && errno == EINTR) {
         }
-        answered = ready == 1 && ::recv(fd, &answer, 1, MSG_DONTWAIT) == 1;
+        const ssize_t n = ready == 1 ? ::recv(fd, &byte, 1, MSG_DONTWAIT) : -1;
+        answer = n == 1 ? Answer::Given : ready == 1 ? Answer::Closed : Answer::None;
     }
     ::close(fd);
-    return answered;
+    return answer;
+}
+
+// Waits, a limited time, until nobody holds the run lock: the instance has ended.
+bool waitForEnd(const std::string& socketPath, int milliseconds) {
+    const int lock = ::open((socketPath + ".run").c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW);
+    if (lock < 0) return errno == ENOENT;
+    bool ended = false;
+    for (int waited = 0; !ended && waited <= milliseconds; waited += 10) {
+        ended = ::flock(lock, LOCK_SH | LOCK_NB) == 0;
+        if (!ended) ::poll(nullptr, 0, 10);
+    }
+    ::close(lock);
+    return ended;
 }
 
 // Takes the start lock, waiting at most kStartLockMilliseconds.
@@ -152,59 +179,150 @@ int listenOn(const std::string& path) {
     return fd;
 }
 
+// The socket's name in a folder, empty when it would be too long for a socket.
+std::string socketIn(const std::string& dir) {
+    const std::string path = dir + "/tagweiser-" + displayName() + ".sock";
+    return dir.empty() || path.size() + 6 >= sizeof(sockaddr_un::sun_path) ? std::string() : path;
+}
+
+// Where the instance's socket may be, the first the place to start one: the user's
+// runtime folder, and /tmp/tagweiser-UID, where a start from a broken environment (no
+// or a foreign XDG_RUNTIME_DIR) makes it.
+std::vector<std::string> socketPlaces() {
+    std::vector<std::string> places;
+    for (const std::string& dir : {runtimeFolder(), fallbackFolder()})
+        if (const std::string path = socketIn(dir);
+            !path.empty() && std::find(places.begin(), places.end(), path) == places.end())
+            places.push_back(path);
+    return places;
+}
+
+// One try at one place: hands the request on, or finds nobody there.
+enum class Outcome { Passed, Unanswered, Foreign, Ending, Nobody };
+Outcome tryPlace(const std::string& socketPath, InstanceRequest request) {
+    const int fd = connectTo(socketPath);
+    if (fd == -2) return Outcome::Unanswered;
+    if (fd < 0) {
+        // Nobody listens; a program that still holds the run lock is ending.
+        return waitForEnd(socketPath, 0) ? Outcome::Nobody : Outcome::Ending;
+    }
+    if (!peerIsThisUser(fd)) {
+        ::close(fd);
+        return Outcome::Foreign;
+    }
+    switch (pass(fd, request)) {
+        case Answer::Given:
+            return Outcome::Passed;
+        case Answer::None:
+            return Outcome::Unanswered;
+        case Answer::Closed:
+            break;
+    }
+    return Outcome::Ending;
+}
+
 }  // namespace
 
 std::string instanceSocketPath() {
-    const std::string file = "/tagweiser-" + displayName() + ".sock";
-    std::string dir = runtimeFolder();
-    // A runtime folder too deep for a socket's name: the short fallback.
-    if (!dir.empty() && dir.size() + file.size() + 6 >= sizeof(sockaddr_un::sun_path))
-        dir = fallbackFolder();
-    if (dir.empty() || dir.size() + file.size() + 6 >= sizeof(sockaddr_un::sun_path)) return {};
-    return dir + file;
+    const std::vector<std::string> places = socketPlaces();
+    return places.empty() ? std::string() : places.front();
 }
 
 InstanceStart joinOrStartInstance(InstanceRequest request) {
-    const std::string socketPath = instanceSocketPath();
-    if (socketPath.empty()) {
-        InstanceStart alone;
-        alone.problem = "kein eigener Ordner für den Socket (XDG_RUNTIME_DIR und /tmp/tagweiser-" +
-                        std::to_string(::getuid()) + ")";
-        return alone;
-    }
-    // The start lock is held only while starting: a second start waits here until the
-    // first listens, then finds it.
-    const int startLock = openLock(socketPath + ".start");
-    if (startLock < 0) return {};
+    const std::vector<std::string> places = socketPlaces();
     InstanceStart result;
-    if (!lockWithLimit(startLock)) {
-        ::close(startLock);
-        result.unanswered = true;
+    if (places.empty()) {
+        result.problem = "kein eigener Ordner für den Socket (XDG_RUNTIME_DIR und /tmp/tagweiser-" +
+                         std::to_string(::getuid()) + ")";
+        result.ended = false;
         return result;
     }
-    if (const int fd = connectTo(socketPath); fd >= 0 && !peerIsThisUser(fd)) {
-        ::close(fd);
-        result.problem = "der Socket " + socketPath + " gehört einem anderen Benutzer";
-    } else if (fd >= 0) {
-        result.passed = pass(fd, request);
-        result.unanswered = !result.passed;
-    } else if (fd == -2) {
-        result.unanswered = true;
-    } else if (request == InstanceRequest::Quit) {
-        // Nothing runs that could be ended.
-    } else if (const int runLock = openLock(socketPath + ".run"); runLock >= 0) {
-        // Held for the program's life: nobody replaces the socket of a living instance.
-        if (::flock(runLock, LOCK_EX | LOCK_NB) == 0) {
-            if (const int listening = listenOn(socketPath); listening >= 0) {
-                result.server.emplace(listening, runLock);
-            } else {
-                ::close(runLock);
-            }
-        } else {
-            ::close(runLock);
+    const std::string& home = places.front();
+    // The start lock is held only while starting: a second start waits here until the
+    // first listens, then finds it.
+    const int startLock = openLock(home + ".start");
+    if (startLock < 0) {
+        result.problem = "konnte " + home + ".start nicht anlegen: " + errorText(errno);
+        result.ended = false;
+        return result;
+    }
+    // A program that is ending (it was asked to, or it is quitting) answers no more: a
+    // start waits for its end and then is the instance; a --quit has its way.
+    for (int round = 0; round < 4; ++round) {
+        if (!lockWithLimit(startLock)) {
+            ::close(startLock);
+            result.unanswered = true;
+            return result;
         }
+        bool ending = false;
+        for (const std::string& place : places) {
+            switch (tryPlace(place, request)) {
+                case Outcome::Passed:
+                    ::close(startLock);
+                    result.passed = true;
+                    // --quit returns once the program has ended.
+                    if (request == InstanceRequest::Quit)
+                        result.ended = waitForEnd(place, kEndMilliseconds);
+                    return result;
+                case Outcome::Unanswered:
+                    ::close(startLock);
+                    result.unanswered = true;
+                    return result;
+                case Outcome::Foreign:
+                    ::close(startLock);
+                    result.problem = "der Socket " + place + " gehört einem anderen Benutzer";
+                    return result;
+                case Outcome::Ending:
+                    ending = true;
+                    if (request == InstanceRequest::Quit) {
+                        ::close(startLock);
+                        result.passed = true;
+                        result.ended = waitForEnd(place, kEndMilliseconds);
+                        return result;
+                    }
+                    break;
+                case Outcome::Nobody:
+                    break;
+            }
+            if (ending) {
+                ::flock(startLock, LOCK_UN);
+                waitForEnd(place, kStartLockMilliseconds);
+                break;
+            }
+        }
+        if (ending) continue;
+        // Nobody runs: a Quit has nothing to end; any other start is the instance.
+        if (request != InstanceRequest::Quit) {
+            const int runLock = openLock(home + ".run");
+            // Held for the program's life: nobody replaces the socket of a living one.
+            if (runLock >= 0 && ::flock(runLock, LOCK_EX | LOCK_NB) == 0) {
+                if (const int listening = listenOn(home); listening >= 0) {
+                    result.server.emplace(listening, runLock);
+                    // A start from another environment looks in the other places: a
+                    // link there leads it here.
+                    for (std::size_t i = 1; i < places.size(); ++i) {
+                        ::unlink(places[i].c_str());  // nobody answered there
+                        (void)!::symlink(home.c_str(), places[i].c_str());
+                    }
+                } else {
+                    result.problem =
+                        "konnte den Socket " + home + " nicht anlegen: " + errorText(errno);
+                    ::close(runLock);
+                }
+            } else if (runLock >= 0) {
+                ::close(runLock);
+                ::flock(startLock, LOCK_UN);
+                waitForEnd(home, kStartLockMilliseconds);
+                continue;
+            } else {
+                result.problem = "konnte " + home + ".run nicht anlegen: " + errorText(errno);
+            }
+        }
+        ::close(startLock);
+        return result;
     }
     ::close(startLock);
+    result.unanswered = true;
     return result;
 }
 
@@ -273,8 +391,10 @@ InstanceServer::Read InstanceServer::readRequest(int connection) {
         const std::string_view token(message + 1, static_cast<std::size_t>(n - 1));
         if (read.request == InstanceRequest::Show && isTokenText(token))
             read.activationToken = std::string(token);
+        // A start that has given up waiting is gone: its request is dropped, not
+        // carried out behind a failure it has reported.
         const char answer = '1';
-        (void)!::send(connection, &answer, 1, MSG_NOSIGNAL | MSG_DONTWAIT);
+        if (::send(connection, &answer, 1, MSG_NOSIGNAL | MSG_DONTWAIT) != 1) read.request.reset();
     }
     ::close(connection);
     return read;

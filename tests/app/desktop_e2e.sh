@@ -442,6 +442,9 @@ kill "${silent[@]}" 2>/dev/null
 # A stopped instance: a later start says so in German and exits 1 within its limits,
 # never 0 without a window; twelve of them do not block each other for good.
 kill -STOP "$first_pid"
+# A --quit to it fails (it does not answer) and is not carried out once it goes on.
+err=$(timeout 20 "$bin" --quit 2>&1)
+check "--quit to a stopped instance exits 1: «$err»" '[[ $? == 1 && $err == *"antwortet nicht"* ]]'
 for i in $(seq 12); do
     err=$(timeout 20 "$bin" 2>&1)
     status=$?
@@ -452,6 +455,7 @@ check "no second window beside the stopped one" '[[ $(windows) -le 1 ]]'
 kill -CONT "$first_pid"
 timeout 10 "$bin" --tray
 check "continued: a start is served again" '[[ $? == 0 ]]'
+check "the --quit that failed is not carried out later" 'kill -0 $first_pid'
 kill -9 "$first_pid"
 wait "$first_pid" 2>/dev/null
 start_app && ok || fail "a killed instance blocks the next start"
@@ -475,6 +479,30 @@ check "--quit exits 0" '[[ $? == 0 ]]'
 xsession_wait 10 sh -c "! kill -0 $a 2>/dev/null && ! kill -0 $b 2>/dev/null" && ok || fail "--quit did not end the one instance"
 timeout 10 "$bin" --quit
 check "--quit without a running window exits 0" '[[ $? == 0 ]]'
+# Starts and quits that meet an ending program: a start waits for its end and is the
+# next window (or handed its request over before the end); a --quit has its way.
+racing=""
+for round in 1 2 3 4 5; do
+    start_app || exit 1
+    "$bin" --quit >>"$XSESSION_DIR/app.log" 2>&1 & q=$!
+    "$bin" >>"$XSESSION_DIR/app.log" 2>&1 & s=$!
+    xsession_track $s
+    wait "$q" || racing+=" round $round: --quit exit $?;"
+    xsession_wait 10 sh -c "! kill -0 $s 2>/dev/null || xdotool search --onlyvisible --pid $s >/dev/null" || true
+    if kill -0 "$s" 2>/dev/null; then
+        timeout 10 "$bin" --quit || racing+=" round $round: the last --quit failed;"
+        wait "$s" 2>/dev/null
+    else
+        wait "$s" || racing+=" round $round: start exit $?;"
+    fi
+    start_app || exit 1
+    "$bin" --quit >>"$XSESSION_DIR/app.log" 2>&1 & q1=$!
+    "$bin" --quit >>"$XSESSION_DIR/app.log" 2>&1 & q2=$!
+    wait "$q1" || racing+=" round $round: first of two --quit exit $?;"
+    wait "$q2" || racing+=" round $round: second of two --quit exit $?;"
+    xsession_wait 10 app_ended || racing+=" round $round: two --quit left it running;"
+done
+check "starts and quits meeting an ending program:$racing" '[[ -z $racing ]]'
 
 # 7b. Where the single instance must not trust what it finds.
 # XDG_RUNTIME_DIR=/tmp (su, containers): not a private folder, the checked fallback is

@@ -1,10 +1,14 @@
 // What crosses the instance socket: the request byte, and with Show the second start's
 // activation token, taken only when it looks like one.
 #include <gtest/gtest.h>
+#include <poll.h>
 #include <sys/socket.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
+#include <cstdlib>
 #include <string>
+#include <thread>
 
 #include "platform/single_instance.hpp"
 
@@ -58,5 +62,107 @@ INSTANTIATE_TEST_SUITE_P(
         Sent{"sa\nb", true, InstanceRequest::Show, ""},  // not a token
         Sent{"s" + kLong.substr(0, 255), true, InstanceRequest::Show, kLong.substr(0, 255)},
         Sent{"s" + kLong, true, InstanceRequest::Show, ""}));  // too long: not cut short
+
+}  // namespace
+
+namespace {
+
+using tagweiser::platform::instanceSocketPath;
+using tagweiser::platform::joinOrStartInstance;
+
+// A display of the test's own, so its sockets meet no real instance; its runtime folders
+// and the sockets and links it leaves in /tmp/tagweiser-UID are removed after it.
+class InstancePlaces : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        display_ = ":" + std::to_string(70000 + ::getpid() % 20000);
+        ::setenv("DISPLAY", display_.c_str(), 1);
+        ::unsetenv("WAYLAND_DISPLAY");
+        char folder[] = "/tmp/tagweiser-place-test.XXXXXX";
+        ASSERT_NE(nullptr, ::mkdtemp(folder));
+        private_ = folder;
+        ::unsetenv("XDG_RUNTIME_DIR");
+        fallback_ = instanceSocketPath();
+    }
+    void TearDown() override {
+        for (const std::string& base :
+             {fallback_, private_ + "/" + fallback_.substr(fallback_.rfind('/') + 1)})
+            for (const char* suffix : {"", ".start", ".run"}) ::unlink((base + suffix).c_str());
+        ::rmdir(private_.c_str());
+        ::unsetenv("XDG_RUNTIME_DIR");
+    }
+    // Answers one request on the server, as the running window's event loop would.
+    static std::thread serveOne(InstanceServer& server, std::optional<InstanceRequest>& got) {
+        return std::thread([&server, &got] {
+            pollfd p{server.socket(), POLLIN, 0};
+            ASSERT_EQ(1, ::poll(&p, 1, 5000));
+            const int connection = server.accept();
+            for (int i = 0; i < 500; ++i) {
+                const InstanceServer::Read read = InstanceServer::readRequest(connection);
+                if (read.done) {
+                    got = read.request;
+                    return;
+                }
+                ::poll(nullptr, 0, 10);
+            }
+        });
+    }
+
+    std::string display_, private_, fallback_;
+};
+
+// A start from a terminal with a broken environment and one from the desktop find the
+// same instance, whichever came first.
+TEST_F(InstancePlaces, EveryStartOfTheUserOnTheDisplayFindsTheOne) {
+    for (const bool desktopFirst : {true, false}) {
+        const auto desktop = [this] { ::setenv("XDG_RUNTIME_DIR", private_.c_str(), 1); };
+        const auto broken = [] { ::setenv("XDG_RUNTIME_DIR", "/no/such/folder", 1); };
+        desktopFirst ? desktop() : broken();
+        auto first = joinOrStartInstance(InstanceRequest::Show);
+        ASSERT_TRUE(first.server) << first.problem;
+        std::optional<InstanceRequest> got;
+        std::thread serving = serveOne(*first.server, got);
+        desktopFirst ? broken() : desktop();
+        const auto second = joinOrStartInstance(InstanceRequest::Show);
+        serving.join();
+        EXPECT_TRUE(second.passed) << "desktop first: " << desktopFirst;
+        EXPECT_FALSE(second.server);
+        EXPECT_EQ(got, InstanceRequest::Show);
+    }
+}
+
+// ":71", ":71.0", "unix:71" and "localhost:71.1" are one display.
+TEST_F(InstancePlaces, OneDisplayHowEverItIsSpelled) {
+    const std::string number = display_.substr(1);
+    const std::string path = instanceSocketPath();
+    for (const std::string& spelling : {display_ + ".0", "unix:" + number, "unix:" + number + ".0",
+                                        "localhost:" + number + ".1"}) {
+        ::setenv("DISPLAY", spelling.c_str(), 1);
+        EXPECT_EQ(instanceSocketPath(), path) << spelling;
+    }
+    ::setenv("DISPLAY", "otherhost:1", 1);
+    EXPECT_NE(instanceSocketPath(), path);
+}
+
+// A runtime folder the user cannot write to (mode 0500) is no place for the socket.
+TEST_F(InstancePlaces, AFolderThatCannotBeWrittenIsPassedOver) {
+    if (::geteuid() == 0) GTEST_SKIP() << "root writes into any folder";
+    ::chmod(private_.c_str(), 0500);
+    ::setenv("XDG_RUNTIME_DIR", private_.c_str(), 1);
+    EXPECT_EQ(instanceSocketPath(), fallback_);
+    ::chmod(private_.c_str(), 0700);
+}
+
+// A request whose start gave up waiting (the instance was stopped) is not carried out
+// later: the start reported a failure.
+TEST(InstanceMessagesOfAStartThatGaveUp, AreDropped) {
+    int pair[2];
+    ASSERT_EQ(0, ::socketpair(AF_UNIX, SOCK_STREAM, 0, pair));
+    ASSERT_EQ(1, ::send(pair[0], "q", 1, 0));
+    ::close(pair[0]);
+    const InstanceServer::Read read = InstanceServer::readRequest(pair[1]);
+    EXPECT_TRUE(read.done);
+    EXPECT_EQ(read.request, std::nullopt);
+}
 
 }  // namespace
