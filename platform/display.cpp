@@ -1,21 +1,42 @@
 #include "platform/display.hpp"
 
+#include <QString>
 #include <QtGlobal>
 #include <cstdio>
 #include <cstdlib>
+#include <string>
+#include <utility>
+#include <vector>
 
 namespace tagweiser::platform {
 namespace {
 
 QtMessageHandler gPrevious = nullptr;
+// What Qt said while the display was being opened: told on success, dropped when the
+// program's own message says what went wrong.
+std::vector<std::pair<QtMsgType, QString>> gHeld;
+
+// Which display could not be reached, in German.
+std::string unreachable() {
+    std::string named;
+    for (const char* variable : {"WAYLAND_DISPLAY", "DISPLAY"}) {
+        const char* value = std::getenv(variable);
+        if (value == nullptr || *value == '\0') continue;
+        if (!named.empty()) named += ", ";
+        named += std::string(variable) + "=" + value;
+    }
+    if (named.empty()) return kNoDisplayMessage;
+    return "tagweiser: die Anzeige ist nicht zu erreichen (" + named + ")";
+}
 
 void onMessage(QtMsgType type, const QMessageLogContext& context, const QString& text) {
     if (type == QtFatalMsg) {
-        std::fprintf(stderr, "%s\n", kNoDisplayMessage);
+        std::fprintf(stderr, "%s\n", unreachable().c_str());
         std::fflush(stderr);
         std::_Exit(1);
     }
-    if (gPrevious != nullptr) gPrevious(type, context, text);
+    (void)context;
+    gHeld.emplace_back(type, text);
 }
 
 }  // namespace
@@ -27,6 +48,19 @@ DisplayFailureGuard::DisplayFailureGuard() {
 DisplayFailureGuard::~DisplayFailureGuard() {
     qInstallMessageHandler(gPrevious);
     gPrevious = nullptr;
+    for (const auto& [type, text] : std::exchange(gHeld, {})) {
+        switch (type) {
+            case QtDebugMsg:
+                qDebug("%s", qUtf8Printable(text));
+                break;
+            case QtInfoMsg:
+                qInfo("%s", qUtf8Printable(text));
+                break;
+            default:
+                qWarning("%s", qUtf8Printable(text));
+                break;
+        }
+    }
 }
 
 }  // namespace tagweiser::platform

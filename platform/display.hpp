@@ -6,8 +6,10 @@ namespace tagweiser::platform {
 inline constexpr const char* kNoDisplayMessage =
     "tagweiser: keine Anzeige (DISPLAY/WAYLAND_DISPLAY)";
 
-// While alive, a fatal message from Qt (the platform plugin cannot connect) prints
-// kNoDisplayMessage and ends the program with status 1 instead of aborting.
+// While alive, a fatal message from Qt (the platform plugin cannot connect) ends the
+// program with status 1 and one German line instead of aborting: which display could
+// not be reached, or kNoDisplayMessage when none is named.  Qt's notes meanwhile are
+// held back, and told when the display was opened after all.
 class DisplayFailureGuard {
   public:
     DisplayFailureGuard();

@@ -126,7 +126,9 @@ if [[ $status == 1 && $err == *"keine Anzeige"* ]]; then passed=$((passed + 1));
     echo "FAIL no display: status $status, «$err»"; failed=$((failed + 1)); fi
 err=$(env -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM DISPLAY=:4711 "$bin" 2>&1)
 status=$?
-if [[ $status == 1 && $err == *"keine Anzeige"* ]]; then passed=$((passed + 1)); else
+# One line of its own that says which display, not Qt's notes before it.
+if [[ $status == 1 && $err == "tagweiser: die Anzeige ist nicht zu erreichen (DISPLAY=:4711)" ]]; then
+    passed=$((passed + 1)); else
     echo "FAIL unreachable display: status $status, «$err»"; failed=$((failed + 1)); fi
 fi
 
