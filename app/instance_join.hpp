@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A window's start against the running one: handed on, refused, or this process becomes
 // the instance.
 #pragma once

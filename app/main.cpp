@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // tagweiser: the program entry.  The command line runs here, without Qt; the window
 // and --format (which needs the system's locale through Qt) and --pdf run in tagweiser-window,
 // which this front starts in its own place.  A second start of the window is handed to

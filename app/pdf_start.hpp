@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // --year JAHR --pdf DATEI: the year overview written as a PDF without a window.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // tagweiser-window: the window, --format with the system's locale and --year --pdf.  Started by the
 // tagweiser front, which has already handled the command line's other tasks and, for
 // the window, made this process the running instance (--instance-fds L,R: the

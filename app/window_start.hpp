@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Starts the window: the Qt application, the main window and its event loop.
 #pragma once
 

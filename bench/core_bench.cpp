@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Speed of the core: building a year's working calendar, looking up a day's kind,
 // week numbers and formatting a date.
 #include <benchmark/benchmark.h>

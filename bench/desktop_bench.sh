@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Start time, memory and idle cost of Tagweiser beside a minimal Qt window, a raw Xlib
 # window and GTK calendars, in one run under Xvfb with openbox (and trayer for the tray);
 # the second start, key latency, Enter to exit, the clipboard helper, the command line

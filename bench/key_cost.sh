@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Instructions per arrow key (callgrind) of Tagweiser and of a minimal Qt window with
 # one moving cell, under Xvfb with openbox.  Counting starts after the window is up
 # and covers KEYS presses of Right.   key_cost.sh BUILD_DIR   (KEYS=200)

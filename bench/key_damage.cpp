@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Latency of a key press: sends a key to a window with XTest and waits for the first
 // damage event (XDamage) on it, N times; prints the times in ms, one a line.  With
 // --exit PID it sends the key once and prints "EXIT READY": the ms until process PID

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The floor for work per key in Qt Widgets: a 7 x 7 grid painted by hand in which the
 // arrow keys move one highlighted cell, repainting the two cells that change.
 #include <QApplication>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The floor for a Qt Widgets window with this calendar's fonts: one label in each of the
 // five fonts the calendar's layout uses (three faces of Liberation Sans), nothing else.
 #include <QApplication>

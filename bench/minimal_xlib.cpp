@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The physical floor: a raw Xlib window that draws one line of text; an arrow key
 // moves a filled cell (the floor for a key's latency), Enter ends it.
 #include <X11/Xlib.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Waits until a window whose name (or class) contains TEXT is viewable and then until
 // it has been painted (its content holds more than one colour), polling every two
 // milliseconds for the window and every millisecond for its content.  Prints both times since

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The tray icon's redraw at a change of week: a new week icon, drawn at every size a
 // StatusNotifierItem sends (the XEmbed tray draws one).  Prints the median of 201 runs.
 #include <QGuiApplication>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Opening the year overview until its months are painted (offscreen), the first time
 // and again; prints the medians of 21 runs.
 #include <QApplication>

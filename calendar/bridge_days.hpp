@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Bridge days (Brückentage): the working days between a holiday and a weekend that turn
 // a few days of leave into a long break.
 //

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // One year as every view reads it: what each day is (its one kind, as the feast line
 // names it), every feast and holiday on it, and, in a scope with holidays, whether it
 // is a public holiday there.  The window, the year overview, the PDF, the command line

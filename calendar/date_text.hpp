@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Dates as people type them in German: «24.12.2030», «Dezember 2030», «KW 13», «Ostern
 // 2030», «morgen», «+2 Wochen».  Case, spaces, umlauts or ae/oe/ue/ss are free.
 //

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What a day of the church year or the working calendar is.  The numbers are part of
 // the program's output (the command line prints them, calendar UIDs carry them).
 #pragma once

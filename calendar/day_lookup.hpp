@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What is on any day as the window shows it: the year of the day's year, read with the
 // chosen state's holidays or, without one, the feast table alone; built when first
 // asked and kept until a day of another year is asked for.  The window's feast line and

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What a day is to the eye: the roles every view draws (the month grid, the year
 // overview, the printed page, the terminal), each with its own palette, so that one mark
 // means one thing everywhere.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Easter Sunday by Gauss's formula (Gregorian calendar, years 1582..2199).
 #pragma once
 

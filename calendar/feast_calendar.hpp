@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The church year and the working calendar of one year, as a table of day kinds.
 //
 // Both are filled once in the constructor, kept inline (no heap) and read-only

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Where each feast and holiday falls in a year, by its rule: fixed days, the Sundays
 // counted back from Christmas Eve, the Wednesday before 23 November, and the days
 // counted from Easter, which exist only in the years with an Easter in the table

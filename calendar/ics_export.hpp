@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // iCalendar (RFC 5545) export of the feasts and holidays of a range of years.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Whose holidays a year is read with: none (the feast table alone, as the window shows
 // it without a state), a state's, or the nationwide ones (a day kept by every state is
 // a holiday, one kept by some of them a partial holiday).

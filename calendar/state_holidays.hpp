@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The sixteen German states and their public holidays (gesetzliche Feiertage), by year.
 //
 // The rules hold from 3 October 1990, when the states became those of today's Germany;

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A year for planning: its public holidays (of a state or nationwide), its bridges and
 // the roles of each day.  The overview on the command line, the year window and the
 // printed year read it.

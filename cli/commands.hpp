@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The command-line tasks: each prints its answer and returns the exit status.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Standard output for the commands: every write is checked, so a full disk or a closed
 // pipe is reported instead of leaving a cut file behind a success.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The month and the year in the terminal, Monday first as German wall calendars and
 // ISO weeks run, each row led by its ISO week; under the grid the period's public and
 // partial holidays and its bridge days.

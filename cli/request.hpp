@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The command line as a value: what the call asks for, checked before anything runs.
 #pragma once
 

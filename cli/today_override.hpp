@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // "Today" fixed or started from the environment, for scripts and tests:
 // TAGWEISER_TODAY=YYYY-MM-DD fixes the day, TAGWEISER_NOW=YYYY-MM-DDTHH:MM:SS starts a
 // clock that runs on from that moment.

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Bash completion for tagweiser: the options, the state codes after --state and on/off
 # after --autostart.
 _tagweiser() {

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Gregorian dates as day serials.
 //
 // A serial counts days from 30 December 1899 (day 0); 1 January 1 is -693593 and

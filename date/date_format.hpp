@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Date-pattern formatter: turns a date (and optional time of day) into text.
 //
 // Pattern language (letters case-insensitive):

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "date/iso8601.hpp"
 
 #include <array>

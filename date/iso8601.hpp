@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // ISO 8601: week numbers and the calendar date as text.
 #pragma once
 

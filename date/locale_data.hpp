@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A locale's names and formats as plain values, so the formatter needs no locale
 // library.  Formats use the formatter's pattern language.
 #pragma once

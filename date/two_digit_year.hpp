@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The rules that widen a year written with two digits.  The program itself takes every
 // year as written; these serve callers that read two-digit years.
 #pragma once

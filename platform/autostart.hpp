@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What starts the program at login (in the tray, unless the settings dialog said
 // otherwise): the desktop's autostart entry, on Windows the per-user Run key.
 #pragma once

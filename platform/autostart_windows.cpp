@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The per-user Run key of Windows: its value Tagweiser holds the quoted program path,
 // with --tray to start in the notification area.
 #include <stdexcept>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The desktop's autostart entry ($XDG_CONFIG_HOME/autostart/tagweiser.desktop), written
 // and read back.
 #include <stdexcept>

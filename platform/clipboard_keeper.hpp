@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Keeps copied text on the clipboard after the program ends.
 //
 // On X11 the clipboard is served by the program that copied, and dies with it.  The

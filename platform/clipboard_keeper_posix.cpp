@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The clipboard after the program's end on X11 (the helper) and Wayland (wl-copy).
 #include <fcntl.h>
 #include <poll.h>

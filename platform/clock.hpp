@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The system clock: today's local date, the time to the next local midnight and the
 // current UTC time.  The one place that asks the system for the time; the local-time
 // conversions of each system are in clock_posix.cpp and clock_windows.cpp.

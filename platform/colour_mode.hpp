@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The system's light or dark mode, where the system has one that Qt's style does not
 // follow: Windows' «apps use the dark theme», which Qt 6.4's Windows style ignores.  On
 // Linux the desktop's palette is the look, and Qt follows it already.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The standard streams and arguments of the program as a command line.  On Windows the
 // program is a GUI program: started from a console it writes to that console, with
 // bytes as they are (no \r added) and UTF-8 shown as such; its arguments are taken from

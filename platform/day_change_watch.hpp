@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Tells when "today" may have changed: at local midnight, after the clock was set
 // (which also covers a resume from suspend past midnight) and when the time zone
 // changes.  One wake-up a day; no polling.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The day's changes on Linux: a timerfd on the real-time clock for midnight and clock
 // changes, inotify for the time zone.
 #include <sys/inotify.h>

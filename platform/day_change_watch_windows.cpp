@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The day's changes on Windows: a timer to the next midnight.
 #include <QTimer>
 #include <algorithm>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A clean end when the display cannot be opened.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The requests to end that come as signals (SIGTERM from a logout or a kill, SIGHUP
 // from a closed terminal, SIGINT from Ctrl+C in it): the program ends as on Escape,
 // handing its clipboard on, instead of dying with the text.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The end signals through a pipe: the handler only writes a byte, the event loop reads
 // it and ends the program.
 #include <fcntl.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // German texts for the system's error numbers, for messages the user reads.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Reads the system's font configuration on a thread of its own while the program
 // connects to the display: the longest single step before the window can be drawn.
 // The same thread finds which of the window's font families is installed, so that the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The fonts through fontconfig (Linux).
 #include <fontconfig/fontconfig.h>
 #include <strings.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Windows has no font configuration to read ahead: Qt asks the system for each font.
 #include "platform/font_setup.hpp"
 

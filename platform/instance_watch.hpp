@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Later starts' requests, taken from the event loop: the running window never waits for
 // a start, and the instance wakes the program only when one comes.
 #pragma once

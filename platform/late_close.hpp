@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Descriptors whose last close would hold the program up.  Closing an inotify instance
 // waits until the kernel has retired its watches (an RCU grace period), and the
 // program's end would wait with it.  Such descriptors stay open until the program ends;

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The C library's broken-down time, in the thread-safe form each system has.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The program's own parts.  On Linux: the command-line front (tagweiser), the window
 // (tagweiser-window, with Qt) and the clipboard helper (tagweiser-clipboard, plain xcb);
 // the front runs what needs no display itself and starts the others.  On Windows one

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/qt_locale.hpp"
 
 #include "platform/qt_text.hpp"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Builds the formatter's locale values from a QLocale (QtCore only).
 #pragma once
 

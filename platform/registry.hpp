@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Text values of the Windows registry under HKEY_CURRENT_USER, through the registry
 // API itself: written as string values (REG_SZ) with their terminating zero, read back
 // by their type, so a value of another type is told apart from text.  Elsewhere there is

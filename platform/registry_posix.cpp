@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // No registry: nothing is found, nothing can be written.
 #include "platform/registry.hpp"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Where the user's settings live: a file that people edit by hand (on Linux
 // $XDG_CONFIG_HOME/Brennholt/Tagweiser.conf, or ~/.config), or the registry key
 // HKEY_CURRENT_USER\Software\Brennholt\Tagweiser on Windows, where a file Tagweiser.ini

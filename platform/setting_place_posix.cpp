@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/setting_place.hpp"
 #include "platform/user_file.hpp"
 

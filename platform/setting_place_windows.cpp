@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The registry key, or in the portable mode the file Tagweiser.ini beside tagweiser.exe:
 // a program kept in a folder of its own keeps its settings there too.
 #include <windows.h>

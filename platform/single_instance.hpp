@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // One running window per user and display (on Windows: per user and session).  A
 // second start hands its request to the running program and ends.
 //

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Tells when the desktop's tray goes away while the program sits in it, so that the
 // window can come back instead of staying unreachable, and when a tray appears, so that
 // a program started before its panel (autostart) or outliving a panel's restart gets

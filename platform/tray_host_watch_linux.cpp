@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The trays of Linux desktops: the X11 tray manager and StatusNotifier panels.
 #include <xcb/xcb.h>
 #include <QAbstractNativeEventFilter>

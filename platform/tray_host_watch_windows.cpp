@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Windows' taskbar comes back by itself when Explorer restarts, and Qt puts the icon
 // back into it: there is nothing to watch.
 #include <QAbstractNativeEventFilter>

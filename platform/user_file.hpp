@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Files in the user's configuration that people edit by hand or manage with dotfile
 // tools: read and written only when they are regular files, through a symbolic link
 // only to a file the user owns, and edited in place (same inode, mode and group).

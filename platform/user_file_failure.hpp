@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The errors of the user's files, worded the same on every system.
 #pragma once
 

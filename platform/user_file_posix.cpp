@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The user's files on POSIX systems: edited in place, through the file descriptor.
 #include <fcntl.h>
 #include <sys/stat.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The user's files on Windows, through the C++ library with UTF-16 paths.
 #include <windows.h>
 

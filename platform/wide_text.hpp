@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // UTF-8, the program's text, and the UTF-16 of the Windows API.  Windows only.
 #pragma once
 

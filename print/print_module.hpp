@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The print dialog as a module of its own, loaded the first time the user prints: Qt's
 // print support (and with it the desktop's printing system) is not in memory before.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The user's setting values where they live (platform/setting_place.hpp): the setting
 // file, read once and edited without losing a byte (setting_text.hpp), or the registry
 // key.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The text of the setting file, edited without losing a byte.
 //
 // The file is INI-like: "[Section]" lines, "key=value" lines, blank lines and comments

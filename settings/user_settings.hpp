@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The user's settings: the copy pattern (DateFormat), the state whose public holidays
 // are marked (Bundesland) and whether the tray icon shows the week (WeekInTrayIcon),
 // kept where setting_store.hpp says, and whether the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Writes the program icon: icon_export DIR SIZE... gives DIR/SIZExSIZE/tagweiser.png
 // for every SIZE (the icon theme); icon_export FILE.ico SIZE... gives one Windows icon
 // file with every SIZE in it (PNG-compressed entries).

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Static analysis of the program's own sources: clang-format (layout in .clang-format,
 # over every C++ file of the repository), clang-tidy (checks in .clang-tidy), clazy
 # (Qt's pitfalls) and cppcheck, over the sources of the build's compile database

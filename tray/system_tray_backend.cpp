@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The notification area through QSystemTrayIcon.
 //
 // On X11 without a D-Bus status notifier host, Qt embeds a small widget into the tray

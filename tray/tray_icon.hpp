@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // An icon with a tooltip in the desktop's notification area, shown while active.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The window's classic fonts: those of the layout, or the closest the system has.
 #pragma once
 

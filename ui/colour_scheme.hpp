@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The window's colours, chosen from the desktop's palette so that every text can be
 // read: on a light palette the classic look (black text, a white grid, red Sundays),
 // on a dark one the palette's own colours, with the marks made light enough.  Every

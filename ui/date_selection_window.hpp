@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The month window: title, week number, arrow buttons, the month grid and OK.  Its key
 // map (handleWindowKey), which sees every key before the focused control, has the month
 // steps (Page Up/Down, like the arrow buttons), the year steps (Shift+Page Up/Down), the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // How a day's roles are drawn, the same in every view that draws days (the month grid,
 // the year overview and its printed page): red text for Sundays and feasts, a ground of
 // its own with red text for a public holiday, orange text for a feast that is a working

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The «Gehe zu Datum» field: a line over the month title where a date is typed (see
 // readDate for what it reads).  Enter hands the text on, Escape closes only the field;
 // neither reaches the window, whose Enter is OK and whose Escape ends the program.

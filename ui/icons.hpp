@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The program's drawn images: the tear-off calendar page and the month arrows.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Which modifier keys an event holds: Shift, Ctrl, Alt and Meta.  The keypad flag is
 // not a modifier here (keypad 5 and the keypad's Enter count as plain keys).
 #pragma once

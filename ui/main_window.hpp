@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The program's window: the month window with the long date and feast line, the day
 // colours of the chosen state's holidays, copying in the user's pattern (double-click,
 // OK or Enter, which also ends the program), Escape to end, Ctrl+, and the context menu

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A painted month grid: a header row with the weekday names (Sunday first) and six rows
 // of day numbers, the 1st under its weekday.  One day is selected at a time.
 //

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What assistive technology (screen readers, over AT-SPI on Linux) sees of the month
 // grid: a table of seven columns with the weekday names as column headers and six week
 // rows, one cell per day, named so that it is understood on its own («Sonntag, 31. März

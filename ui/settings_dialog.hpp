@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // «Einstellungen»: the copy pattern with a live preview and a table of its letters,
 // the state whose public holidays are marked, the week in the tray icon, and the start
 // at login (in the tray or as a window).  The dialog only edits values; the main window saves and

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A sunken or raised panel frame, the same pixels as Qt's qDrawShadePanel without a
 // fill, but drawn as filled rectangles: Qt draws its lines one pixel span at a time,
 // which is most of a month change's cost for the grid's frame.

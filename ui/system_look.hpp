@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The program's look follows the system's light or dark mode where the system has one
 // that Qt's style does not follow (platform::systemPrefersDark): while it asks for dark,
 // the Fusion style with a dark palette, from which the window's colour scheme takes its

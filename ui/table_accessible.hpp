@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The part of Qt's table interface that a read-only grid of days answers alike: no
 // caption, summary or row names, and rows and columns are not selected as a whole.
 #pragma once

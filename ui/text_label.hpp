@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A line of text laid out once per change of its text or font.  QLabel shapes its
 // text twice for every change (for its size, then to paint it); the window changes
 // its date line with every key, so this one keeps the shaped text and only places its

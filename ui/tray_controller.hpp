@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The program's place in the tray.  Where the window system reports minimising (X11,
 // Windows) the icon is shown while the window is minimised: the window hides into the
 // tray, a click on the icon brings it back and the icon goes.  Where it does not

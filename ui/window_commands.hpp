@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The window's commands that more than one place offers: one row each (its German
 // text, its key and where it is listed), read by the key map, the window's context
 // menu and the tray's menu, so the three cannot drift apart.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // One month of the year overview, Monday first with the ISO week at the start of each
 // row: painted by us (also onto a PDF page), a table for screen readers.
 #pragma once

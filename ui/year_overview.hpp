@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // «Jahresübersicht»: the twelve months of a year Monday first with ISO weeks, the
 // public holidays of the chosen state (or the nationwide ones), partial holidays and
 // bridge days marked, today framed and the main window's day marked.  Page Up/Down and

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The year overview as one A4 landscape page: the title with year and state, the twelve
 // months, the legend and the list of holidays and bridge days.  Text stays text, so the
 // PDF can be searched and copied from.

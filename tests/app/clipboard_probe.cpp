@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Answers whether a clipboard manager holds the CLIPBOARD_MANAGER selection: prints 1
 // and exits 0 when one does, prints 0 and exits 1 otherwise.
 #include <cstdio>

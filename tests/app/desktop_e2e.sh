@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The real program on a real X desktop: keys typed with xdotool, the clipboard read
 # with xclip after the program has ended, minimising into the tray and back.
 # Screenshots go to the folder given as the second argument.

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The real program on GNOME Shell 43 (Wayland): the shell nested in Xvfb with the
 # AppIndicator extension (the StatusNotifier watcher and its icons in the top bar), on
 # a session bus and a system bus of its own, as an unprivileged user.  Keys and the

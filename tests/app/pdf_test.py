@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 """The year overview as a PDF (tagweiser --year JAHR --state LAND --pdf DATEI), read
 back with poppler's pdfinfo and pdftotext: one A4 landscape page, the year and state
 in the title, the twelve months with the ISO weeks of their rows, and the holiday and

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The real program on KDE Plasma 5.27 (Wayland): KWin nested in Xvfb, kded (which holds
 # the StatusNotifier watcher) and plasmashell (panel, system tray and Klipper, the
 # clipboard manager), on a session bus of their own, as an unprivileged user.  Keys and

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The real program in a Wayland session: sway headless (software rendering) with a
 # session D-Bus, the program started with DISPLAY unset and no QT_QPA_PLATFORM, keys
 # through the virtual-keyboard protocol (wtype), the clipboard read with wl-paste,

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "calendar/feast_calendar.hpp"
 
 #include "calendar/day_lookup.hpp"

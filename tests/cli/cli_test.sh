@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Runs the built program's command line and compares output and exit status.
 set -u
 bin=$(realpath "$1")

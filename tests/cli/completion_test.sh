@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The bash completion: every option of --help, the state codes after --state.
 set -u
 here=$(cd "$(dirname "$0")" && pwd)

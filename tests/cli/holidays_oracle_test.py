@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 """The states' public holidays against an independent oracle, the Debian package
 python3-holidays, for every state and every year from 1990 (where both begin) to 2199
 (the last year with an Easter in the feast table).

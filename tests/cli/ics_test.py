@@ -1,4 +1,5 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: GPL-3.0-or-later
 """The iCalendar export read back by an independent parser (python3-icalendar) and
 compared with the --feasts listing."""
 import datetime

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Bridge days and the month / year overview of the built program, against oracles that
 are not its code: python3-holidays for the holidays, Python's datetime for weekdays and
 ISO weeks, a pseudo-terminal for the colours.

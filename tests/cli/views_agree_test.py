@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Every view of the command line tells the same truth about a day: --feasts, --ics,
 --today, --year and --bridge-days, nationwide and for three states, every day of
 1991..2030.

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 """The contrast of text against its background in a region of a screenshot.
 
     contrast.py IMAGE X Y WIDTH HEIGHT

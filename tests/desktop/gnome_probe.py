@@ -1,4 +1,5 @@
 #!/usr/bin/python3
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Reads and changes a window on GNOME Shell through org.gnome.Shell.Eval (the test
 extension gnome_probe_extension turns on the unsafe mode it needs).
 

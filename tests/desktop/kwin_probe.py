@@ -1,4 +1,5 @@
 #!/usr/bin/python3
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Reads and changes a window on KWin through its scripting interface.
 
 KWin tells nothing about other programs' windows over Wayland, but it runs scripts

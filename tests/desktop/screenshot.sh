@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Takes a picture of the window under Xvfb with openbox and a tray: German locale,
 # 31 March 2024 selected.  Usage: screenshot.sh PROGRAM OUTPUT.png
 set -u

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The frame of the Wayland desktop tests: counted checks and a session folder whose
 # processes are stopped by PID when the shell exits.  Source it.
 #   check TEXT CONDITION / eventually TEXT CONDITION   (within EVENTUALLY_SECONDS, 10)

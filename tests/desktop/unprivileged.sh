@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # For the tests of Wayland desktops, whose compositors refuse root or need a user's
 # session of their own.  Source it.
 #   unprivileged_rerun SCRIPT PROGRAM SHOTS [FILE...]

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Waiting in the desktop tests: source it.
 #   xsession_wait SECONDS COMMAND...   until COMMAND succeeds, at most SECONDS
 xsession_wait() {

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # A throw-away X desktop for tests: Xvfb, openbox and, on request, a tray host
 # (trayer) and a clipboard manager (xfce4-clipman, which keeps a history of what was
 # copied).  Source it, then call

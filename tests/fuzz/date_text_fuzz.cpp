@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // libFuzzer target: any bytes as a typed date (the selected day taken from the input's
 // first bytes) must read as a day of 1..9999, as nothing, or as DateError, without a
 // crash or undefined behaviour.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // libFuzzer target: any bytes as a date pattern (and a day and time taken from the
 // input's first bytes) must format without a crash or undefined behaviour, in time
 // linear in the pattern's length.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // libFuzzer target: any bytes as a setting file.  Reading must not crash; writing the
 // value and reading again must give that value, keep every other line's bytes and
 // leave the file well formed when it was.

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The clipboard helper on a real X server: it serves the text it read in every target
 # that clients ask for (large texts in INCR steps), ends when another program copies,
 # and ends when the display goes away.

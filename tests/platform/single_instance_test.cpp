@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What crosses the instance socket: the request byte, and with Show the second start's
 // activation token, taken only when it looks like one.
 #include <gtest/gtest.h>

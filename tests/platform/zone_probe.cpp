@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Reports each time the day-change watch says the day may have changed ("changed N"),
 // for the time-zone test.
 #include <QCoreApplication>

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The time-zone watch survives /etc/localtime being removed and made again: in a mount
 # namespace of its own with a copy of /etc bound over it (skipped where the machine
 # does not allow one).  Each change of the zone must be reported.

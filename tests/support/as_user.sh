@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Runs a test program as the unprivileged user "nobody" when started as root, so that
 # file permissions bind in the test; otherwise runs it as it is.  The program is copied
 # to a fresh folder first, as the build tree may lie where that user cannot reach.  The

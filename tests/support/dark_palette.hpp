@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A dark palette as KDE's Breeze Dark and Adwaita dark give it.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Fixed values of an English (United States) locale, for tests of the formatter with a
 // locale whose formats and names differ from German ones.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Finds the next modal error box, keeps its text and closes it.
 #pragma once
 

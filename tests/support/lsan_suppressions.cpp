@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Leaks of libraries outside this program that LeakSanitizer reports at exit, named
 // here so that the Qt tests can run with leak detection.  Linked into every Qt test;
 // without the sanitizer nothing calls it.

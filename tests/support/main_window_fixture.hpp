@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A main window for tests, with a recording tray, and a private configuration folder
 // (<dir>/Brennholt/Tagweiser.conf, <dir>/autostart/tagweiser.desktop) per test.
 #pragma once

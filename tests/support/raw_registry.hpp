@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Registry values under HKEY_CURRENT_USER as they are stored, and as other programs
 // write them (any type, any bytes): for the tests of the Windows registry code.
 #pragma once

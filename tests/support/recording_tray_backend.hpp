@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A tray backend for tests: records every call the component makes to the desktop and
 // lets the test send the desktop's mouse notifications.
 #pragma once

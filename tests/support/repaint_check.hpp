@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Whether what the screen shows of a window is what a whole repaint of it draws: the
 // window repaints only what changed, and the parts must add up.  On the offscreen
 // platform the screen's picture of a window is its backing store.

@@ -1,4 +1,5 @@
 #!/usr/bin/python3
+# SPDX-License-Identifier: GPL-3.0-or-later
 """A StatusNotifierWatcher that outlives its hosts as kded's does on Plasma 5.27: the
 watcher's name stays while the host (the panel) comes and goes, it always says that a
 host is registered, never signals a host's coming or going, and keeps the items.  Only

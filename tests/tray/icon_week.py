@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Which week a tray icon shows, read against the sheet of week icons that was checked
 by eye (tests/ui/week_icons.png: one row per size, weeks 1..53 side by side).
 

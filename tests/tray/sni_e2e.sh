@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The real program on a StatusNotifierItem panel (xfce4-panel on a session D-Bus under
 # Xvfb): minimising registers one item with the week as tooltip, its exported menu
 # works, Activate restores, the window comes back when the panel goes away and goes

@@ -1,4 +1,5 @@
 #!/usr/bin/python3
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Talks to the StatusNotifierItems on the session bus the way a panel does.
 
   sni_probe.py count            the number of registered items

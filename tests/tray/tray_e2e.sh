@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The tray icon on a real notification area: Xvfb, openbox and trayer.
 set -u
 probe=$1

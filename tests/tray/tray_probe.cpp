@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Shows the tray icon on the real desktop and reports what happens, for the end-to-end
 // test.  Prints "add 1" (or "add 0" and exits 3 without a tray), then "clicked", "menu"
 // and "menu closed" as they happen; the first left click deactivates the icon

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What a screen reader is given: the month grid as a table of named day cells, the
 // names of the controls, and the events raised when the selected day moves.  The
 // events are recorded through Qt's accessibility update hook; the same tree over a

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The program as a screen reader sees it, over a real AT-SPI bus under Xvfb: the
 # accessibility test (tree and events through Qt's hook) on the X11 platform, then the
 # real program read and driven by atspi_probe.py.

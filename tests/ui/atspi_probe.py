@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 """What a screen reader finds of the running program over AT-SPI.
 
 Reads the window's accessible tree (the month grid as a table of named cells, the

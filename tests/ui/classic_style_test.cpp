@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The window's fonts: the family found at start is the one Qt lists.
 #include <QFontDatabase>
 #include <QtTest>

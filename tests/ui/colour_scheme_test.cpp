@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The colours chosen from the desktop's palette: WCAG's contrast ratio, colours raised
 // to a ratio, and every text of the window readable on light and dark palettes, in what
 // is painted too.

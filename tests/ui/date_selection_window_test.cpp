@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The month window: its layout, its key map, copying, the title and week, the range
 // edges, and repaints that add up.
 #include <QApplication>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Each view draws each role of a day with the same colours: the month grid, the year
 // overview and its printed page, in the light and the dark palette (paper is always
 // light).  The pixels of the painted cell are read back.

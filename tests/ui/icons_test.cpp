@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The drawn images at the spots that make them out.
 #include <QPainter>
 #include <QSet>

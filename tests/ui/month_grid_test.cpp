@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The painted month grid: what a mouse click selects, which changes it reports, and
 // how its cells follow its size.
 #include <QSignalSpy>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The chosen state's public holidays in the window, and the settings dialog: its
 // preview, saving (the file keeps every other byte), cancelling, the autostart entry,
 // and the ways to open it.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The grid's sunken frame against Qt's own panel.
 #include <qdrawutil.h>
 #include <QPainter>

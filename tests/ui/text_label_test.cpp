@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The window's line of text keeps shaped words between texts: after thousands of
 // words have come and gone from its cache, what it paints is still the whole text.
 #include <QtTest>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The window's place in the tray, as sequences of what the user and the desktop do:
 // minimising, clicks on the icon, the menu, a second start, the tray going away; in
 // both modes, with and without a tray.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The year overview: opened from the main window (Ctrl+J, both menus), one window, the
 // year changed by keys and buttons, a double-click selecting the day in the main
 // window, what screen readers read, and the print dialog's path into a file.

@@ -1,4 +1,5 @@
 #!/bin/bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The per-user installer under wine: a silent install into the user's programs folder
 # with a Start-menu entry, the installed program runs, a silent uninstall removes the
 # program and keeps the settings.

@@ -1,4 +1,5 @@
 #!/bin/bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Runs a Qt test under wine, offscreen, and prints its report.
 #   qt_test.sh TEST.exe [ARGUMENTS...]
 set -u

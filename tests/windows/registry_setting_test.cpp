@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The settings in the registry, through the main window: the default written as a
 // string value on the first start, the user's value used, values of other types and
 // unreadable text reported in the error box, the Bundesland read and written.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The registry under HKEY_CURRENT_USER as the setting and the autostart use it: string
 // values with their terminating zero, other types told apart, the Run key.
 #include <windows.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Tells every window that the colour setting changed, as Windows does when the user
 // switches between the light and the dark mode.
 #include <windows.h>

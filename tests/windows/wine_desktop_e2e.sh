@@ -1,4 +1,5 @@
 #!/bin/bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The Windows program under wine on an X desktop with a tray (Xvfb, openbox, trayer):
 # start, the default in the registry, keys, copy, minimise into the notification area,
 # a click on the icon, Escape.

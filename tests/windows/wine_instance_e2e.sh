@@ -1,4 +1,5 @@
 #!/bin/bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # One instance of the Windows program under wine, on an X desktop with a tray: a second
 # start brings up the hidden window and ends, a second --tray shows nothing, --quit ends
 # the running program, starts at the same moment give one program, and a killed program

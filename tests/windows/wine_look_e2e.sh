@@ -1,4 +1,5 @@
 #!/bin/bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The Windows program's look under wine: Windows' dark mode (the registry value
 # AppsUseLightTheme) gives the dark colours, in the window, the settings dialog and
 # the year overview, and the light ones come back when the setting changes while it

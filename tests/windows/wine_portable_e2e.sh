@@ -1,4 +1,5 @@
 #!/bin/bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The portable mode under wine: with Tagweiser.ini beside tagweiser.exe the settings
 # live in that file (read, the default written into it with every other byte kept) and
 # nothing goes into the registry; a read-only file gives the error box and the program

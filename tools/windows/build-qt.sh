@@ -1,4 +1,5 @@
 #!/bin/bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Builds Qt (qtbase only) for 64-bit Windows with mingw-w64, once, into a cache folder
 # outside the build tree, and prints the prefix. The source is Debian's own qt6-base
 # source package, so it matches the host's moc, rcc and uic (QT_HOST_PATH=/usr).

@@ -1,4 +1,5 @@
 #!/bin/bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Cross-builds the program for 64-bit Windows into build-windows (CMake's preset
 # "windows"), then packs it:
 #   tools/windows/build.sh

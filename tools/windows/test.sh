@@ -1,4 +1,5 @@
 #!/bin/bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Runs the Windows build's tests under wine: tools/windows/test.sh BUILD
 # A wine prefix of the build's own; the tests that need no tray on one Xvfb, then the
 # desktop test on its own X desktop.  Every process started here is stopped at the end.

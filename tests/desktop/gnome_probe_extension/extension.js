@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The desktop tests read and change windows through org.gnome.Shell.Eval, which the
 // shell answers only in unsafe mode.
 function init() {
