@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Tagweiser: `make run` builds and starts the program, `make test` builds and runs every test.
 # Both first install the Debian packages that are missing (apt-get, as root or with sudo).
 
@@ -20,7 +21,8 @@ BUILD_PACKAGES = cmake ninja-build g++ make pkg-config libgtest-dev libgmock-dev
 TEST_PACKAGES  = xvfb xauth openbox trayer xdotool xclip x11-utils imagemagick \
                  dbus-daemon xfce4-panel python3-dbus python3-gi at-spi2-core python3-pyatspi libglib2.0-bin \
                  xfce4-clipman qt6-gtk-platformtheme procps util-linux python3 python3-icalendar python3-holidays \
-                 dpkg-dev lintian desktop-file-utils appstream man-db groff-base poppler-utils \
+                 dpkg-dev debhelper devscripts lintian desktop-file-utils appstream man-db groff-base \
+                 poppler-utils \
                  sway wtype wl-clipboard grim waybar qt6-wayland
 # KDE Plasma and GNOME Shell for the desktop tests, without what they only recommend
 # (hundreds of packages).
@@ -113,9 +115,17 @@ fuzz: deps-fuzz
 	./$(BUILD_FUZZ)/tests/fuzz/date_text_fuzz -max_total_time=$(FUZZ_SECONDS) -max_len=512 \
 	  $(BUILD_FUZZ)/date-text-corpus tests/fuzz/date_text_seeds
 
-# The Debian package, in $(BUILD)/deb.
-deb: deps-test build
-	cd $(BUILD) && cpack -G DEB -B deb
+# The Debian package, built by dpkg-buildpackage from a clean copy of the tree into
+# $(BUILD)/deb; installs first only what building needs (the Build-Depends).
+deb:
+	$(call install-missing,dpkg-dev debhelper git)
+	@missing=$$(dpkg-checkbuilddeps 2>&1 | sed -n 's/.*Unmet build dependencies: //p' | sed 's/([^)]*)//g; s/|[^ ]*//g'); \
+	if [ -n "$$missing" ]; then \
+	  echo "Installing:$$missing"; \
+	  $(SUDO) apt-get update -qq && \
+	  DEBIAN_FRONTEND=noninteractive $(SUDO) apt-get install -y -qq --no-install-recommends $$missing; \
+	fi
+	bash tools/deb.sh $(BUILD)/deb
 
 # Installs into PREFIX (default /usr/local).
 PREFIX ?= /usr/local

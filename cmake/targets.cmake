@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # How each kind of target is built: every target of the project names its kind once,
 #   tagweiser_target(TARGET CORE|WINDOW|TEST|TOOL)
 # CORE    the Qt-free date and calendar code: the project's warnings, the build type's
@@ -40,8 +41,11 @@ endfunction()
 # A program that runs for every call, or for hours: without the C++ library to load it
 # starts sooner and keeps only the parts it uses in memory.  (Not with the sanitizers,
 # whose run-time needs the shared library.)
+# A distribution's package links the system's library instead (TAGWEISER_STATIC_RUNTIME
+# OFF): it must carry no copy of its own.
 function(tagweiser_static_runtime target)
-  if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU" AND NOT CMAKE_CXX_FLAGS MATCHES "sanitize")
+  if(TAGWEISER_STATIC_RUNTIME AND CMAKE_CXX_COMPILER_ID STREQUAL "GNU" AND
+     NOT CMAKE_CXX_FLAGS MATCHES "sanitize")
     target_link_options(${target} PRIVATE -static-libstdc++ -static-libgcc)
   endif()
 endfunction()

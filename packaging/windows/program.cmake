@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # tagweiser.exe: the window and the command line in one GUI program, with the program
 # icon as its resource, and the DLLs it needs copied beside it (there is no windeployqt
 # for a cross build).  Included from app/.

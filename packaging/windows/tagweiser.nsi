@@ -1,3 +1,4 @@
+; SPDX-License-Identifier: GPL-3.0-or-later
 ; The per-user installer of Tagweiser: no administrator rights, the program in the
 ; user's programs folder, a Start-menu entry and an uninstaller that asks before it
 ; removes the settings.
@@ -24,6 +25,9 @@ VIAddVersionKey /LANG=1031 "FileVersion" "${VERSION}"
 VIAddVersionKey /LANG=1031 "LegalCopyright" "Brennholt"
 LoadLanguageFile "${NSISDIR}\Contrib\Language files\German.nlf"
 
+; The licence, GPL version 3 or later, before anything is installed.
+LicenseData "${LICENSE}"
+Page license
 Page directory
 Page instfiles
 
@@ -54,6 +58,7 @@ Section
     Call EndRunningProgram
     SetOutPath "$INSTDIR"
     File "${STAGE}\tagweiser.exe"
+    File "${STAGE}\LICENSE.txt"
     File "${STAGE}\*.dll"
     SetOutPath "$INSTDIR\platforms"
     File "${STAGE}\platforms\qwindows.dll"
@@ -78,6 +83,7 @@ Section "Uninstall"
     Call un.EndRunningProgram
     ; Only what the installer put there: the folder may hold files of the user's.
     Delete "$INSTDIR\tagweiser.exe"
+    Delete "$INSTDIR\LICENSE.txt"
     Delete "$INSTDIR\Qt6Core.dll"
     Delete "$INSTDIR\Qt6Gui.dll"
     Delete "$INSTDIR\Qt6Widgets.dll"

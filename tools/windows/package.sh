@@ -1,4 +1,5 @@
 #!/bin/bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Packs a Windows build: the per-user installer (NSIS) and a portable zip, in BUILD/dist.
 #   tools/windows/package.sh BUILD
 set -euo pipefail
@@ -9,8 +10,10 @@ stage=$build/stage/tagweiser
 rm -rf "$build/stage" "$build/dist"
 cmake --install "$build" --prefix "$stage" >/dev/null
 cp "$build/app/tagweiser.ico" "$build/stage/"
+# The licence, for the installer's page and beside the program (with Windows line ends).
+sed 's/$/\r/' "$root/LICENSE" >"$stage/LICENSE.txt"
 mkdir -p "$build/dist"
-makensis -V2 -DSTAGE="$stage" -DVERSION="$version" \
+makensis -V2 -DSTAGE="$stage" -DVERSION="$version" -DLICENSE="$stage/LICENSE.txt" \
     -DOUTFILE="$build/dist/tagweiser-$version-setup.exe" "$root/packaging/windows/tagweiser.nsi"
 # The portable zip keeps its settings in Tagweiser.ini beside the program; the installer
 # never ships that file.
