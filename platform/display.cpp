@@ -15,7 +15,10 @@ namespace {
 QtMessageHandler gPrevious = nullptr;
 // What Qt said while the display was being opened: told on success, dropped when the
 // program's own message says what went wrong.
-std::vector<std::pair<QtMsgType, QString>> gHeld;
+std::vector<std::pair<QtMsgType, QString>>& held() {
+    static std::vector<std::pair<QtMsgType, QString>> messages;
+    return messages;
+}
 
 // Which display could not be reached, in German.
 std::string unreachable() {
@@ -37,7 +40,7 @@ void onMessage(QtMsgType type, const QMessageLogContext& context, const QString&
         std::_Exit(1);
     }
     (void)context;
-    gHeld.emplace_back(type, text);
+    held().emplace_back(type, text);
 }
 
 }  // namespace
@@ -49,7 +52,7 @@ DisplayFailureGuard::DisplayFailureGuard() {
 DisplayFailureGuard::~DisplayFailureGuard() {
     qInstallMessageHandler(gPrevious);
     gPrevious = nullptr;
-    for (const auto& [type, text] : std::exchange(gHeld, {})) {
+    for (const auto& [type, text] : std::exchange(held(), {})) {
         switch (type) {
             case QtDebugMsg:
                 qDebug("%s", qUtf8Printable(text));
