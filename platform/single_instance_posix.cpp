@@ -4,6 +4,7 @@
 #include <sys/file.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
+#include <sys/syscall.h>
 #include <sys/un.h>
 #include <unistd.h>
 #include <algorithm>
@@ -102,12 +103,17 @@ int connectTo(const std::string& path) {
     return fd;
 }
 
-// Whether the socket's other end is a process of this user (SO_PEERCRED): an answer
-// from anybody else is not believed.
-bool peerIsThisUser(int fd) {
+// The socket's other end (SO_PEERCRED): an answer from another user is not believed;
+// its process is what --quit waits for.
+struct Peer {
+    bool thisUser = false;
+    pid_t pid = 0;
+};
+Peer peerOf(int fd) {
     ucred peer{};
     socklen_t size = sizeof peer;
-    return ::getsockopt(fd, SOL_SOCKET, SO_PEERCRED, &peer, &size) == 0 && peer.uid == ::getuid();
+    if (::getsockopt(fd, SOL_SOCKET, SO_PEERCRED, &peer, &size) != 0) return {};
+    return {peer.uid == ::getuid(), peer.pid};
 }
 
 // Whether text can be an activation token: printable ASCII, not too long.
@@ -156,6 +162,24 @@ bool waitForEnd(const std::string& socketPath, int milliseconds) {
     return ended;
 }
 
+// Waits, a limited time, until the instance's process has ended.  Not the run lock: a
+// start that meets the ending program takes that lock at once, and the lock would never
+// be seen free.  Without the process known (or pidfds) the lock tells.
+bool waitForEndOf(pid_t pid, const std::string& socketPath, int milliseconds) {
+    // glibc 2.36's <sys/pidfd.h> declares pidfd_open without C linkage: the system call.
+    const int process = pid > 0 ? static_cast<int>(::syscall(SYS_pidfd_open, pid, 0)) : -1;
+    if (process < 0) {
+        if (pid > 0 && errno == ESRCH) return true;
+        return waitForEnd(socketPath, milliseconds);
+    }
+    pollfd p{process, POLLIN, 0};
+    int ready = 0;
+    while ((ready = ::poll(&p, 1, milliseconds)) < 0 && errno == EINTR) {
+    }
+    ::close(process);
+    return ready == 1;
+}
+
 // Takes the start lock, waiting at most kStartLockMilliseconds.
 bool lockWithLimit(int fd) {
     for (int waited = 0; waited <= kStartLockMilliseconds; waited += 20) {
@@ -199,18 +223,22 @@ std::vector<std::string> socketPlaces() {
 }
 
 // One try at one place: hands the request on, or finds nobody there.
+// The instance's process is told where it is known.
 enum class Outcome { Passed, Unanswered, Foreign, Ending, Nobody };
-Outcome tryPlace(const std::string& socketPath, InstanceRequest request) {
+Outcome tryPlace(const std::string& socketPath, InstanceRequest request, pid_t& instance) {
+    instance = 0;
     const int fd = connectTo(socketPath);
     if (fd == -2) return Outcome::Unanswered;
     if (fd < 0) {
         // Nobody listens; a program that still holds the run lock is ending.
         return waitForEnd(socketPath, 0) ? Outcome::Nobody : Outcome::Ending;
     }
-    if (!peerIsThisUser(fd)) {
+    const Peer peer = peerOf(fd);
+    if (!peer.thisUser) {
         ::close(fd);
         return Outcome::Foreign;
     }
+    instance = peer.pid;
     switch (pass(fd, request)) {
         case Answer::Given:
             return Outcome::Passed;
@@ -257,13 +285,14 @@ InstanceStart joinOrStartInstance(InstanceRequest request) {
         }
         bool ending = false;
         for (const std::string& place : places) {
-            switch (tryPlace(place, request)) {
+            pid_t instance = 0;
+            switch (tryPlace(place, request, instance)) {
                 case Outcome::Passed:
                     ::close(startLock);
                     result.passed = true;
                     // --quit returns once the program has ended.
                     if (request == InstanceRequest::Quit)
-                        result.ended = waitForEnd(place, kEndMilliseconds);
+                        result.ended = waitForEndOf(instance, place, kEndMilliseconds);
                     return result;
                 case Outcome::Unanswered:
                     ::close(startLock);
@@ -278,7 +307,7 @@ InstanceStart joinOrStartInstance(InstanceRequest request) {
                     if (request == InstanceRequest::Quit) {
                         ::close(startLock);
                         result.passed = true;
-                        result.ended = waitForEnd(place, kEndMilliseconds);
+                        result.ended = waitForEndOf(instance, place, kEndMilliseconds);
                         return result;
                     }
                     break;
