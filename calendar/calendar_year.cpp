@@ -5,6 +5,7 @@
 #include <tuple>
 
 #include "calendar/easter.hpp"
+#include "calendar/state_holidays.hpp"
 
 namespace tagweiser {
 namespace {
@@ -17,8 +18,6 @@ constexpr std::array<DayKind, 24> kTableKinds = {
     DayKind::ChristmasDay, DayKind::BoxingDay,    DayKind::Epiphany,      DayKind::AllSaints,
     DayKind::Assumption,   DayKind::NewYear,      DayKind::ShroveMonday,  DayKind::ShroveTuesday,
     DayKind::AshWednesday, DayKind::MayDay,       DayKind::UnityDay,      DayKind::NewYearsEve};
-
-constexpr std::uint16_t kEveryState = (1U << kAllStates.size()) - 1;
 
 // The kinds that are public holidays in at least one state: a day of the table with
 // such a kind keeps its name when another holiday falls on it (Ascension on 1 May).
@@ -47,20 +46,19 @@ bool isHoliday(Holiday h) {
     return h == Holiday::Yes || h == Holiday::Partly;
 }
 
-Holiday nationwide(std::uint16_t fully, std::uint16_t somewhere) {
-    if (fully == kEveryState) return Holiday::Yes;
-    return somewhere != 0 ? Holiday::Partly : Holiday::No;
+std::uint32_t bit(State s) {
+    return 1U << indexInCountry(s);
 }
 
-std::uint16_t bit(State s) {
-    return static_cast<std::uint16_t>(1U << static_cast<unsigned>(s));
+std::uint32_t everyState(Country c) {
+    return static_cast<std::uint32_t>((std::uint64_t{1} << statesOf(c).size()) - 1);
 }
 
 }  // namespace
 
-std::string stateCodes(std::uint16_t states) {
+std::string stateCodes(Country country, std::uint32_t states) {
     std::string codes;
-    for (State s : kAllStates) {
+    for (State s : statesOf(country)) {
         if ((states & bit(s)) == 0) continue;
         if (!codes.empty()) codes += ", ";
         codes += code(s);
@@ -79,15 +77,20 @@ CalendarYear::CalendarYear(int year, Scope scope)
     : year_(year), scope_(scope), jan1_(encodeDate(year, 1, 1)), days_(isLeap(year) ? 366 : 365) {
     const WorkingCalendar table(year);
     complete_ = table.easterDayOfYear() != 0;
-    for (int doy = 1; doy <= days_; ++doy) kind_[at(doy)] = table.kindAt(doy);
+    // Austria and Switzerland have no German Unity Day.
+    const DayKind foreign = scope.country() == Country::DE ? DayKind::None : DayKind::UnityDay;
+    for (int doy = 1; doy <= days_; ++doy) {
+        kind_[at(doy)] = table.kindAt(doy);
+        if (foreign != DayKind::None && kind_[at(doy)] == foreign)
+            kind_[at(doy)] = dayOfWeek(dateAt(doy)) == 1 ? DayKind::Sunday : DayKind::None;
+    }
     for (const DayKind k : kTableKinds)
-        if (const int d = table.dayOfKind(k); d != 0) add(d, k);
+        if (const int d = table.dayOfKind(k); d != 0 && k != foreign) add(d, k);
 
-    int firstKnown = days_ + 1;  // no holiday known before the states' rules
-    if (scope.hasHolidays() && year >= kFirstHolidayYear) {
-        firstKnown = year == kFirstHolidayYear
-                         ? dayIndex(encodeDate(year, kFirstHolidayMonth, kFirstHolidayDay))
-                         : 1;
+    int firstKnown = days_ + 1;  // no holiday known before the country's rules
+    const FirstHolidayDay first = firstHolidayDay(scope.country());
+    if (scope.hasHolidays() && year >= first.year) {
+        firstKnown = year == first.year ? dayIndex(encodeDate(year, first.month, first.day)) : 1;
         const auto keep = [&](State s) {
             for (const StateHoliday& h : stateHolidays(year, table.easterDayOfYear(), s)) {
                 Feast* f = find(h.dayOfYear, h.kind);
@@ -99,16 +102,15 @@ CalendarYear::CalendarYear(int year, Scope scope)
                     f->holiday = h.holiday;
                     f->where = h.where;
                 } else {
-                    f->somewhere = static_cast<std::uint16_t>(f->somewhere | bit(s));
-                    if (h.holiday == Holiday::Yes)
-                        f->fully = static_cast<std::uint16_t>(f->fully | bit(s));
+                    f->somewhere |= bit(s);
+                    if (h.holiday == Holiday::Yes) f->fully |= bit(s);
                 }
             }
         };
         if (const auto chosen = scope.state())
             keep(*chosen);
         else
-            for (const State s : kAllStates) keep(s);
+            for (const State s : statesOf(scope.country())) keep(s);
     }
     settle(firstKnown);
 }
@@ -127,7 +129,12 @@ void CalendarYear::add(int dayOfYear, DayKind kind) {
 }
 
 void CalendarYear::settle(int firstKnown) {
-    std::array<std::uint16_t, 367> fully{};
+    const std::uint32_t every = everyState(scope_.country());
+    const auto nationwide = [every](std::uint32_t fully, std::uint32_t somewhere) {
+        if (fully == every) return Holiday::Yes;
+        return somewhere != 0 ? Holiday::Partly : Holiday::No;
+    };
+    std::array<std::uint32_t, 367> fully{};
     for (int doy = firstKnown; doy <= days_; ++doy) holiday_[at(doy)] = Holiday::No;
     const std::span<Feast> all(feasts_.data(), feastCount_);
     for (Feast& f : all) {
@@ -136,14 +143,12 @@ void CalendarYear::settle(int firstKnown) {
         if (scope_.state()) {
             if (f.holiday == Holiday::Unknown) f.holiday = Holiday::No;
             if (f.holiday == Holiday::Yes) holiday_[d] = Holiday::Yes;
-            if (f.holiday == Holiday::Partly && holiday_[d] != Holiday::Yes) {
+            if (f.holiday == Holiday::Partly && holiday_[d] != Holiday::Yes)
                 holiday_[d] = Holiday::Partly;
-                where_[d] = f.where;
-            }
         } else {
             f.holiday = nationwide(f.fully, f.somewhere);
-            fully[d] = static_cast<std::uint16_t>(fully[d] | f.fully);
-            somewhere_[d] = static_cast<std::uint16_t>(somewhere_[d] | f.somewhere);
+            fully[d] |= f.fully;
+            somewhere_[d] |= f.somewhere;
         }
     }
     if (scope_.kind() == Scope::Kind::Nationwide)
@@ -187,21 +192,23 @@ bool CalendarYear::isFree(int dayOfYear) const noexcept {
 
 std::string CalendarYear::where(int dayOfYear) const {
     if (holiday(dayOfYear) != Holiday::Partly) return {};
-    if (scope_.state()) return std::string(whereText(where_[at(dayOfYear)]));
-    return stateCodes(somewhere_[at(dayOfYear)]);
+    if (!scope_.state()) return stateCodes(scope_.country(), somewhere_[at(dayOfYear)]);
+    for (const Feast& f : feasts(dayOfYear))
+        if (f.holiday == Holiday::Partly) return std::string(f.where);
+    return {};
 }
 
 std::string CalendarYear::where(const Feast& f) const {
     if (f.holiday != Holiday::Partly) return {};
-    if (scope_.state()) return std::string(whereText(f.where));
-    return stateCodes(f.somewhere);
+    if (scope_.state()) return std::string(f.where);
+    return stateCodes(scope_.country(), f.somewhere);
 }
 
 std::string CalendarYear::feastNames(int dayOfYear) const {
     std::string names;
     for (const Feast& f : feasts(dayOfYear)) {
         if (!names.empty()) names += ", ";
-        names += name(f.kind);
+        names += nameOf(f.kind);
     }
     return names;
 }
@@ -211,7 +218,7 @@ std::string CalendarYear::feastNames(int dayOfYear, Holiday wanted) const {
     for (const Feast& f : feasts(dayOfYear)) {
         if (f.holiday != wanted) continue;
         if (!names.empty()) names += ", ";
-        names += name(f.kind);
+        names += nameOf(f.kind);
     }
     return names;
 }

@@ -7,14 +7,16 @@
 // Years are taken as written, 1..9999.  Only 1582..2199 have an Easter and with it the
 // feasts counted from Easter; in other years the table marks only what it has (Sundays,
 // 6 January, New Year, May Day, Unity Day, New Year's Eve) and complete() is false.
-// Holidays hold from 3 October 1990; earlier days are Holiday::Unknown.  Kept inline,
-// no heap.
+// Holidays hold from the first day of the country's rules (Germany: 3 October 1990);
+// earlier days are Holiday::Unknown.  In Austria and Switzerland the year has no German
+// Unity Day and its days carry the country's names.  Kept inline, no heap.
 #pragma once
 
 #include <array>
 #include <cstdint>
 #include <span>
 #include <string>
+#include <string_view>
 
 #include "calendar/feast_calendar.hpp"
 #include "calendar/scope.hpp"
@@ -25,10 +27,11 @@ namespace tagweiser {
 struct Feast {
     DayKind kind = DayKind::None;
     Holiday holiday = Holiday::Unknown;
-    std::uint8_t where = 0;       // with a state, for Holiday::Partly: see whereText()
-    std::uint16_t fully = 0;      // nationwide: the states where it is a full holiday, a bit each
-    std::uint16_t somewhere = 0;  // nationwide: the states that keep it at all
     std::int16_t dayOfYear = 0;
+    std::string_view where;       // with a state, for Holiday::Partly: which parts, for whom
+    std::uint32_t fully = 0;      // nationwide: the states where it is a full holiday, a bit
+                                  // each (indexInCountry)
+    std::uint32_t somewhere = 0;  // nationwide: the states that keep it at all
 };
 
 class CalendarYear {
@@ -62,6 +65,8 @@ class CalendarYear {
     // of the states that keep it, «BW, BY, ST»); empty otherwise.
     std::string where(int dayOfYear) const;
     std::string where(const Feast& feast) const;
+    // The kind's name as the scope's country writes it («Christtag» in Austria).
+    std::string_view nameOf(DayKind kind) const noexcept { return name(kind, scope_.country()); }
     // «1.Mai, Himmelfahrt»: the names of the day's feasts; with wanted, only those that
     // are that kind of holiday.
     std::string feastNames(int dayOfYear) const;
@@ -80,10 +85,9 @@ class CalendarYear {
     bool complete_ = false;
     std::array<DayKind, 367> kind_{};
     std::array<Holiday, 367> holiday_{};
-    std::array<std::uint8_t, 367> where_{};       // with a state
-    std::array<std::uint16_t, 367> somewhere_{};  // nationwide
+    std::array<std::uint32_t, 367> somewhere_{};  // nationwide
     std::array<std::uint8_t, 368> first_{};  // the day's feasts: feasts_[first_[d]..first_[d + 1])
-    std::array<Feast, 48> feasts_{};
+    std::array<Feast, 64> feasts_{};
     std::size_t feastCount_ = 0;
 };
 
@@ -91,7 +95,7 @@ class CalendarYear {
 // the year has not every feast (outside 1582..2199).
 void requireCompleteYear(int year);
 
-// The codes of the states in a set of bits, «BW, BY, ST».
-std::string stateCodes(std::uint16_t states);
+// The codes of a country's states in a set of bits (indexInCountry), «BW, BY, ST».
+std::string stateCodes(Country country, std::uint32_t states);
 
 }  // namespace tagweiser

@@ -2,6 +2,7 @@
 #include "calendar/day_kind.hpp"
 
 #include <array>
+#include <optional>
 
 namespace tagweiser {
 namespace {
@@ -41,13 +42,63 @@ constexpr std::array<std::string_view, 7> kWorkNames = {
     "Silvester",       // 56
 };
 
-constexpr std::array<std::string_view, 5> kStateNames = {
-    "Reformationstag",          // 60
-    "Frauentag",                // 61
-    "Weltkindertag",            // 62
-    "Tag der Befreiung",        // 63
-    "Augsburger Friedensfest",  // 64
+constexpr std::array<std::string_view, 24> kStateNames = {
+    "Reformationstag",            // 60
+    "Frauentag",                  // 61
+    "Weltkindertag",              // 62
+    "Tag der Befreiung",          // 63
+    "Augsburger Friedensfest",    // 64
+    "Nationalfeiertag",           // 65
+    "Mariä Empfängnis",           // 66
+    "Bundesfeiertag",             // 67
+    "Berchtoldstag",              // 68
+    "Josefstag",                  // 69
+    "Peter und Paul",             // 70
+    "Näfelser Fahrt",             // 71
+    "Genfer Bettag",              // 72
+    "Restauration der Republik",  // 73
+    "Fest der Unabhängigkeit",    // 74
+    "Bruder Klaus",               // 75
+    "Bettagsmontag",              // 76
+    "Ausrufung der Republik",     // 77
+    "Martinstag",                 // 78
+    "Leopolditag",                // 79
+    "Florianitag",                // 80
+    "Rupertitag",                 // 81
+    "Tag der Volksabstimmung",    // 82
+    "Mauritiustag",               // 83
 };
+
+struct CountryName {
+    DayKind kind;
+    std::string_view name;
+};
+
+constexpr std::array<CountryName, 11> kAustrianNames = {{
+    {DayKind::NewYear, "Neujahr"},
+    {DayKind::Epiphany, "Heilige Drei Könige"},
+    {DayKind::MayDay, "Staatsfeiertag"},
+    {DayKind::Ascension, "Christi Himmelfahrt"},
+    {DayKind::WhitSunday, "Pfingstsonntag"},
+    {DayKind::Assumption, "Mariä Himmelfahrt"},
+    {DayKind::ChristmasEve, "Heiliger Abend"},
+    {DayKind::ChristmasDay, "Christtag"},
+    {DayKind::BoxingDay, "Stefanitag"},
+    {DayKind::ShroveTuesday, "Faschingsdienstag"},
+    {DayKind::Joseph, "Josefitag"},
+}};
+
+constexpr std::array<CountryName, 9> kSwissNames = {{
+    {DayKind::NewYear, "Neujahrstag"},
+    {DayKind::Epiphany, "Dreikönigstag"},
+    {DayKind::MayDay, "Tag der Arbeit"},
+    {DayKind::Ascension, "Auffahrt"},
+    {DayKind::WhitSunday, "Pfingstsonntag"},
+    {DayKind::Assumption, "Mariä Himmelfahrt"},
+    {DayKind::ChristmasDay, "Weihnachtstag"},
+    {DayKind::BoxingDay, "Stephanstag"},
+    {DayKind::ShroveTuesday, "Fasnachtsdienstag"},
+}};
 
 }  // namespace
 
@@ -59,6 +110,19 @@ std::string_view name(DayKind k) noexcept {
     const auto firstState = static_cast<std::size_t>(number(DayKind::ReformationDay));
     if (n >= firstState && n - firstState < kStateNames.size()) return kStateNames[n - firstState];
     return {};
+}
+
+std::string_view name(DayKind k, Country c) noexcept {
+    const auto lookUp = [k](const auto& names) -> std::optional<std::string_view> {
+        for (const CountryName& n : names)
+            if (n.kind == k) return n.name;
+        return std::nullopt;
+    };
+    if (c == Country::AT)
+        if (const auto n = lookUp(kAustrianNames)) return *n;
+    if (c == Country::CH)
+        if (const auto n = lookUp(kSwissNames)) return *n;
+    return name(k);
 }
 
 }  // namespace tagweiser

@@ -6,6 +6,8 @@
 #include <cstdint>
 #include <string_view>
 
+#include "calendar/area.hpp"
+
 namespace tagweiser {
 
 enum class DayKind : std::uint8_t {
@@ -47,6 +49,27 @@ enum class DayKind : std::uint8_t {
     ChildrensDay = 62,
     LiberationDay = 63,
     AugsburgPeace = 64,
+
+    // Holidays of Austria's Länder and Switzerland's cantons.
+    NationalDayAT = 65,         // 26 October
+    ImmaculateConception = 66,  // 8 December
+    SwissNationalDay = 67,      // 1 August
+    Berchtold = 68,             // 2 January
+    Joseph = 69,                // 19 March
+    PeterAndPaul = 70,          // 29 June
+    NaefelsPilgrimage = 71,     // Glarus: the first Thursday of April, after Holy Week
+    GenevaFast = 72,            // the Thursday after the first Sunday of September
+    GenevaRestoration = 73,     // 31 December
+    JuraIndependence = 74,      // 23 June
+    BrotherKlaus = 75,          // 25 September
+    FastMonday = 76,            // the Monday after the third Sunday of September
+    NeuchatelRepublic = 77,     // 1 March
+    Martin = 78,                // 11 November
+    Leopold = 79,               // 15 November
+    Florian = 80,               // 4 May
+    Rupert = 81,                // 24 September
+    CarinthiaPlebiscite = 82,   // 10 October
+    Maurice = 83,               // 22 September
 };
 
 // Whether a day is a public holiday (work-free by law) in the chosen state.
@@ -61,7 +84,8 @@ constexpr int number(DayKind k) noexcept {
     return static_cast<int>(k);
 }
 
-// The kind's German name; empty for None and for numbers that name no kind.
+// The kind's German name as Germany writes it (the table's short names); empty for
+// None and for numbers that name no kind.
 std::string_view name(DayKind k) noexcept;
 
 // Kept only in some regions: Corpus Christi, Epiphany, the Assumption and the
@@ -85,6 +109,9 @@ constexpr bool isRegional(DayKind k) noexcept {
 constexpr bool isStateKind(DayKind k) noexcept {
     return k == DayKind::RepentanceDay || number(k) >= number(DayKind::ReformationDay);
 }
+
+// The name Austrians or the Swiss use where it differs («Christtag», «Auffahrt»).
+std::string_view name(DayKind k, Country c) noexcept;
 
 constexpr bool isMarked(DayKind k) noexcept {
     return k != DayKind::None;

@@ -3,7 +3,7 @@
 
 namespace tagweiser {
 
-void DayLookup::setState(std::optional<State> state) {
+void DayLookup::setState(std::optional<Area> state) {
     if (state == state_) return;
     state_ = state;
     calendar_.reset();

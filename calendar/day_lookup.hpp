@@ -13,17 +13,17 @@ namespace tagweiser {
 
 class DayLookup {
   public:
-    explicit DayLookup(std::optional<State> state = std::nullopt) : state_(state) {}
+    explicit DayLookup(std::optional<Area> state = std::nullopt) : state_(state) {}
 
-    std::optional<State> state() const { return state_; }
-    void setState(std::optional<State> state);
+    std::optional<Area> state() const { return state_; }
+    void setState(std::optional<Area> state);
 
     // The year of the day (1 January 1 .. 31 December 9999, else DateError), with the
     // day's index in it.
     const CalendarYear& yearOf(DateSerial date);
 
   private:
-    std::optional<State> state_;
+    std::optional<Area> state_;
     std::optional<CalendarYear> calendar_;
 };
 

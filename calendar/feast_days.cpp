@@ -5,10 +5,9 @@
 #include "date/civil_date.hpp"
 
 namespace tagweiser {
-namespace {
+namespace {}  // namespace
 
-// Days after Easter Sunday.
-std::optional<int> easterOffset(DayKind k) {
+std::optional<int> daysAfterEaster(DayKind k) noexcept {
     switch (k) {
         case DayKind::ShroveMonday:
             return -48;
@@ -35,6 +34,8 @@ std::optional<int> easterOffset(DayKind k) {
     }
 }
 
+namespace {
+
 // Weeks before the 4th Advent: the last Sunday before Christmas Eve, or Christmas Eve
 // itself when it is a Sunday.
 std::optional<int> weeksBeforeAdvent4(DayKind k) {
@@ -59,12 +60,17 @@ std::optional<int> weeksBeforeAdvent4(DayKind k) {
 }  // namespace
 
 bool countsFromEaster(DayKind kind) noexcept {
-    return easterOffset(kind).has_value();
+    return daysAfterEaster(kind).has_value() || kind == DayKind::NaefelsPilgrimage;
 }
 
 std::optional<int> dayOfFeast(int year, DayKind kind) {
     const auto on = [year](int month, int day) { return dayOfYear(encodeDate(year, month, day)); };
-    if (const auto offset = easterOffset(kind)) {
+    // The given weekday (1 Sunday .. 7 Saturday) on or after a day.
+    const auto onOrAfter = [year](int month, int day, int weekday) {
+        const DateSerial d = encodeDate(year, month, day);
+        return dayOfYear(d + (weekday - dayOfWeek(d) + 7) % 7);
+    };
+    if (const auto offset = daysAfterEaster(kind)) {
         if (year < kMinYear || year > kMaxYear) throw DateError();
         const auto easter = easterSunday(year);
         if (!easter) return std::nullopt;
@@ -110,7 +116,51 @@ std::optional<int> dayOfFeast(int year, DayKind kind) {
         case DayKind::BoxingDay:
             return on(12, 26);
         case DayKind::NewYearsEve:
+        case DayKind::GenevaRestoration:
             return on(12, 31);
+        case DayKind::Berchtold:
+            return on(1, 2);
+        case DayKind::NeuchatelRepublic:
+            return on(3, 1);
+        case DayKind::Joseph:
+            return on(3, 19);
+        case DayKind::Florian:
+            return on(5, 4);
+        case DayKind::JuraIndependence:
+            return on(6, 23);
+        case DayKind::PeterAndPaul:
+            return on(6, 29);
+        case DayKind::SwissNationalDay:
+            return on(8, 1);
+        case DayKind::Maurice:
+            return on(9, 22);
+        case DayKind::Rupert:
+            return on(9, 24);
+        case DayKind::BrotherKlaus:
+            return on(9, 25);
+        case DayKind::CarinthiaPlebiscite:
+            return on(10, 10);
+        case DayKind::NationalDayAT:
+            return on(10, 26);
+        case DayKind::Martin:
+            return on(11, 11);
+        case DayKind::Leopold:
+            return on(11, 15);
+        case DayKind::ImmaculateConception:
+            return on(12, 8);
+        case DayKind::GenevaFast:
+            // The Thursday after the first Sunday of September.
+            return onOrAfter(9, 1, 1) + 4;
+        case DayKind::FastMonday:
+            // The Monday after the federal day of prayer, the third Sunday of September.
+            return onOrAfter(9, 1, 1) + 15;
+        case DayKind::NaefelsPilgrimage: {
+            // The first Thursday of April, a week later when that is Maundy Thursday.
+            const auto easter = easterSunday(year);
+            if (!easter) return std::nullopt;
+            const int thursday = onOrAfter(4, 1, 5);
+            return thursday == dayOfYear(encodeDate(*easter)) - 3 ? thursday + 7 : thursday;
+        }
         default:
             if (year < kMinYear || year > kMaxYear) throw DateError();
             return std::nullopt;

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Where each feast and holiday falls in a year, by its rule: fixed days, the Sundays
-// counted back from Christmas Eve, the Wednesday before 23 November, and the days
+// counted back from Christmas Eve, the Wednesday before 23 November, the Swiss days
+// counted from the Sundays of September, and the days
 // counted from Easter, which exist only in the years with an Easter in the table
 // (1582..2199).  The feast table of a year (FeastCalendar) marks the same days; this is
 // what the date reader and the holiday rules ask, in any year 1..9999.
@@ -16,7 +17,10 @@ namespace tagweiser {
 // in a year without one, for None and for Sunday.  DateError outside 1..9999.
 std::optional<int> dayOfFeast(int year, DayKind kind);
 
-// Whether the kind's day is counted from Easter.
+// Whether the kind's day depends on Easter (the Näfelser Fahrt moves with Holy Week).
 bool countsFromEaster(DayKind kind) noexcept;
+
+// For a feast a fixed number of days after Easter Sunday: that number.
+std::optional<int> daysAfterEaster(DayKind kind) noexcept;
 
 }  // namespace tagweiser

@@ -82,22 +82,24 @@ void writeIcs(const IcsOptions& o, const IcsSink& sink) {
     addLine(out, "CALSCALE:GREGORIAN");
     addLine(out, "METHOD:PUBLISH");
     std::string name = "Feiertage ";
-    if (o.state) name += std::string(tagweiser::name(*o.state)) + " ";
+    if (o.state) name += std::string(o.state->name()) + " ";
     name += std::to_string(o.fromYear);
     if (o.toYear != o.fromYear) name += "–" + std::to_string(o.toYear);
     addLine(out, "X-WR-CALNAME:" + escapeIcsText(name));
 
-    const auto event = [&](DateSerial day, const Feast& f, std::string_view description,
-                           std::string_view categories) {
+    const auto event = [&](const CalendarYear& year, DateSerial day, const Feast& f,
+                           std::string_view description, std::string_view categories) {
         const std::string date = isoDate(day, true);
         addLine(out, "BEGIN:VEVENT");
         std::string uid = date + "-" + std::to_string(number(f.kind));
-        if (o.state) uid += "-" + std::string(code(*o.state));
+        // Germany's days carry no suffix, as before there were other countries.
+        if (o.state && *o.state != Area::whole(Country::DE))
+            uid += "-" + std::string(o.state->code());
         addLine(out, "UID:" + uid + "@tagweiser.brennholt");
         addLine(out, "DTSTAMP:" + o.timestamp);
         addLine(out, "DTSTART;VALUE=DATE:" + date);
         addLine(out, "DTEND;VALUE=DATE:" + isoDate(day + 1, true));
-        addLine(out, "SUMMARY:" + escapeIcsText(tagweiser::name(f.kind)));
+        addLine(out, "SUMMARY:" + escapeIcsText(year.nameOf(f.kind)));
         if (!description.empty()) addLine(out, "DESCRIPTION:" + escapeIcsText(description));
         addLine(out, "CATEGORIES:" + std::string(categories));
         addLine(out, "TRANSP:TRANSPARENT");
@@ -108,30 +110,32 @@ void writeIcs(const IcsOptions& o, const IcsSink& sink) {
         for (int doy = 1; doy <= days.dayCount(); ++doy) {
             for (const Feast& f : days.feasts(doy)) {
                 const DateSerial day = days.dateAt(doy);
-                if (o.state) {
-                    if (f.holiday == Holiday::Yes) event(day, f, {}, "Feiertag");
+                if (days.scope().state()) {
+                    if (f.holiday == Holiday::Yes) event(days, day, f, {}, "Feiertag");
                     if (f.holiday == Holiday::Partly)
-                        event(day, f, "Gesetzlicher Feiertag " + days.where(f),
+                        event(days, day, f, "Gesetzlicher Feiertag " + days.where(f),
                               "Feiertag,Teilweise");
                     continue;
                 }
-                // Nationwide: the feasts of the table but the regional ones; those and
-                // the holidays of some states only with --regional.
+                // A whole country: the feasts of the table but the regional ones; those
+                // and the holidays of some states only with --regional.
                 const bool regional =
-                    isRegional(f.kind) || (isStateKind(f.kind) && f.holiday == Holiday::Partly);
+                    f.holiday != Holiday::Yes &&
+                    (isRegional(f.kind) || (isStateKind(f.kind) && f.holiday == Holiday::Partly));
                 if (regional && !o.regional) continue;
-                const std::string_view extra = isRegional(f.kind) ? ",Regional" : "";
+                const std::string_view extra =
+                    isRegional(f.kind) && f.holiday != Holiday::Yes ? ",Regional" : "";
                 switch (f.holiday) {
                     case Holiday::Yes:
-                        event(day, f, {}, "Feiertag" + std::string(extra));
+                        event(days, day, f, {}, "Feiertag" + std::string(extra));
                         break;
                     case Holiday::Partly:
-                        event(day, f, "Gesetzlicher Feiertag in " + days.where(f),
+                        event(days, day, f, "Gesetzlicher Feiertag in " + days.where(f),
                               "Feiertag,Teilweise" + std::string(extra));
                         break;
                     case Holiday::No:
                     case Holiday::Unknown:
-                        event(day, f, {}, "Festtag" + std::string(extra));
+                        event(days, day, f, {}, "Festtag" + std::string(extra));
                         break;
                 }
             }

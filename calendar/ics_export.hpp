@@ -7,7 +7,7 @@
 #include <string>
 #include <string_view>
 
-#include "calendar/state_holidays.hpp"
+#include "calendar/area.hpp"
 
 namespace tagweiser {
 
@@ -16,7 +16,7 @@ struct IcsOptions {
     int toYear = 0;         // inclusive
     bool regional = false;  // also the holidays kept only in some regions
     // Instead: the public holidays of this state (and, described so, those of its parts).
-    std::optional<State> state;
+    std::optional<Area> state;
     std::string productVersion = "0";
     std::string timestamp;  // DTSTAMP, UTC, in the form 20240101T120000Z
 };

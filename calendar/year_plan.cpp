@@ -3,7 +3,7 @@
 
 namespace tagweiser {
 
-YearPlan::YearPlan(int year, std::optional<State> state)
+YearPlan::YearPlan(int year, std::optional<Area> state)
     : days_(year, Scope::forPlanning(state)), bridges_(bridgeDays(days_)) {
     // A bridge never crosses New Year's Day, a holiday everywhere.
     for (const Bridge& b : bridges_)

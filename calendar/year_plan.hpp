@@ -16,10 +16,10 @@ namespace tagweiser {
 class YearPlan {
   public:
     // A year outside 1..9999 raises DateError.  Without a state: nationwide.
-    YearPlan(int year, std::optional<State> state);
+    YearPlan(int year, std::optional<Area> state);
 
     int year() const noexcept { return days_.year(); }
-    std::optional<State> state() const noexcept { return days_.scope().state(); }
+    std::optional<Area> state() const noexcept { return days_.scope().area(); }
     const CalendarYear& days() const noexcept { return days_; }
     const std::vector<Bridge>& bridges() const noexcept { return bridges_; }
     // For a day of the year; DateError for another year's day.

@@ -25,15 +25,15 @@ const char* const kHelpText =
     "                         2199), eine Zeile je Fest:\n"
     "                         JJJJ-MM-TT<Tab>ART<Tab>NAME<Tab>FEIERTAG, FEIERTAG ist\n"
     "                         Feiertag, teilweise Feiertag (wo), kein Feiertag oder\n"
-    "                         unbekannt (vor dem 3.10.1990): im Bundesland (BW, BY,\n"
-    "                         BE, BB, HB, HH, HE, MV, NI, NW, RP, SL, SN, ST, SH, TH),\n"
-    "                         ohne --state bundesweit (in welchen Ländern)\n"
+    "                         unbekannt (vor den Feiertagsgesetzen: 3.10.1990, in\n"
+    "                         Österreich 1967, in der Schweiz 1994): in LAND, ohne\n"
+    "                         --state deutschlandweit (in welchen Ländern)\n"
     "  --easter JAHR          das Datum des Ostersonntags (1582 bis 2199)\n"
     "  --bridge-days JAHR [--state LAND]\n"
     "                         die Brückentage des Jahres (ab 1991), eine Zeile je Brücke:\n"
     "                         ERSTER<Tab>LETZTER<Tab>URLAUBSTAGE<Tab>FREI_VON<Tab>FREI_BIS\n"
     "                         <Tab>FREIE_TAGE<Tab>FEIERTAGE; ohne --state zählen die\n"
-    "                         Feiertage aller Bundesländer\n"
+    "                         Feiertage aller deutschen Bundesländer\n"
     "  --month JJJJ-MM [--state LAND]\n"
     "  --year JAHR [--state LAND]\n"
     "                         der Monat oder das Jahr als Kalender (Montag zuerst, mit\n"
@@ -54,6 +54,12 @@ const char* const kHelpText =
     "  --help                 diese Hilfe\n"
     "  --version              die Version\n"
     "\n"
+    "LAND ist ein deutsches Bundesland (BW, BY, BE, BB, HB, HH, HE, MV, NI, NW, RP, SL,\n"
+    "SN, ST, SH, TH, auch DE-BY), ein österreichisches (AT-1 Burgenland, AT-2 Kärnten,\n"
+    "AT-3 Niederösterreich, AT-4 Oberösterreich, AT-5 Salzburg, AT-6 Steiermark,\n"
+    "AT-7 Tirol, AT-8 Vorarlberg, AT-9 Wien), ein Schweizer Kanton (CH-AG bis CH-ZH,\n"
+    "etwa CH-ZH Zürich, CH-GE Genf) oder ein ganzes Land (DE, AT, CH: die Tage, die\n"
+    "jedes seiner Länder hält, die übrigen als teilweise Feiertage).\n"
     "DATUM ist ein Tag wie 2030-12-24, 24.12.2030, 24.12.30, KW 13/2030, Ostern 2030,\n"
     "morgen oder +2 Wochen (von heute an).\n"
     "JAHR ist eine Zahl von 1 bis 9999 und meint genau dieses Jahr (95 ist das Jahr 95,\n"
@@ -77,7 +83,7 @@ std::string holidayField(Holiday h, const std::string& where) {
     return "unbekannt";
 }
 
-void printFeasts(int year, std::optional<State> state, Output& out) {
+void printFeasts(int year, std::optional<Area> state, Output& out) {
     requireCompleteYear(year);
     const CalendarYear days(year, Scope::forPlanning(state));
     std::string line;
@@ -86,7 +92,7 @@ void printFeasts(int year, std::optional<State> state, Output& out) {
         line += '\t';
         line += std::to_string(number(kind));
         line += '\t';
-        line += name(kind);
+        line += days.nameOf(kind);
         line += '\t';
         line += field;
         out.line(line);
@@ -110,7 +116,7 @@ int printEaster(int year, Output& out) {
     return kExitOk;
 }
 
-void printToday(std::optional<State> state, Output& out) {
+void printToday(std::optional<Area> state, Output& out) {
     const DateSerial t = platform::today();
     requireCompleteYear(decodeDate(t).year);
     const CalendarYear days(decodeDate(t).year, Scope::forPlanning(state));
@@ -122,7 +128,7 @@ void printToday(std::optional<State> state, Output& out) {
     out.line(line);
 }
 
-int printBridges(int year, std::optional<State> state, Output& out) {
+int printBridges(int year, std::optional<Area> state, Output& out) {
     if (year < kFirstBridgeYear) {
         std::fputs(
             "tagweiser: Brückentage werden ab 1991 berechnet (die Feiertagsregeln der Länder "

@@ -54,7 +54,7 @@ std::string rightAligned(int n) {
 
 class Overview {
   public:
-    Overview(int year, std::optional<State> state, const OverviewLook& look)
+    Overview(int year, std::optional<Area> state, const OverviewLook& look)
         : plan_(year, state), look_(look) {}
 
     // The month's lines, each exactly kBlockWidth columns wide; the year's view pads
@@ -137,7 +137,7 @@ bool overviewInColour() {
     return platform::standardOutputIsTerminal();
 }
 
-void printMonthOverview(int year, int month, std::optional<State> state, const OverviewLook& look,
+void printMonthOverview(int year, int month, std::optional<Area> state, const OverviewLook& look,
                         Output& out) {
     if (year >= kFirstBridgeYear) requireCompleteYear(year);  // its holidays are listed
     const Overview o(year, state, look);
@@ -147,13 +147,12 @@ void printMonthOverview(int year, int month, std::optional<State> state, const O
     o.printLists(first, first + daysInMonth(year, month) - 1, out);
 }
 
-void printYearOverview(int year, std::optional<State> state, const OverviewLook& look,
-                       Output& out) {
+void printYearOverview(int year, std::optional<Area> state, const OverviewLook& look, Output& out) {
     if (year >= kFirstBridgeYear) requireCompleteYear(year);  // its holidays are listed
     const Overview o(year, state, look);
     constexpr int width = 3 * kBlockWidth + 2 * kBlockGap;
     std::string title = std::to_string(year);
-    if (state && year >= kFirstBridgeYear) title += " — " + std::string(name(*state));
+    if (state && year >= kFirstBridgeYear) title += " — " + std::string(state->name());
     out.line(withoutTrailingBlanks(centred(title, width)));
     const std::string gap(kBlockGap, ' ');
     for (int quarter = 0; quarter < 4; ++quarter) {

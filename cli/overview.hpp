@@ -27,8 +27,8 @@ std::string terminalStyle(DayRoles roles);
 // is unset or empty and TERM is not «dumb».
 bool overviewInColour();
 
-void printMonthOverview(int year, int month, std::optional<State> state, const OverviewLook& look,
+void printMonthOverview(int year, int month, std::optional<Area> state, const OverviewLook& look,
                         Output& out);
-void printYearOverview(int year, std::optional<State> state, const OverviewLook& look, Output& out);
+void printYearOverview(int year, std::optional<Area> state, const OverviewLook& look, Output& out);
 
 }  // namespace tagweiser::cli

@@ -157,11 +157,10 @@ Request parseArguments(std::span<const std::string_view> args) {
             r.regional = true;
         } else if (a == "--state") {
             const std::string_view v = in.valueOf(a);
-            r.state = stateFromCode(v);
+            r.state = areaFromCode(v);
             if (!r.state)
-                throw UsageError("unbekanntes Bundesland " + quoted(v) +
-                                 " (erwartet: BW, BY, BE, BB, HB, HH, HE, MV, NI, NW, RP, SL, SN, "
-                                 "ST, SH oder TH)");
+                throw UsageError("unbekanntes Bundesland oder unbekannter Kanton " + quoted(v) +
+                                 " (erwartet: " + std::string(areaCodesText()) + ")");
         } else if (a == "--autostart") {
             const std::string_view v = in.valueOf(a);
             if (v != "on" && v != "off")

@@ -37,7 +37,7 @@ struct Request {
     int month = 0;                        // Month
     int fromYear = 0, toYear = 0;         // Ics, inclusive
     bool regional = false;                // Ics
-    std::optional<State> state;           // Feasts, Ics, Today, Bridges, Month, Year
+    std::optional<Area> state;            // Feasts, Ics, Today, Bridges, Month, Year
     std::optional<std::string> dateText;  // Week, Format: as typed, read by readDateText
     std::optional<DateSerial> date;       // Week; Format (none: today)
     std::string pattern;                  // Format

@@ -5,7 +5,10 @@ _tagweiser() {
     local cur=${COMP_WORDS[COMP_CWORD]} prev=${COMP_WORDS[COMP_CWORD-1]}
     case $prev in
         --state)
-            mapfile -t COMPREPLY < <(compgen -W "BW BY BE BB HB HH HE MV NI NW RP SL SN ST SH TH" -- "$cur")
+            mapfile -t COMPREPLY < <(compgen -W "DE BW BY BE BB HB HH HE MV NI NW RP SL SN ST SH TH
+                AT AT-1 AT-2 AT-3 AT-4 AT-5 AT-6 AT-7 AT-8 AT-9
+                CH CH-AG CH-AI CH-AR CH-BE CH-BL CH-BS CH-FR CH-GE CH-GL CH-GR CH-JU CH-LU CH-NE
+                CH-NW CH-OW CH-SG CH-SH CH-SO CH-SZ CH-TG CH-TI CH-UR CH-VD CH-VS CH-ZG CH-ZH" -- "$cur")
             return ;;
         --autostart)
             mapfile -t COMPREPLY < <(compgen -W "on off" -- "$cur")

@@ -38,7 +38,7 @@ const std::array<SettingRow, 3> kSettings = {{
      }},
     {kStateKey, [](UserSettings& s) { s.state.reset(); },
      [](const QString& text, UserSettings& s) {
-         s.state = stateFromCode(text.trimmed().toStdString());
+         s.state = areaFromCode(text.trimmed().toStdString());
          return s.state.has_value();
      }},
     // «true» or «false», as the dialog writes it.
@@ -98,8 +98,10 @@ ReadResult readAll(const UserSettings& start) {
     return r;
 }
 
-QString stateCode(const std::optional<State>& state) {
-    return state ? QString::fromLatin1(code(*state).data(), 2) : QString();
+QString stateCode(const std::optional<Area>& state) {
+    return state ? QString::fromLatin1(state->code().data(),
+                                       static_cast<qsizetype>(state->code().size()))
+                 : QString();
 }
 
 }  // namespace

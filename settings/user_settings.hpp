@@ -20,9 +20,9 @@ inline constexpr const char* kStateKey = "Bundesland";
 inline constexpr const char* kWeekInTrayIconKey = "WeekInTrayIcon";
 
 struct UserSettings {
-    QString pattern;             // the copy pattern; empty: the locale's short date
-    std::optional<State> state;  // none: no state's holidays
-    bool autostart = false;      // start at login
+    QString pattern;            // the copy pattern; empty: the locale's short date
+    std::optional<Area> state;  // none: no state's holidays
+    bool autostart = false;     // start at login
     bool autostartInTray = true;
     bool weekInTrayIcon = false;  // the tray icon shows today's week instead of «31»
     friend bool operator==(const UserSettings&, const UserSettings&) = default;

@@ -71,7 +71,7 @@ DayLook dayLookOf(const CalendarYear& year, int dayOfYear, const ColourScheme& c
         const QString note = noteOf(year, f);
         if (!names.isEmpty() && note != pending) flush();
         if (!names.isEmpty()) names += QStringLiteral(", ");
-        names += toQString(name(f.kind));
+        names += toQString(year.nameOf(f.kind));
         pending = note;
     }
     flush();

@@ -172,7 +172,7 @@ void MainWindow::showLongDateAndFeast() {
     // line names the day's one kind, as the table has it.
     const CalendarYear& year = days_.yearOf(date());
     const DayKind kind = year.kind(year.dayIndex(date()));
-    feastLabel_->setText(isFeast(kind) ? toQString(name(kind)) : QString());
+    feastLabel_->setText(isFeast(kind) ? toQString(year.nameOf(kind)) : QString());
     textsChanged();
 }
 

@@ -32,7 +32,7 @@ class MainWindow : public DateSelectionWindow {
     TextLabel* feastLabel() const { return feastLabel_; }
     TrayController* tray() const { return tray_; }
     const QString& dateFormat() const { return settings_.pattern; }
-    std::optional<State> state() const { return days_.state(); }
+    std::optional<Area> state() const { return days_.state(); }
 
     // "Woche N" with the week of the selected date.
     QString weekHint() const;

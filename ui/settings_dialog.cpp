@@ -9,9 +9,11 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QStandardItemModel>
 #include <QTimer>
 #include <QVBoxLayout>
 #include <algorithm>
+#include <array>
 
 #include "platform/programs.hpp"
 #include "platform/qt_text.hpp"
@@ -35,6 +37,26 @@ const char* const kPatternHelp =
     "<td>&nbsp;&nbsp;<b>\"Text\"</b></td><td>Text wie geschrieben</td></tr>"
     "</table>";
 
+// «keiner», then per country a heading that cannot be chosen, the whole country and its
+// states; each choice carries its code.
+void fillStates(QComboBox& box) {
+    box.addItem(QStringLiteral("keiner"), QString());
+    auto* model = qobject_cast<QStandardItemModel*>(box.model());
+    for (const Country c : {Country::DE, Country::AT, Country::CH}) {
+        box.addItem(toQString(name(c)));
+        if (QStandardItem* heading = model->item(box.count() - 1)) {
+            heading->setFlags(Qt::NoItemFlags);
+            QFont bold = heading->font();
+            bold.setBold(true);
+            heading->setFont(bold);
+        }
+        static constexpr std::array<const char*, 3> kWhole = {"ganz Deutschland", "ganz Österreich",
+                                                              "die ganze Schweiz"};
+        box.addItem(QString::fromUtf8(kWhole[static_cast<std::size_t>(c)]), toQString(code(c)));
+        for (const State s : statesOf(c)) box.addItem(toQString(name(s)), toQString(code(s)));
+    }
+}
+
 }  // namespace
 
 SettingsDialog::SettingsDialog(const UserSettings& current, LocaleData locale, DateSerial date,
@@ -56,10 +78,8 @@ SettingsDialog::SettingsDialog(const UserSettings& current, LocaleData locale, D
     help->setTextFormat(Qt::RichText);
 
     state_ = new QComboBox(this);
-    state_->addItem(QStringLiteral("keiner"));
-    // Item n + 1 is the state numbered n (kAllStates is in that order).
-    for (State s : kAllStates) state_->addItem(toQString(name(s)));
-    if (current.state) state_->setCurrentIndex(static_cast<int>(*current.state) + 1);
+    fillStates(*state_);
+    if (current.state) state_->setCurrentIndex(state_->findData(toQString(current.state->code())));
 
     weekInIcon_ = new QCheckBox(QStringLiteral("Kalender&woche im Symbol zeigen"), this);
     weekInIcon_->setChecked(current.weekInTrayIcon);
@@ -129,8 +149,7 @@ UserSettings SettingsDialog::settings() const {
     // An empty field stands for the default, as an empty value does in the file.
     s.pattern =
         pattern_->text().isEmpty() ? QString::fromLatin1(kDefaultDateFormat) : pattern_->text();
-    const int i = state_->currentIndex();
-    if (i > 0) s.state = static_cast<State>(i - 1);
+    s.state = areaFromCode(toStdString(state_->currentData().toString()));
     s.weekInTrayIcon = weekInIcon_->isChecked();
     s.autostart = autostart_->isChecked();
     s.autostartInTray = tray_->isChecked();

@@ -90,7 +90,7 @@ YearLook YearOverview::look() const {
     return l;
 }
 
-void YearOverview::showYear(int year, std::optional<State> state, DateSerial today,
+void YearOverview::showYear(int year, std::optional<Area> state, DateSerial today,
                             DateSerial selected) {
     plan_ = std::make_shared<YearPlan>(year, state);
     today_ = today;

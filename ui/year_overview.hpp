@@ -26,7 +26,7 @@ class YearOverview : public QWidget {
     explicit YearOverview(QWidget* parent = nullptr);
 
     // Shows year for the state; today is framed and selected marked.
-    void showYear(int year, std::optional<State> state, DateSerial today, DateSerial selected);
+    void showYear(int year, std::optional<Area> state, DateSerial today, DateSerial selected);
     int year() const { return plan_->year(); }
     QString title() const;
     YearMonthView* month(int number) const {

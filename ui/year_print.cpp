@@ -15,10 +15,10 @@
 
 namespace tagweiser {
 
-QString yearTitle(int year, std::optional<State> state) {
+QString yearTitle(int year, std::optional<Area> state) {
     QString title = QStringLiteral("Jahr %1 — %2")
                         .arg(year)
-                        .arg(state ? toQString(name(*state)) : QStringLiteral("bundesweit"));
+                        .arg(state ? toQString(state->name()) : QStringLiteral("bundesweit"));
     // Beyond the Easter table the feasts counted from Easter are missing: said so.
     if (year > kLastEasterYear)
         title += QStringLiteral(" (Feiertage nur bis %1)").arg(kLastEasterYear);

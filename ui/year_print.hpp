@@ -20,7 +20,7 @@ struct YearLook;
 
 // «Jahr 2027 — Bayern», «Jahr 2027 — bundesweit»; after 2199 «… (Feiertage nur bis
 // 2199)».
-QString yearTitle(int year, std::optional<State> state);
+QString yearTitle(int year, std::optional<Area> state);
 
 // Paints the page into the device's page rectangle (in its own units).
 void paintYearPage(QPagedPaintDevice& device, const YearPlan& plan, const YearLook& look);

@@ -11,8 +11,8 @@
 namespace tagweiser {
 namespace {
 
-std::optional<State> stateOf(const char* code) {
-    return *code == '\0' ? std::nullopt : stateFromCode(code);
+std::optional<Area> stateOf(const char* code) {
+    return *code == '\0' ? std::nullopt : areaFromCode(code);
 }
 
 Scope scopeOf(const char* code) {
@@ -95,7 +95,15 @@ INSTANTIATE_TEST_SUITE_P(
         BridgeCase{"Epiphany in Saxony-Anhalt from 1993", "ST", 1993, "1993-01-07", "1993-01-08",
                    "1993-01-06", "1993-01-10", "Hl. 3 Könige"},
         BridgeCase{"Repentance Day everywhere until 1994", "", 1994, "1994-11-14", "1994-11-15",
-                   "1994-11-12", "1994-11-16", "Buß- und Bettag"}));
+                   "1994-11-12", "1994-11-16", "Buß- und Bettag"},
+        BridgeCase{"Vienna: the Monday before the Nationalfeiertag", "AT-9", 2027, "2027-10-25",
+                   "2027-10-25", "2027-10-23", "2027-10-26", "Nationalfeiertag"},
+        BridgeCase{"Vienna: from the Nationalfeiertag to Allerheiligen", "AT-9", 2027, "2027-10-27",
+                   "2027-10-29", "2027-10-26", "2027-11-01", "Nationalfeiertag, Allerheiligen"},
+        BridgeCase{"Zürich: the Friday after Auffahrt", "CH-ZH", 2027, "2027-05-07", "2027-05-07",
+                   "2027-05-06", "2027-05-09", "Auffahrt"},
+        BridgeCase{"Geneva: the Friday after the Genfer Bettag", "CH-GE", 2027, "2027-09-10",
+                   "2027-09-10", "2027-09-09", "2027-09-12", "Genfer Bettag"}));
 
 struct NoBridgeCase {
     const char* what;

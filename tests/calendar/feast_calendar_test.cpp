@@ -163,7 +163,26 @@ TEST(DayKind, NamesAndRegionalFlags) {
                                                    {61, "Frauentag"},
                                                    {62, "Weltkindertag"},
                                                    {63, "Tag der Befreiung"},
-                                                   {64, "Augsburger Friedensfest"}};
+                                                   {64, "Augsburger Friedensfest"},
+                                                   {65, "Nationalfeiertag"},
+                                                   {66, "Mariä Empfängnis"},
+                                                   {67, "Bundesfeiertag"},
+                                                   {68, "Berchtoldstag"},
+                                                   {69, "Josefstag"},
+                                                   {70, "Peter und Paul"},
+                                                   {71, "Näfelser Fahrt"},
+                                                   {72, "Genfer Bettag"},
+                                                   {73, "Restauration der Republik"},
+                                                   {74, "Fest der Unabhängigkeit"},
+                                                   {75, "Bruder Klaus"},
+                                                   {76, "Bettagsmontag"},
+                                                   {77, "Ausrufung der Republik"},
+                                                   {78, "Martinstag"},
+                                                   {79, "Leopolditag"},
+                                                   {80, "Florianitag"},
+                                                   {81, "Rupertitag"},
+                                                   {82, "Tag der Volksabstimmung"},
+                                                   {83, "Mauritiustag"}};
     for (int n = 0; n <= 255; ++n) {
         const auto k = static_cast<DayKind>(n);
         const auto it = names.find(n);

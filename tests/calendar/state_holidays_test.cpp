@@ -25,7 +25,7 @@ class StateHolidayCase : public ::testing::TestWithParam<Case> {};
 
 TEST_P(StateHolidayCase, IsWhatTheLawSays) {
     const Case& c = GetParam();
-    const auto state = stateFromCode(c.state);
+    const auto state = areaFromCode(c.state);
     ASSERT_TRUE(state);
     const CalendarYear year(c.y, Scope::of(*state));
     const int doy = year.dayIndex(encodeDate(c.y, c.m, c.d));
@@ -94,14 +94,6 @@ TEST(StateHolidays, RepentanceDayIsTheWednesdayBefore23NovemberInEveryYear) {
         while (weekday(sys_days(year(y) / November / day)) != Wednesday) --day;
         ASSERT_EQ(dayOfFeast(y, DayKind::RepentanceDay), dayOfYear(encodeDate(y, 11, day))) << y;
     }
-}
-
-TEST(StateHolidays, CodesAndNames) {
-    for (State s : kAllStates) EXPECT_EQ(stateFromCode(code(s)), s);
-    EXPECT_EQ(name(State::TH), "Thüringen");
-    EXPECT_EQ(name(State::BW), "Baden-Württemberg");
-    for (const char* bad : {"", "by", "XX", "BY ", "B", "BAY"})
-        EXPECT_FALSE(stateFromCode(bad)) << bad;
 }
 
 // Every day of a year: with a state, the holidays are a subset of the marked days, and

@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: GPL-3.0-or-later
-# The bash completion: every option of --help, the state codes after --state.
+# The bash completion: every option of --help, the area codes after --state.
 set -u
 here=$(cd "$(dirname "$0")" && pwd)
 bin=$1
@@ -27,7 +27,10 @@ options=$("$bin" --help | grep -o -- '--[a-z-]*' | sort -u | tr '\n' ' ')
 expect "all options" "$options" -- ""
 expect "prefix" "--bridge-days " -- "--br"
 expect "states" "BB BE BW BY " -- --year 2027 --state B
-expect "all states" "$(printf '%s\n' BW BY BE BB HB HH HE MV NI NW RP SL SN ST SH TH | sort | tr '\n' ' ')" -- --state ""
+# Every code the program names when it refuses an unknown one, and no other.
+codes=$("$bin" --feasts 2027 --state XX 2>&1 | sed 's/.*(erwartet: //; s/)$//' | tr -s ',; ' '\n' | sort | tr '\n' ' ')
+expect "all codes" "$codes" -- --state ""
+expect "cantons" "CH-ZG CH-ZH " -- --state CH-Z
 expect "autostart" "off on " -- --autostart ""
 expect "a year is the user's" "" -- --year ""
 echo "$passed passed, $failed failed"

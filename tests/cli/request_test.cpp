@@ -29,7 +29,7 @@ std::string describe(const Request& r) {
     if (r.date) s += "date=" + std::to_string(*r.date) + ";";
     if (!r.pattern.empty()) s += "pattern=" + r.pattern + ";";
     if (r.autostartOn) s += "on;";
-    if (r.state) s += "state=" + std::string(code(*r.state)) + ";";
+    if (r.state) s += "state=" + std::string(r.state->code()) + ";";
     if (!r.pdfPath.empty()) s += "pdf=" + r.pdfPath + ";";
     return s;
 }
@@ -131,7 +131,8 @@ INSTANTIATE_TEST_SUITE_P(
         BadCall{{"--tray", "--tray"}, "--tray steht nur einmal"},
         BadCall{{"--date", "2024-01-01"}, "gehört zu --format"},
         BadCall{{"--regional"}, "gehören zu --ics"},
-        BadCall{{"--feasts", "2024", "--state", "by"}, "unbekanntes Bundesland „by“"},
+        BadCall{{"--feasts", "2024", "--state", "by"},
+                "unbekanntes Bundesland oder unbekannter Kanton „by“ (erwartet: DE, BW, "},
         BadCall{{"--feasts", "2024", "--state"}, "braucht einen Wert"},
         BadCall{{"--state", "BY"}, "--state gehört zu"},
         BadCall{{"--week", "2024-01-01", "--state", "BY"}, "--state gehört zu"},
@@ -152,7 +153,7 @@ INSTANTIATE_TEST_SUITE_P(
         BadCall{{"--month", "2027-005"}, "ungültiger Monat"},
         BadCall{{"--month", "2027"}, "ungültiger Monat"},
         BadCall{{"--year", "2027", "--month", "2027-05"}, "nur eine Aufgabe"},
-        BadCall{{"--year", "2027", "--state", "XX"}, "unbekanntes Bundesland"}));
+        BadCall{{"--year", "2027", "--state", "XX"}, "CH-VS, CH-ZG, CH-ZH)"}));
 
 TEST(Parses, ADayThatDoesNotExistIsADateError) {
     EXPECT_THROW(parse(std::vector<std::string_view>{"--week", "2025-02-29"}), DateError);

@@ -112,7 +112,7 @@ class DayLookTest : public QObject {
         Window w;
         w->setDate(d + (decodeDate(d).day < 15 ? 10 : -10));  // selected: another day
         const DayLook gridLook = w->grid()->lookOf(d);
-        const std::optional<State> chosen = stateFromCode(state.toStdString());
+        const std::optional<Area> chosen = areaFromCode(state.toStdString());
         const CalendarYear year(decodeDate(d).year, Scope::forWindow(chosen));
         const DayRoles roles = dayRoles(year, year.dayIndex(d));
         QCOMPARE(gridLook.text, lookOfRoles(roles, c).text);

@@ -237,7 +237,7 @@ class MainWindowTest : public QObject {
             ErrorBoxCatcher box;
             Window w;
             QCOMPARE(w->dateFormat(), QStringLiteral("yyyy-mm-dd"));
-            QCOMPARE(w->state(), std::optional<State>(State::BY));
+            QCOMPARE(w->state(), std::optional<Area>(State::BY));
             w->setDate(day(2027, 5, 7));
             w->copyDateToClipboard();
             QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("2027-05-07"));

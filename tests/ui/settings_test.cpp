@@ -12,6 +12,7 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
+#include <QStandardItemModel>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -114,6 +115,26 @@ class SettingsTest : public QObject {
             << QByteArray("Bundesland=HE\n") << QDate(2024, 10, 3) << "Dt.Einheit"
             << "holiday"
             << "Dt.Einheit (Feiertag in Hessen)";
+        QTest::newRow("Vienna: Christmas as Austrians name it")
+            << QByteArray("Bundesland=AT-9\n") << QDate(2027, 12, 25) << "Christtag"
+            << "holiday"
+            << "Christtag (Feiertag in Wien)";
+        QTest::newRow("Vienna: Leopold, for schools and offices")
+            << QByteArray("Bundesland=AT-9\n") << QDate(2027, 11, 15) << "Leopolditag"
+            << "partly"
+            << "Leopolditag (Feiertag nur schulfrei und für Landesbedienstete)";
+        QTest::newRow("Geneva: the Genfer Bettag")
+            << QByteArray("Bundesland=CH-GE\n") << QDate(2027, 9, 9) << "Genfer Bettag"
+            << "holiday"
+            << "Genfer Bettag (Feiertag in Genf)";
+        QTest::newRow("Zürich: no German Unity Day")
+            << QByteArray("Bundesland=CH-ZH\n") << QDate(2026, 10, 3) << ""
+            << "plain"
+            << "";
+        QTest::newRow("Austria as a whole: Leopold in two Länder")
+            << QByteArray("Bundesland=AT\n") << QDate(2027, 11, 15) << "Leopolditag"
+            << "partly"
+            << "Leopolditag (Feiertag in AT-3, AT-9)";
         QTest::newRow("before 3 October 1990: as without a state")
             << QByteArray("Bundesland=BY\n") << QDate(1985, 6, 6) << "Fronleichnam"
             << "regional"
@@ -321,6 +342,43 @@ class SettingsTest : public QObject {
         QVERIFY(Config::read(config.file()).contains("\nBundesland=\n"));
         QVERIFY(!w->state());
         QCOMPARE(w->feastLabel()->text(), QString());
+    }
+
+    // The choice lists the countries as headings that cannot be chosen, each with the
+    // whole country and its states; a canton is saved by its code and read back.
+    void statesByCountry() {
+        Config config;
+        config.write("DateFormat=d\n");
+        Window w;
+        w->setDate(day(2027, 8, 1));
+        w->show();
+        QVERIFY(QTest::qWaitForWindowExposed(w.w.get()));
+        QStringList headings, codes;
+        whenDialogOpen(w.w.get(), [&](SettingsDialog* d) {
+            QComboBox* box = d->stateBox();
+            const auto* model = qobject_cast<QStandardItemModel*>(box->model());
+            for (int i = 0; i < box->count(); ++i) {
+                if (!model->item(i)->isEnabled())
+                    headings << box->itemText(i);
+                else if (!box->itemData(i).toString().isEmpty())
+                    codes << box->itemData(i).toString();
+            }
+            box->setCurrentIndex(box->findText(QStringLiteral("Zürich")));
+            d->accept();
+        });
+        w->openSettings();
+        QCOMPARE(headings, (QStringList{"Deutschland", "Österreich", "Schweiz"}));
+        QCOMPARE(codes.size(), 3 + 16 + 9 + 26);
+        QVERIFY(codes.contains("AT-9") && codes.contains("CH") && codes.contains("DE"));
+        QVERIFY(Config::read(config.file()).contains("Bundesland=CH-ZH\n"));
+        QCOMPARE(w->feastLabel()->text(), QStringLiteral("Bundesfeiertag"));
+        QString shown;
+        whenDialogOpen(w.w.get(), [&](SettingsDialog* d) {
+            shown = d->stateBox()->currentText();
+            d->reject();
+        });
+        w->openSettings();
+        QCOMPARE(shown, QStringLiteral("Zürich"));
     }
 
     void cancelChangesNothing() {

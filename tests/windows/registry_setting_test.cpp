@@ -124,7 +124,7 @@ class RegistrySettingTest : public QObject {
     void stateIsReadFromTheRegistry() {
         setRaw(L"DateFormat", REG_SZ, utf16z("dd"));
         setRaw(L"Bundesland", REG_SZ, utf16z("BY"));
-        QCOMPARE(loadSettings().settings.state, std::optional<State>(State::BY));
+        QCOMPARE(loadSettings().settings.state, std::optional<Area>(State::BY));
         QVERIFY(loadSettings().errors.empty());
         setRaw(L"Bundesland", REG_DWORD, QByteArray("\x01\0\0\0", 4));
         QCOMPARE(loadSettings().errors.size(), std::size_t{1});
