@@ -110,14 +110,17 @@ void writeIcs(const IcsOptions& o, const IcsSink& sink) {
         for (int doy = 1; doy <= days.dayCount(); ++doy) {
             for (const Feast& f : days.feasts(doy)) {
                 const DateSerial day = days.dateAt(doy);
-                if (days.scope().state()) {
+                if (o.state) {  // the holidays of a state, or of a whole country
                     if (f.holiday == Holiday::Yes) event(days, day, f, {}, "Feiertag");
                     if (f.holiday == Holiday::Partly)
-                        event(days, day, f, "Gesetzlicher Feiertag " + days.where(f),
+                        event(days, day, f,
+                              (days.scope().state() ? "Gesetzlicher Feiertag "
+                                                    : "Gesetzlicher Feiertag in ") +
+                                  days.where(f),
                               "Feiertag,Teilweise");
                     continue;
                 }
-                // A whole country: the feasts of the table but the regional ones; those
+                // Nationwide: the feasts of the table but the regional ones; those
                 // and the holidays of some states only with --regional.
                 const bool regional =
                     f.holiday != Holiday::Yes &&

@@ -15,7 +15,8 @@ struct IcsOptions {
     int fromYear = 0;
     int toYear = 0;         // inclusive
     bool regional = false;  // also the holidays kept only in some regions
-    // Instead: the public holidays of this state (and, described so, those of its parts).
+    // Instead: the public holidays of this state or country (and, described so, those of
+    // its parts).
     std::optional<Area> state;
     std::string productVersion = "0";
     std::string timestamp;  // DTSTAMP, UTC, in the form 20240101T120000Z

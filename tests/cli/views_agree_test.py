@@ -1,7 +1,7 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 """Every view of the command line tells the same truth about a day: --feasts, --ics,
---today, --year and --bridge-days, nationwide and for three states, every day of
-1991..2030.
+--today, --year and --bridge-days, nationwide, for three German states, an Austrian
+Land, two Swiss cantons and each country as a whole, every day of 1991..2030.
 
     views_agree_test.py TAGWEISER
 
@@ -16,7 +16,7 @@ import sys
 
 PROGRAM = sys.argv[1]
 FIRST, LAST = 1991, 2030
-SCOPES = [None, "BY", "SN", "BE"]
+SCOPES = [None, "BY", "SN", "BE", "DE", "AT-9", "AT", "CH-FR", "CH-GE", "CH"]
 # A few years whose every feast day --today is asked about: two feasts on a day (2008),
 # Reformation Day everywhere (2017), Repentance Day everywhere (1994), Women's Day.
 TODAY_YEARS = [1994, 2008, 2017, 2024, 2030]
@@ -48,12 +48,27 @@ def feasts_of(year, state):
     return days
 
 
+def all_codes():
+    """Every area code in the program's order, from the message of an unknown one."""
+    done = subprocess.run([PROGRAM, "--feasts", "2027", "--state", "XX"], capture_output=True)
+    listed = done.stderr.decode().split("(erwartet: ")[1].rstrip(")\n")
+    return [c for c in re.split(r"[,;] ", listed)]
+
+
+CODES = all_codes()
+
+
 def day_field(entries):
-    """What the day is, from its feasts' fields: a holiday if any is one."""
+    """What the day is, from its feasts' fields: a holiday if any is one; a partial one
+    where any of its partial feasts holds (the states' codes together)."""
     fields = [f for _, _, f in entries]
     if "Feiertag" in fields:
         return "Feiertag"
     partial = [f for f in fields if f.startswith("teilweise")]
+    wheres = [f[len("teilweise Feiertag ("):-1] for f in partial]
+    if len(set(wheres)) > 1 and all(w.split(", ")[0] in CODES for w in wheres):
+        codes = {c for w in wheres for c in w.split(", ")}
+        return "teilweise Feiertag (" + ", ".join(c for c in CODES if c in codes) + ")"
     return partial[0] if partial else fields[0]
 
 
