@@ -30,7 +30,7 @@ struct SettingRow {
     bool (*take)(const QString& text, UserSettings&);
 };
 
-const std::array<SettingRow, 3> kSettings = {{
+const std::array<SettingRow, 4> kSettings = {{
     {kDateFormatKey, [](UserSettings& s) { s.pattern = QString::fromLatin1(kDefaultDateFormat); },
      [](const QString& text, UserSettings& s) {
          s.pattern = text;
@@ -46,6 +46,11 @@ const std::array<SettingRow, 3> kSettings = {{
      [](const QString& text, UserSettings& s) {
          s.weekInTrayIcon = text.trimmed() == QLatin1String("true");
          return s.weekInTrayIcon || text.trimmed() == QLatin1String("false");
+     }},
+    {kWeekStartKey, [](UserSettings& s) { s.mondayFirst = false; },
+     [](const QString& text, UserSettings& s) {
+         s.mondayFirst = text.trimmed() == QLatin1String("Montag");
+         return s.mondayFirst || text.trimmed() == QLatin1String("Sonntag");
      }},
 }};
 
@@ -125,6 +130,7 @@ UserSettings readSettings(const UserSettings& current) {
         if (key == kDateFormatKey) s.pattern = current.pattern;
         if (key == kStateKey) s.state = current.state;
         if (key == kWeekInTrayIconKey) s.weekInTrayIcon = current.weekInTrayIcon;
+        if (key == kWeekStartKey) s.mondayFirst = current.mondayFirst;
     }
     if (read.patternMissing) s.pattern = current.pattern;
     try {
@@ -145,6 +151,9 @@ std::vector<SettingError> saveChangedSettings(const UserSettings& before,
     if (after.weekInTrayIcon != before.weekInTrayIcon)
         values.emplace_back(kWeekInTrayIconKey, after.weekInTrayIcon ? QStringLiteral("true")
                                                                      : QStringLiteral("false"));
+    if (after.mondayFirst != before.mondayFirst)
+        values.emplace_back(kWeekStartKey, after.mondayFirst ? QStringLiteral("Montag")
+                                                             : QStringLiteral("Sonntag"));
     std::vector<SettingError> errors;
     if (!values.empty()) {
         const StoreWrite write = writeStoredTexts(values);

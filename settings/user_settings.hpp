@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The user's settings: the copy pattern (DateFormat), the state whose public holidays
-// are marked (Bundesland) and whether the tray icon shows the week (WeekInTrayIcon),
+// are marked (Bundesland), whether the tray icon shows the week (WeekInTrayIcon) and the
+// grid's first weekday (Wochenbeginn: Montag or Sonntag),
 // kept where setting_store.hpp says, and whether the
 // program starts at login (the desktop's autostart entry or the Run key).  Loading,
 // saving and the texts of their error boxes.
@@ -18,6 +19,7 @@ inline constexpr const char* kDateFormatKey = "DateFormat";
 inline constexpr const char* kDefaultDateFormat = "dddd, dd.mm.yyyy";
 inline constexpr const char* kStateKey = "Bundesland";
 inline constexpr const char* kWeekInTrayIconKey = "WeekInTrayIcon";
+inline constexpr const char* kWeekStartKey = "Wochenbeginn";
 
 struct UserSettings {
     QString pattern;            // the copy pattern; empty: the locale's short date
@@ -25,6 +27,7 @@ struct UserSettings {
     bool autostart = false;     // start at login
     bool autostartInTray = true;
     bool weekInTrayIcon = false;  // the tray icon shows today's week instead of «31»
+    bool mondayFirst = false;     // the grid's weeks start on Monday (else on Sunday)
     friend bool operator==(const UserSettings&, const UserSettings&) = default;
 };
 
@@ -50,8 +53,8 @@ struct LoadedSettings {
 //     '…' nicht holen»;
 //   - writing the default fails (or the file holds lines that are not settings): «Konnte
 //     Daten für 'DateFormat' nicht setzen» and why;
-//   - an unknown state, WeekInTrayIcon other than true or false: «Ungültiger Wert für
-//     '…'».
+//   - an unknown state, WeekInTrayIcon other than true or false, Wochenbeginn other
+//     than Montag or Sonntag: «Ungültiger Wert für '…'».
 // The autostart fields are not read (only the settings dialog needs them).
 LoadedSettings loadSettings();
 

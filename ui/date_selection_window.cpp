@@ -223,11 +223,11 @@ bool DateSelectionWindow::handleWindowKey(QKeyEvent* e) {
             case Qt::Key_PageDown:
                 guarded([this] { grid_->nextMonth(); });
                 return true;
-            case Qt::Key_Home:  // the week's first day as the grid shows it: Sunday
-                guarded([this] { setDate(date() - (dayOfWeek(date()) - 1)); });
+            case Qt::Key_Home:  // the week's first day as the grid shows it (Sunday or Monday)
+                guarded([this] { setDate(firstDayOfShownWeek()); });
                 return true;
-            case Qt::Key_End:  // and its last, Saturday
-                guarded([this] { setDate(date() + (7 - dayOfWeek(date()))); });
+            case Qt::Key_End:  // and its last (Saturday or Sunday)
+                guarded([this] { setDate(firstDayOfShownWeek() + 6); });
                 return true;
             case Qt::Key_5:
             case Qt::Key_Clear:  // keypad 5 with Num Lock off
@@ -260,6 +260,10 @@ const WindowCommands& DateSelectionWindow::commands() {
 WindowCommands DateSelectionWindow::makeCommands() {
     return {{QStringLiteral("Gehe zu Datum…"), Qt::CTRL | Qt::Key_G, WindowCommand::ContextMenu,
              [this] { openGoToField(); }}};
+}
+
+DateSerial DateSelectionWindow::firstDayOfShownWeek() const {
+    return date() - (dayOfWeek(date()) - grid_->weekdayOfColumn(0) + 7) % 7;
 }
 
 void DateSelectionWindow::stepYears(int years) {

@@ -125,6 +125,8 @@ class DateSelectionWindow : public QDialog {
     void setToday(DateSerial today);
     // A year back or on, the day kept (29 February becomes 28 February).
     void stepYears(int years);
+    // The first day of the selected day's week, as the grid's columns begin.
+    DateSerial firstDayOfShownWeek() const;
     void goTo(const QString& text);
     void closeGoToField();
 

@@ -73,6 +73,7 @@ MainWindow::MainWindow(LocaleData locale, std::unique_ptr<TrayBackend> trayBacke
     const LoadedSettings loaded = loadSettings();
     settings_ = loaded.settings;
     days_.setState(settings_.state);
+    grid()->setMondayFirst(settings_.mondayFirst);
     showLongDateAndFeast();
     showTrayIcon();
     for (const SettingError& error : loaded.errors) {
@@ -105,6 +106,7 @@ void MainWindow::openSettings() {
 void MainWindow::apply(const UserSettings& settings) {
     settings_ = settings;
     days_.setState(settings.state);
+    grid()->setMondayFirst(settings.mondayFirst);
     grid()->update();
     showLongDateAndFeast();
     showTrayIcon();

@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "date/iso8601.hpp"
 #include "ui/keys.hpp"
 #include "ui/month_grid_accessible.hpp"
 #include "ui/shade_panel.hpp"
@@ -35,8 +36,10 @@ void MonthGrid::setDate(DateSerial date) {
     month_ = r.month;
     day_ = r.day;
     monthLength_ = daysInMonth(r.year, r.month);
-    firstColumn_ = dayOfWeek(date - (day_ - 1)) - 1;
-    if (sameMonth) {  // only the selection moved
+    const int oldFirstColumn = firstColumn_;
+    firstColumn_ = (dayOfWeek(date - (day_ - 1)) - (mondayFirst_ ? 2 : 1) + 7) % 7;
+    if (!sameMonth) weekTexts_ = {};
+    if (sameMonth && oldFirstColumn == firstColumn_) {  // only the selection moved
         updateCellOfDay(oldDay);
         updateCellOfDay(day_);
     } else {
@@ -57,8 +60,16 @@ void MonthGrid::focusInEvent(QFocusEvent* e) {
 }
 
 QString MonthGrid::headerName(int column) const {
-    const QString full = fullWeekdayNames_.value(column);
-    return full.isEmpty() ? weekdayNames_.value(column) : full;
+    const int index = weekdayOfColumn(column) - 1;
+    const QString full = fullWeekdayNames_.value(index);
+    return full.isEmpty() ? weekdayNames_.value(index) : full;
+}
+
+int MonthGrid::weekOfRow(int row) const {
+    if (!mondayFirst_ || row < 1 || row >= kRows) return 0;
+    const int first = dayOfCell(0, row), last = dayOfCell(kColumns - 1, row);
+    if (last < 1 || first > monthLength_) return 0;
+    return weekOfYear(serialOfDay(std::max(first, 1)));
 }
 
 QString MonthGrid::spokenName(DateSerial day) const {
@@ -89,8 +100,21 @@ const QStaticText& MonthGrid::dayText(int day) {
 }
 
 const QStaticText& MonthGrid::headerText(int column) {
-    return prepared(headerTexts_[static_cast<std::size_t>(column)], weekdayNames_.value(column),
-                    font());
+    return prepared(headerTexts_[static_cast<std::size_t>(column)],
+                    weekdayNames_.value(weekdayOfColumn(column) - 1), font());
+}
+
+const QStaticText& MonthGrid::weekText(int row) {
+    const int week = weekOfRow(row);
+    const QString text = row == 0    ? QStringLiteral("KW")
+                         : week != 0 ? QString::number(week)
+                                     : QString();
+    QFont small = font();  // the classic fonts are set in pixels
+    if (small.pixelSize() > 0)
+        small.setPixelSize(std::max(1, small.pixelSize() * 3 / 4));
+    else
+        small.setPointSizeF(small.pointSizeF() * 0.75);
+    return prepared(weekTexts_[static_cast<std::size_t>(row)], text, small);
 }
 
 void MonthGrid::drawCentred(QPainter& p, const QRect& cell, const QStaticText& text) {
@@ -105,6 +129,7 @@ void MonthGrid::changeEvent(QEvent* e) {
     if (e->type() == QEvent::FontChange) {
         dayTexts_ = {};
         headerTexts_ = {};
+        weekTexts_ = {};
     }
     QWidget::changeEvent(e);
 }
@@ -148,6 +173,15 @@ void MonthGrid::setWeekdayNames(const QStringList& shortNames, const QStringList
     update();
 }
 
+void MonthGrid::setMondayFirst(bool mondayFirst) {
+    if (mondayFirst == mondayFirst_) return;
+    mondayFirst_ = mondayFirst;
+    headerTexts_ = {};
+    weekTexts_ = {};
+    setDate(date_);  // the 1st moves to its new column
+    update();
+}
+
 void MonthGrid::setDayLookProvider(DayLookProvider provider) {
     lookProvider_ = std::move(provider);
     update();
@@ -168,16 +202,27 @@ QRect MonthGrid::contentsArea() const {
     return rect().adjusted(kFrameWidth, kFrameWidth, -kFrameWidth, -kFrameWidth);
 }
 
+QRect MonthGrid::daysArea() const {
+    QRect a = contentsArea();
+    if (mondayFirst_) a.setLeft(a.left() + kWeekColumnWidth + kGridLineWidth);
+    return a;
+}
+
 int MonthGrid::columnWidth() const {
-    return (contentsArea().width() - (kColumns - 1) * kGridLineWidth) / kColumns;
+    return (daysArea().width() - (kColumns - 1) * kGridLineWidth) / kColumns;
 }
 
 int MonthGrid::rowHeight() const {
     return (contentsArea().height() - (kRows - 1) * kGridLineWidth) / kRows;
 }
 
+QRect MonthGrid::weekCellRect(int row) const {
+    const QRect cell = cellRect(0, row);
+    return {contentsArea().left(), cell.top(), kWeekColumnWidth, cell.height()};
+}
+
 QRect MonthGrid::cellRect(int column, int row) const {
-    const QRect a = contentsArea();
+    const QRect a = daysArea();
     const int w = columnWidth(), h = rowHeight();
     return {a.left() + column * (w + kGridLineWidth), a.top() + row * (h + kGridLineWidth), w, h};
 }
@@ -188,7 +233,7 @@ QPoint MonthGrid::cellOfDay(int day) const {
 }
 
 int MonthGrid::dayAt(QPoint pos) const {
-    const QRect a = contentsArea();
+    const QRect a = daysArea();
     const int w = columnWidth() + kGridLineWidth, h = rowHeight() + kGridLineWidth;
     if (!a.contains(pos) || w <= 0 || h <= 0) return 0;
     const int column = (pos.x() - a.left()) / w, row = (pos.y() - a.top()) / h;
@@ -201,18 +246,29 @@ int MonthGrid::dayAt(QPoint pos) const {
 void MonthGrid::paintEvent(QPaintEvent* e) {
     QPainter p(this);
     const QPalette& pal = palette();
-    const QRect area = contentsArea();
+    const QRect area = daysArea();
     const QRegion& dirty = e->region();
     // Sunken frame, cells on grid lines, the header on button face.  Only what the
     // event asks for is drawn: a move of the selection repaints two cells.
     const QRect bounds = dirty.boundingRect();
-    if (!area.contains(bounds)) drawShadePanel(p, rect(), pal, true, kFrameWidth);
-    const QRect cells(area.topLeft(),
-                      QSize(kColumns * (columnWidth() + kGridLineWidth) - kGridLineWidth,
-                            kRows * (rowHeight() + kGridLineWidth) - kGridLineWidth));
+    const QRect contents = contentsArea();
+    if (!contents.contains(bounds)) drawShadePanel(p, rect(), pal, true, kFrameWidth);
+    const QRect cells(
+        contents.topLeft(),
+        QPoint(area.left() + kColumns * (columnWidth() + kGridLineWidth) - kGridLineWidth - 1,
+               area.top() + kRows * (rowHeight() + kGridLineWidth) - kGridLineWidth - 1));
     for (const QRect& r : dirty) {
-        p.fillRect(r.intersected(area), colours_.gridBase);
+        p.fillRect(r.intersected(contents), colours_.gridBase);
         p.fillRect(r.intersected(cells), colours_.gridLines);
+    }
+    if (mondayFirst_) {  // the weeks' column, in the header's colours
+        for (int row = 0; row < kRows; ++row) {
+            const QRect cell = weekCellRect(row);
+            if (!dirty.intersects(cell)) continue;
+            p.fillRect(cell, colours_.header);
+            p.setPen(colours_.headerText);
+            drawCentred(p, cell, weekText(row));
+        }
     }
 
     const QColor textColour = colours_.dayText;

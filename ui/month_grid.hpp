@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// A painted month grid: a header row with the weekday names (Sunday first) and six rows
-// of day numbers, the 1st under its weekday.  One day is selected at a time.
+// A painted month grid: a header row with the weekday names (Sunday first, or Monday
+// first with a narrow column of ISO week numbers beside the rows) and six rows of day
+// numbers, the 1st under its weekday.  One day is selected at a time.
 //
 // The arrow keys without a modifier are the window's (its key map steps across month
 // and year edges); with a modifier the grid moves the selection itself, stopping at the
@@ -28,6 +29,7 @@ class MonthGrid : public QWidget {
     static constexpr int kRows = 7;
     static constexpr int kGridLineWidth = 1;
     static constexpr int kFrameWidth = 2;
+    static constexpr int kWeekColumnWidth = 22;
 
     using DayLookProvider = std::function<DayLook(DateSerial)>;
     // How a day is named for a listener (a screen reader), e.g. its long date.
@@ -49,7 +51,15 @@ class MonthGrid : public QWidget {
 
     // The header's short names and, for screen readers, the full ones (Sunday first).
     void setWeekdayNames(const QStringList& shortNames, const QStringList& fullNames = {});
+    // Whether the week starts on Monday (with week numbers) or on Sunday.
+    void setMondayFirst(bool mondayFirst);
+    bool mondayFirst() const { return mondayFirst_; }
+    // The day of week (1 Sunday .. 7 Saturday) of a column.
+    int weekdayOfColumn(int column) const { return (column + (mondayFirst_ ? 1 : 0)) % 7 + 1; }
     QString headerName(int column) const;
+    // With Monday first: the ISO week of a body row (1..6) that holds a day of the month,
+    // else 0.
+    int weekOfRow(int row) const;
     void setDayNameProvider(DayNameProvider provider) { nameProvider_ = std::move(provider); }
     QString spokenName(DateSerial day) const;
     void setDayLookProvider(DayLookProvider provider);
@@ -107,6 +117,10 @@ class MonthGrid : public QWidget {
     void selectDay(int day);  // from the mouse or a key with a modifier
     void moveMonth(int delta);
     QRect contentsArea() const;
+    // Where the day columns are: the contents less the week column.
+    QRect daysArea() const;
+    QRect weekCellRect(int row) const;
+    const QStaticText& weekText(int row);
 
     DateSerial date_ = 0;
     DateSerial today_;
@@ -117,6 +131,8 @@ class MonthGrid : public QWidget {
     QStringList fullWeekdayNames_;
     std::array<QStaticText, 32> dayTexts_;
     std::array<QStaticText, kColumns> headerTexts_;
+    std::array<QStaticText, kRows> weekTexts_;
+    bool mondayFirst_ = false;
     DayLookProvider lookProvider_;
     DayNameProvider nameProvider_;
     ColourScheme colours_ = ColourScheme::from(QPalette());

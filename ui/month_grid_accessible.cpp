@@ -139,6 +139,11 @@ class MonthGridAccessible : public QAccessibleWidget, public DayTableInterface {
         return {child(grid()->selectedChildIndex())};
     }
     QString columnDescription(int column) const override { return grid()->headerName(column); }
+    // With Monday first each row is a week: «Kalenderwoche 13».
+    QString rowDescription(int row) const override {
+        const int week = grid()->weekOfRow(row + 1);
+        return week == 0 ? QString() : QStringLiteral("Kalenderwoche %1").arg(week);
+    }
     int columnCount() const override { return MonthGrid::kColumns; }
     int rowCount() const override { return MonthGrid::kRows - 1; }
 

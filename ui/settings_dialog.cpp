@@ -81,6 +81,10 @@ SettingsDialog::SettingsDialog(const UserSettings& current, LocaleData locale, D
     fillStates(*state_);
     if (current.state) state_->setCurrentIndex(state_->findData(toQString(current.state->code())));
 
+    weekStart_ = new QComboBox(this);
+    weekStart_->addItems({QStringLiteral("Sonntag"), QStringLiteral("Montag")});
+    weekStart_->setCurrentIndex(current.mondayFirst ? 1 : 0);
+
     weekInIcon_ = new QCheckBox(QStringLiteral("Kalender&woche im Symbol zeigen"), this);
     weekInIcon_->setChecked(current.weekInTrayIcon);
     autostart_ = new QCheckBox(QStringLiteral("Beim &Anmelden starten"), this);
@@ -100,6 +104,9 @@ SettingsDialog::SettingsDialog(const UserSettings& current, LocaleData locale, D
     auto* stateLabel = new QLabel(QStringLiteral("&Bundesland:"), this);
     stateLabel->setBuddy(state_);
     form->addRow(stateLabel, state_);
+    auto* weekStartLabel = new QLabel(QStringLiteral("&Woche beginnt am:"), this);
+    weekStartLabel->setBuddy(weekStart_);
+    form->addRow(weekStartLabel, weekStart_);
     form->addRow(QString(), weekInIcon_);
     form->addRow(QString(), autostart_);
     form->addRow(QString(), tray_);
@@ -130,6 +137,7 @@ SettingsDialog::SettingsDialog(const UserSettings& current, LocaleData locale, D
     pattern_->setAccessibleName(QStringLiteral("Kopiermuster"));
     preview_->setAccessibleName(QStringLiteral("Vorschau"));
     state_->setAccessibleName(QStringLiteral("Bundesland"));
+    weekStart_->setAccessibleName(QStringLiteral("Woche beginnt am"));
 
     connect(pattern_, &QLineEdit::textChanged, this, &SettingsDialog::showPreview);
     showPreview();
@@ -151,6 +159,7 @@ UserSettings SettingsDialog::settings() const {
         pattern_->text().isEmpty() ? QString::fromLatin1(kDefaultDateFormat) : pattern_->text();
     s.state = areaFromCode(toStdString(state_->currentData().toString()));
     s.weekInTrayIcon = weekInIcon_->isChecked();
+    s.mondayFirst = weekStart_->currentIndex() == 1;
     s.autostart = autostart_->isChecked();
     s.autostartInTray = tray_->isChecked();
     return s;

@@ -31,6 +31,7 @@ class SettingsDialog : public QDialog {
     QLabel* preview() const { return preview_; }
     QComboBox* stateBox() const { return state_; }
     QCheckBox* weekInTrayIconBox() const { return weekInIcon_; }
+    QComboBox* weekStartBox() const { return weekStart_; }
     QCheckBox* autostartBox() const { return autostart_; }
     QCheckBox* trayBox() const { return tray_; }
 
@@ -46,6 +47,7 @@ class SettingsDialog : public QDialog {
     QLineEdit* pattern_;
     QLabel* preview_;
     QComboBox* state_;
+    QComboBox* weekStart_;
     QCheckBox* weekInIcon_;
     QCheckBox* autostart_;
     QCheckBox* tray_;

@@ -23,6 +23,15 @@ app_pid=""
 xsession_start_app "Tagweiser von K.Brennholt" "$bin" || { echo "FAIL window did not appear"; exit 1; }
 /usr/bin/python3 "$here/atspi_probe.py" Tagweiser || fail "screen reader's view"
 kill "$app_pid" 2>/dev/null
+wait "$app_pid" 2>/dev/null
+
+# The week from Monday, as the setting asks.
+mkdir -p "$XDG_CONFIG_HOME/Brennholt"
+printf 'DateFormat=d\nWochenbeginn=Montag\n' >"$XDG_CONFIG_HOME/Brennholt/Tagweiser.conf"
+app_pid=""
+xsession_start_app "Tagweiser von K.Brennholt" "$bin" || { echo "FAIL window did not appear"; exit 1; }
+/usr/bin/python3 "$here/atspi_probe.py" Tagweiser monday || fail "screen reader's view from Monday"
+kill "$app_pid" 2>/dev/null
 
 ((failed == 0)) && echo "all passed"
 exit $((failed > 0))

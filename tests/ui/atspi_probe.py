@@ -6,8 +6,9 @@ names of the controls) and then moves the selection with keys and the mouse, sen
 xdotool, while listening for the events a screen reader speaks from.  Prints one line
 per failed check and exits 1 if there was any.
 
-    atspi_probe.py APPLICATION-NAME
-The program was started with today 31 March 2024 (Easter Sunday).
+    atspi_probe.py APPLICATION-NAME [monday]
+The program was started with today 31 March 2024 (Easter Sunday); with «monday» its
+setting makes the week start on Monday.
 """
 import subprocess
 import sys
@@ -182,11 +183,44 @@ class Listener:
         return False
 
 
+def check_monday_first(app):
+    """The grid from Monday: its header cells, the cells' places, the rows' weeks and
+    Home and End."""
+    table = find(app, lambda o: o.getRole() == pyatspi.ROLE_TABLE)
+    check("the grid is a table", table is not None)
+    if table is None:
+        return
+    t = table.queryTable()
+    check(f"6 rows, 7 columns: {t.nRows}×{t.nColumns}", (t.nRows, t.nColumns) == (6, 7))
+    headers = [t.getColumnHeader(c).name if t.getColumnHeader(c) else None for c in range(7)]
+    check(f"column headers from Monday: {headers}", headers ==
+          ["Montag", "Dienstag", "Mittwoch", "Donnerstag", "Freitag", "Samstag", "Sonntag"])
+    first = t.getAccessibleAt(0, 4)
+    check(f"1 March 2024 under Friday: «{first.name}»", first.name == "Freitag, 1. März 2024")
+    easter = t.getAccessibleAt(4, 6)
+    check(f"31 March 2024 last in its row: «{easter.name}»",
+          easter.name == "Sonntag, 31. März 2024, Ostersonntag" and "selected" in states(easter))
+    weeks = [t.getRowDescription(r) for r in range(6)]
+    check(f"each row names its week: {weeks}", weeks == [
+        "Kalenderwoche 9", "Kalenderwoche 10", "Kalenderwoche 11", "Kalenderwoche 12",
+        "Kalenderwoche 13", ""])
+
+    def key(k):
+        return lambda: subprocess.run(["xdotool", "key", k], check=False)
+    Listener([
+        ("Home: Monday", key("Home"), "Montag, 25. März 2024", []),
+        ("End: Sunday", key("End"), "Sonntag, 31. März 2024, Ostersonntag", []),
+    ]).run()
+
+
 def main():
     app = application(sys.argv[1])
     check(f"the application «{sys.argv[1]}» is on the accessibility bus", app is not None)
     if app is None:
         return 1
+    if sys.argv[2:] == ["monday"]:
+        check_monday_first(app)
+        return 1 if failures else 0
     table = check_tree(app)
     if table is None:
         return 1

@@ -178,6 +178,74 @@ class SettingsTest : public QObject {
         QCOMPARE(Config::read(config.file()), QByteArray("DateFormat=d\nBundesland=Bayern\n"));
     }
 
+    // Wochenbeginn: «Montag» starts the grid's weeks on Monday, «Sonntag» or a missing
+    // value on Sunday; anything else says so and keeps Sunday.  The file is not touched.
+    void weekStart_data() {
+        QTest::addColumn<QByteArray>("file");
+        QTest::addColumn<bool>("monday");
+        QTest::addColumn<QString>("error");
+        QTest::newRow("missing") << QByteArray("DateFormat=d\n") << false << QString();
+        QTest::newRow("Sonntag") << QByteArray("Wochenbeginn=Sonntag\n") << false << QString();
+        QTest::newRow("Montag") << QByteArray("Wochenbeginn=Montag\n") << true << QString();
+        QTest::newRow("Montag, padded")
+            << QByteArray("Wochenbeginn= Montag\n") << true << QString();
+        QTest::newRow("lower case")
+            << QByteArray("Wochenbeginn=montag\n") << false << "Ungültiger Wert für 'Wochenbeginn'";
+        QTest::newRow("Samstag") << QByteArray("Wochenbeginn=Samstag\n") << false
+                                 << "Ungültiger Wert für 'Wochenbeginn'";
+    }
+    void weekStart() {
+        QFETCH(QByteArray, file);
+        QFETCH(bool, monday);
+        QFETCH(QString, error);
+        Config config;
+        config.write("DateFormat=d\n" + file);
+        ErrorBoxCatcher box;
+        Window w;
+        w->show();
+        QCOMPARE(w->grid()->mondayFirst(), monday);
+        QCOMPARE(w->grid()->headerName(0),
+                 monday ? QStringLiteral("Montag") : QStringLiteral("Sonntag"));
+        if (!error.isEmpty()) QTRY_COMPARE(box.text, error);
+        QCOMPARE(Config::read(config.file()), "DateFormat=d\n" + file);
+    }
+
+    // The dialog's choice applies at once, writes the line and is shown when it opens.
+    void weekStartFromTheDialog() {
+        Config config;
+        config.write("DateFormat=d\n");
+        Window w;
+        w->setDate(day(2024, 3, 31));
+        w->show();
+        QVERIFY(QTest::qWaitForWindowExposed(w.w.get()));
+        QString shown;
+        whenDialogOpen(w.w.get(), [&shown](SettingsDialog* d) {
+            shown = d->weekStartBox()->currentText();
+            d->weekStartBox()->setCurrentIndex(d->weekStartBox()->findText("Montag"));
+            d->accept();
+        });
+        w->openSettings();
+        QCOMPARE(shown, QStringLiteral("Sonntag"));
+        QVERIFY(Config::read(config.file()).split('\n').contains("Wochenbeginn=Montag"));
+        QVERIFY(w->grid()->mondayFirst());
+        QCOMPARE(w->grid()->cellOfDay(31), QPoint(6, 5));  // Easter Sunday ends its row
+        QTest::keyClick(w->grid(), Qt::Key_Home);
+        QCOMPARE(w->date(), day(2024, 3, 25));
+        QTest::keyClick(w->grid(), Qt::Key_End);
+        QCOMPARE(w->date(), day(2024, 3, 31));
+        whenDialogOpen(w.w.get(), [&shown](SettingsDialog* d) {
+            shown = d->weekStartBox()->currentText();
+            d->weekStartBox()->setCurrentIndex(d->weekStartBox()->findText("Sonntag"));
+            d->accept();
+        });
+        w->openSettings();
+        QCOMPARE(shown, QStringLiteral("Montag"));
+        QVERIFY(Config::read(config.file()).split('\n').contains("Wochenbeginn=Sonntag"));
+        QCOMPARE(w->grid()->cellOfDay(31), QPoint(0, 6));
+        QTest::keyClick(w->grid(), Qt::Key_End);
+        QCOMPARE(w->date(), day(2024, 4, 6));  // Saturday
+    }
+
     // WeekInTrayIcon: «true» draws today's week (31 October 2024: week 44) on the tray's
     // page, anything else the program's icon; a value that is neither says so.
     void weekInTheTrayIcon_data() {
