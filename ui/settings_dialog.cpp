@@ -14,6 +14,7 @@
 #include <QVBoxLayout>
 #include <algorithm>
 #include <array>
+#include <vector>
 
 #include "platform/programs.hpp"
 #include "platform/qt_text.hpp"
@@ -53,7 +54,12 @@ void fillStates(QComboBox& box) {
         static constexpr std::array<const char*, 3> kWhole = {"ganz Deutschland", "ganz Österreich",
                                                               "die ganze Schweiz"};
         box.addItem(QString::fromUtf8(kWhole[static_cast<std::size_t>(c)]), toQString(code(c)));
-        for (const State s : statesOf(c)) box.addItem(toQString(name(s)), toQString(code(s)));
+        // By name, as one looks them up (the Swiss codes are in another order).
+        std::vector<State> states(statesOf(c).begin(), statesOf(c).end());
+        std::sort(states.begin(), states.end(), [](State a, State b) {
+            return QString::localeAwareCompare(toQString(name(a)), toQString(name(b))) < 0;
+        });
+        for (const State s : states) box.addItem(toQString(name(s)), toQString(code(s)));
     }
 }
 

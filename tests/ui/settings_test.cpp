@@ -421,11 +421,12 @@ class SettingsTest : public QObject {
         w->setDate(day(2027, 8, 1));
         w->show();
         QVERIFY(QTest::qWaitForWindowExposed(w.w.get()));
-        QStringList headings, codes;
+        QStringList headings, codes, names;
         whenDialogOpen(w.w.get(), [&](SettingsDialog* d) {
             QComboBox* box = d->stateBox();
             const auto* model = qobject_cast<QStandardItemModel*>(box->model());
             for (int i = 0; i < box->count(); ++i) {
+                names << box->itemText(i);
                 if (!model->item(i)->isEnabled())
                     headings << box->itemText(i);
                 else if (!box->itemData(i).toString().isEmpty())
@@ -436,6 +437,11 @@ class SettingsTest : public QObject {
         });
         w->openSettings();
         QCOMPARE(headings, (QStringList{"Deutschland", "Österreich", "Schweiz"}));
+        // Each country's states by name.
+        QCOMPARE(names.mid(names.indexOf("Aargau"), 4),
+                 (QStringList{"Aargau", "Appenzell Ausserrhoden", "Appenzell Innerrhoden",
+                              "Basel-Landschaft"}));
+        QCOMPARE(names.last(), QStringLiteral("Zürich"));
         QCOMPARE(codes.size(), 3 + 16 + 9 + 26);
         QVERIFY(codes.contains("AT-9") && codes.contains("CH") && codes.contains("DE"));
         QVERIFY(Config::read(config.file()).contains("Bundesland=CH-ZH\n"));
