@@ -84,11 +84,6 @@ const std::array<State, 16> kAllStates = {
     State::BW, State::BY, State::BE, State::BB, State::HB, State::HH, State::HE, State::MV,
     State::NI, State::NW, State::RP, State::SL, State::SN, State::ST, State::SH, State::TH};
 
-Country countryOf(State s) noexcept {
-    if (index(s) >= kFirstSwiss) return Country::CH;
-    return index(s) >= kFirstAustrian ? Country::AT : Country::DE;
-}
-
 std::span<const State> statesOf(Country c) noexcept {
     const std::span<const State> all(kEveryState);
     switch (c) {
@@ -100,10 +95,6 @@ std::span<const State> statesOf(Country c) noexcept {
             break;
     }
     return all.subspan(kFirstSwiss);
-}
-
-unsigned indexInCountry(State s) noexcept {
-    return static_cast<unsigned>(index(s) - index(statesOf(countryOf(s)).front()));
 }
 
 std::string_view code(State s) noexcept {

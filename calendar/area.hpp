@@ -76,11 +76,17 @@ inline constexpr std::size_t kStateCount = 51;
 // Germany's sixteen states.
 extern const std::array<State, 16> kAllStates;
 
-Country countryOf(State s) noexcept;
+constexpr Country countryOf(State s) noexcept {
+    if (s >= State::CH_AG) return Country::CH;
+    return s >= State::AT1 ? Country::AT : Country::DE;
+}
 // The states of a country, in order; at most 32.
 std::span<const State> statesOf(Country c) noexcept;
 // The state's place among its country's states (a bit of a set of them).
-unsigned indexInCountry(State s) noexcept;
+constexpr unsigned indexInCountry(State s) noexcept {
+    const State first = s >= State::CH_AG ? State::CH_AG : s >= State::AT1 ? State::AT1 : State::BW;
+    return static_cast<unsigned>(s) - static_cast<unsigned>(first);
+}
 
 // «BY», «AT-9», «CH-ZH».
 std::string_view code(State s) noexcept;

@@ -91,19 +91,19 @@ CalendarYear::CalendarYear(int year, Scope scope)
     const FirstHolidayDay first = firstHolidayDay(scope.country());
     if (scope.hasHolidays() && year >= first.year) {
         firstKnown = year == first.year ? dayIndex(encodeDate(year, first.month, first.day)) : 1;
+        const bool oneState = scope.state().has_value();
         const auto keep = [&](State s) {
+            const std::uint32_t mine = bit(s);
             for (const StateHoliday& h : stateHolidays(year, table.easterDayOfYear(), s)) {
                 Feast* f = find(h.dayOfYear, h.kind);
-                if (f == nullptr) {
-                    add(h.dayOfYear, h.kind);
-                    f = find(h.dayOfYear, h.kind);
-                }
-                if (scope.state()) {
+                if (f == nullptr) f = add(h.dayOfYear, h.kind);
+                if (f == nullptr) continue;  // outside the year, or no room
+                if (oneState) {
                     f->holiday = h.holiday;
                     f->where = h.where;
                 } else {
-                    f->somewhere |= bit(s);
-                    if (h.holiday == Holiday::Yes) f->fully |= bit(s);
+                    f->somewhere |= mine;
+                    if (h.holiday == Holiday::Yes) f->fully |= mine;
                 }
             }
         };
@@ -121,11 +121,12 @@ Feast* CalendarYear::find(int dayOfYear, DayKind kind) noexcept {
     return nullptr;
 }
 
-void CalendarYear::add(int dayOfYear, DayKind kind) {
-    if (dayOfYear < 1 || dayOfYear > days_ || feastCount_ == feasts_.size()) return;
+Feast* CalendarYear::add(int dayOfYear, DayKind kind) {
+    if (dayOfYear < 1 || dayOfYear > days_ || feastCount_ == feasts_.size()) return nullptr;
     Feast& f = feasts_[feastCount_++];
     f.kind = kind;
     f.dayOfYear = static_cast<std::int16_t>(dayOfYear);
+    return &f;
 }
 
 void CalendarYear::settle(int firstKnown) {

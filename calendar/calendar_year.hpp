@@ -75,7 +75,7 @@ class CalendarYear {
   private:
     static std::size_t at(int dayOfYear) noexcept { return static_cast<std::size_t>(dayOfYear); }
     Feast* find(int dayOfYear, DayKind kind) noexcept;
-    void add(int dayOfYear, DayKind kind);
+    Feast* add(int dayOfYear, DayKind kind);
     void settle(int firstKnown);
 
     int year_;

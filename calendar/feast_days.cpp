@@ -7,33 +7,6 @@
 namespace tagweiser {
 namespace {}  // namespace
 
-std::optional<int> daysAfterEaster(DayKind k) noexcept {
-    switch (k) {
-        case DayKind::ShroveMonday:
-            return -48;
-        case DayKind::ShroveTuesday:
-            return -47;
-        case DayKind::AshWednesday:
-            return -46;
-        case DayKind::GoodFriday:
-            return -2;
-        case DayKind::EasterSunday:
-            return 0;
-        case DayKind::EasterMonday:
-            return 1;
-        case DayKind::Ascension:
-            return 39;
-        case DayKind::WhitSunday:
-            return 49;
-        case DayKind::WhitMonday:
-            return 50;
-        case DayKind::CorpusChristi:
-            return 60;
-        default:
-            return std::nullopt;
-    }
-}
-
 namespace {
 
 // Weeks before the 4th Advent: the last Sunday before Christmas Eve, or Christmas Eve

@@ -3,6 +3,7 @@
 // Germany, Austria and Switzerland each live in their own file.
 #pragma once
 
+#include "calendar/feast_days.hpp"
 #include "calendar/state_holidays.hpp"
 
 namespace tagweiser {
@@ -16,12 +17,19 @@ class HolidayList {
     bool hasEaster() const noexcept { return easter_ != 0; }
     // The kind's day in the year, if the year has it (those counted from Easter only with
     // an Easter).
-    void add(DayKind kind, Holiday holiday = Holiday::Yes, std::string_view where = {});
-    // The kind on another day than its own (Saint Stephen's Day moved by a rule).
+    void add(DayKind kind, Holiday holiday = Holiday::Yes, std::string_view where = {}) {
+        if (const auto offset = daysAfterEaster(kind)) {
+            if (hasEaster()) addOn(easter_ + *offset, kind, holiday, where);
+        } else if (const auto day = dayOfFeast(year_, kind)) {
+            addOn(*day, kind, holiday, where);
+        }
+    }
+    // The kind on a day of the year.
     void addOn(int dayOfYear, DayKind kind, Holiday holiday = Holiday::Yes,
-               std::string_view where = {}) noexcept;
-    // The day of year of a kind this year has (not one counted from Easter without it).
-    int dayOf(DayKind kind) const;
+               std::string_view where = {}) noexcept {
+        if (dayOfYear < firstKnown_ || list_.count == list_.days.size()) return;
+        list_.days[list_.count++] = {static_cast<std::int16_t>(dayOfYear), kind, holiday, where};
+    }
     const StateHolidays& list() const noexcept { return list_; }
 
   private:

@@ -19,22 +19,6 @@ FirstHolidayDay firstHolidayDay(Country c) noexcept {
     return {1994, 1, 1};
 }
 
-int HolidayList::dayOf(DayKind kind) const {
-    if (const auto offset = daysAfterEaster(kind)) return easter_ + *offset;
-    return dayOfFeast(year_, kind).value_or(0);
-}
-
-void HolidayList::add(DayKind kind, Holiday holiday, std::string_view where) {
-    if (countsFromEaster(kind) && !hasEaster()) return;
-    addOn(dayOf(kind), kind, holiday, where);
-}
-
-void HolidayList::addOn(int dayOfYear, DayKind kind, Holiday holiday,
-                        std::string_view where) noexcept {
-    if (dayOfYear < firstKnown_ || list_.count == list_.days.size()) return;
-    list_.days[list_.count++] = {static_cast<std::int16_t>(dayOfYear), kind, holiday, where};
-}
-
 StateHolidays stateHolidays(int year, int easterDayOfYear, State state) {
     const Country country = countryOf(state);
     const FirstHolidayDay first = firstHolidayDay(country);
