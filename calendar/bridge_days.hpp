@@ -26,6 +26,11 @@ struct Bridge {
 
     int leaveDays() const noexcept { return last - first + 1; }
     int freeDays() const noexcept { return freeTo - freeFrom + 1; }
+    // Worth taking: one day of leave, or free days at least 2.5 times the days of leave
+    // (the others are marked lightly).
+    bool worthTaking() const noexcept {
+        return leaveDays() == 1 || 2 * freeDays() >= 5 * leaveDays();
+    }
     friend bool operator==(const Bridge&, const Bridge&) = default;
 };
 

@@ -205,21 +205,21 @@ std::string CalendarYear::where(const Feast& f) const {
     return stateCodes(scope_.country(), f.somewhere);
 }
 
-std::string CalendarYear::feastNames(int dayOfYear) const {
+std::string CalendarYear::feastNames(int dayOfYear, Naming naming) const {
     std::string names;
     for (const Feast& f : feasts(dayOfYear)) {
         if (!names.empty()) names += ", ";
-        names += nameOf(f.kind);
+        names += naming == Naming::Full ? fullNameOf(f.kind) : nameOf(f.kind);
     }
     return names;
 }
 
-std::string CalendarYear::feastNames(int dayOfYear, Holiday wanted) const {
+std::string CalendarYear::feastNames(int dayOfYear, Holiday wanted, Naming naming) const {
     std::string names;
     for (const Feast& f : feasts(dayOfYear)) {
         if (f.holiday != wanted) continue;
         if (!names.empty()) names += ", ";
-        names += nameOf(f.kind);
+        names += naming == Naming::Full ? fullNameOf(f.kind) : nameOf(f.kind);
     }
     return names;
 }

@@ -65,12 +65,18 @@ class CalendarYear {
     // of the states that keep it, «BW, BY, ST»); empty otherwise.
     std::string where(int dayOfYear) const;
     std::string where(const Feast& feast) const;
-    // The kind's name as the scope's country writes it («Christtag» in Austria).
+    // The kind's name as the scope's country writes it («Christtag» in Austria), short
+    // as the feast line has it or written out as on paper.
     std::string_view nameOf(DayKind kind) const noexcept { return name(kind, scope_.country()); }
+    std::string_view fullNameOf(DayKind kind) const noexcept {
+        return fullName(kind, scope_.country());
+    }
     // «1.Mai, Himmelfahrt»: the names of the day's feasts; with wanted, only those that
-    // are that kind of holiday.
-    std::string feastNames(int dayOfYear) const;
-    std::string feastNames(int dayOfYear, Holiday wanted) const;
+    // are that kind of holiday; with Naming::Full written out («1. Mai, Christi
+    // Himmelfahrt»).
+    enum class Naming : std::uint8_t { Short, Full };
+    std::string feastNames(int dayOfYear, Naming naming = Naming::Short) const;
+    std::string feastNames(int dayOfYear, Holiday wanted, Naming naming = Naming::Short) const;
 
   private:
     static std::size_t at(int dayOfYear) noexcept { return static_cast<std::size_t>(dayOfYear); }

@@ -100,6 +100,31 @@ constexpr std::array<CountryName, 9> kSwissNames = {{
     {DayKind::ShroveTuesday, "Fasnachtsdienstag"},
 }};
 
+// Germany's short names written out.
+constexpr std::array<CountryName, 14> kFullNames = {{
+    {DayKind::Ascension, "Christi Himmelfahrt"},
+    {DayKind::WhitSunday, "Pfingstsonntag"},
+    {DayKind::Advent1, "1. Advent"},
+    {DayKind::Advent2, "2. Advent"},
+    {DayKind::Advent3, "3. Advent"},
+    {DayKind::Advent4, "4. Advent"},
+    {DayKind::ChristmasDay, "1. Weihnachtstag"},
+    {DayKind::BoxingDay, "2. Weihnachtstag"},
+    {DayKind::Epiphany, "Heilige Drei Könige"},
+    {DayKind::Assumption, "Mariä Himmelfahrt"},
+    {DayKind::MayDay, "1. Mai"},
+    {DayKind::UnityDay, "Tag der Deutschen Einheit"},
+    {DayKind::ShroveTuesday, "Faschingsdienstag"},
+    {DayKind::ChristmasEve, "Heiligabend"},
+}};
+
+template <std::size_t N>
+std::optional<std::string_view> lookUp(const std::array<CountryName, N>& names, DayKind k) {
+    for (const CountryName& n : names)
+        if (n.kind == k) return n.name;
+    return std::nullopt;
+}
+
 }  // namespace
 
 std::string_view name(DayKind k) noexcept {
@@ -113,15 +138,19 @@ std::string_view name(DayKind k) noexcept {
 }
 
 std::string_view name(DayKind k, Country c) noexcept {
-    const auto lookUp = [k](const auto& names) -> std::optional<std::string_view> {
-        for (const CountryName& n : names)
-            if (n.kind == k) return n.name;
-        return std::nullopt;
-    };
     if (c == Country::AT)
-        if (const auto n = lookUp(kAustrianNames)) return *n;
+        if (const auto n = lookUp(kAustrianNames, k)) return *n;
     if (c == Country::CH)
-        if (const auto n = lookUp(kSwissNames)) return *n;
+        if (const auto n = lookUp(kSwissNames, k)) return *n;
+    return name(k);
+}
+
+std::string_view fullName(DayKind k, Country c) noexcept {
+    if (c == Country::AT)
+        if (const auto n = lookUp(kAustrianNames, k)) return *n;
+    if (c == Country::CH)
+        if (const auto n = lookUp(kSwissNames, k)) return *n;
+    if (const auto n = lookUp(kFullNames, k)) return *n;
     return name(k);
 }
 

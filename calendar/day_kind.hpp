@@ -112,6 +112,9 @@ constexpr bool isStateKind(DayKind k) noexcept {
 
 // The name Austrians or the Swiss use where it differs («Christtag», «Auffahrt»).
 std::string_view name(DayKind k, Country c) noexcept;
+// The name written out, as paper and the lists under an overview say it («Tag der
+// Deutschen Einheit» for «Dt.Einheit», «Christi Himmelfahrt» for «Himmelfahrt»).
+std::string_view fullName(DayKind k, Country c) noexcept;
 
 constexpr bool isMarked(DayKind k) noexcept {
     return k != DayKind::None;

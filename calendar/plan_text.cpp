@@ -1,12 +1,17 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "calendar/plan_text.hpp"
 
+#include <array>
+#include <string_view>
+
 namespace tagweiser {
 namespace {
 
 std::string twoDigits(int n) {
     return {static_cast<char>('0' + n / 10), static_cast<char>('0' + n % 10)};
 }
+
+constexpr std::array<std::string_view, 7> kWeekdays = {"So", "Mo", "Di", "Mi", "Do", "Fr", "Sa"};
 
 }  // namespace
 
@@ -15,32 +20,39 @@ std::string dayAndMonth(DateSerial d) {
     return twoDigits(ymd.day) + "." + twoDigits(ymd.month) + ".";
 }
 
-std::vector<std::string> planLines(const YearPlan& plan, DateSerial first, DateSerial last) {
-    std::vector<std::string> lines;
-    if (plan.year() < kFirstBridgeYear) return lines;
+std::string weekdayAndDate(DateSerial d) {
+    return std::string(kWeekdays[static_cast<std::size_t>(dayOfWeek(d) - 1)]) + " " +
+           dayAndMonth(d);
+}
+
+std::string bridgeText(const Bridge& b) {
+    std::string text = weekdayAndDate(b.first);
+    if (b.last != b.first) text += "–" + weekdayAndDate(b.last);
+    text += " · " + std::to_string(b.leaveDays()) +
+            (b.leaveDays() == 1 ? " Urlaubstag → " : " Urlaubstage → ") +
+            std::to_string(b.freeDays()) + " freie Tage";
+    return text;
+}
+
+PlanLists planLists(const YearPlan& plan, DateSerial first, DateSerial last) {
+    PlanLists lists;
+    if (plan.year() < kFirstBridgeYear) return lists;
     const CalendarYear& y = plan.days();
+    constexpr auto full = CalendarYear::Naming::Full;
     for (const Holiday wanted : {Holiday::Yes, Holiday::Partly}) {
         for (DateSerial d = first; d <= last; ++d) {
             const int doy = y.dayIndex(d);
             if (y.holiday(doy) != wanted) continue;
-            std::string names = y.feastNames(doy, wanted);
-            if (names.empty()) names = y.feastNames(doy);
-            std::string line = dayAndMonth(d) + " " + names;
+            std::string names = y.feastNames(doy, wanted, full);
+            if (names.empty()) names = y.feastNames(doy, full);
+            std::string line = weekdayAndDate(d) + " " + names;
             if (wanted == Holiday::Partly) line += " (teilweise: " + y.where(doy) + ")";
-            lines.push_back(std::move(line));
+            lists.holidays.push_back(std::move(line));
         }
     }
-    bool bridgesStarted = false;
-    for (const Bridge& b : plan.bridges()) {
-        if (b.first < first || b.first > last) continue;
-        if (!bridgesStarted && !lines.empty()) lines.emplace_back();
-        bridgesStarted = true;
-        lines.push_back(dayAndMonth(b.first) + "–" + dayAndMonth(b.last) + " " +
-                        std::to_string(b.leaveDays()) +
-                        (b.leaveDays() == 1 ? " Urlaubstag → " : " Urlaubstage → ") +
-                        std::to_string(b.freeDays()) + " freie Tage");
-    }
-    return lines;
+    for (const Bridge& b : plan.bridges())
+        if (b.first >= first && b.first <= last) lists.bridges.push_back(bridgeText(b));
+    return lists;
 }
 
 }  // namespace tagweiser

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
 #include <optional>
 #include <vector>
 
@@ -22,13 +23,16 @@ class YearPlan {
     std::optional<Area> state() const noexcept { return days_.scope().area(); }
     const CalendarYear& days() const noexcept { return days_; }
     const std::vector<Bridge>& bridges() const noexcept { return bridges_; }
-    // For a day of the year; DateError for another year's day.
+    // For a day of the year; DateError for another year's day.  A day of a bridge worth
+    // taking is a Bridge, of another a BridgeLight.
     DayRoles roles(DateSerial day) const;
+    // The bridge a day of leave belongs to; nullptr for any other day.
+    const Bridge* bridgeOf(DateSerial day) const;
 
   private:
     CalendarYear days_;
     std::vector<Bridge> bridges_;
-    std::array<bool, 367> bridgeDay_{};
+    std::array<std::uint8_t, 367> bridgeOfDay_{};  // 1 + the bridge's index, 0 for none
 };
 
 }  // namespace tagweiser

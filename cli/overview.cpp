@@ -27,6 +27,10 @@ constexpr int kBlockGap = 2;
 constexpr int kRowsPerMonth = 6;
 
 constexpr std::string_view kReset = "\x1b[0m";
+constexpr std::string_view kDim = "\x1b[2m";
+// The lists' lines fit a terminal of 80 columns; a longer one goes on under its text.
+constexpr int kListWidth = 80;
+constexpr int kListIndent = 10;  // «Do 06.05. »
 
 // Width of UTF-8 text in terminal columns (every code point one column).
 int columns(std::string_view text) {
@@ -46,6 +50,29 @@ std::string centred(std::string_view text, int width) {
 std::string withoutTrailingBlanks(std::string line) {
     while (!line.empty() && line.back() == ' ') line.pop_back();
     return line;
+}
+
+// A list's line in lines of at most kListWidth columns, broken at spaces, the rest
+// indented under its text.
+std::vector<std::string> wrapped(std::string_view text) {
+    std::vector<std::string> lines;
+    std::string line;
+    const std::string indent(kListIndent, ' ');
+    while (!text.empty()) {
+        const std::size_t space = text.find(' ');
+        const std::string_view word = text.substr(0, space);
+        text = space == std::string_view::npos ? std::string_view{} : text.substr(space + 1);
+        const bool fresh = line.empty() || line == indent;
+        if (!fresh && columns(line) + 1 + columns(word) > kListWidth) {
+            lines.push_back(std::move(line));
+            line = indent;
+        } else if (!fresh) {
+            line += ' ';
+        }
+        line += word;
+    }
+    if (!line.empty()) lines.push_back(std::move(line));
+    return lines;
 }
 
 std::string rightAligned(int n) {
@@ -71,6 +98,7 @@ class Overview {
         const DateSerial last = first + daysInMonth(plan_.year(), month) - 1;
         for (DateSerial monday = mondayOfWeek(first); monday <= last; monday += 7) {
             std::string row = rightAligned(weekOfYear(monday));
+            if (look_.colour) row.insert(0, kDim).append(kReset);
             for (DateSerial d = monday; d < monday + 7; ++d) {
                 row += ' ';
                 if (d < first || d > last)
@@ -85,12 +113,19 @@ class Overview {
         return lines;
     }
 
-    // The holidays and bridges of the days first..last (from 1991 only).
+    // The holidays and bridges of the days first..last (from 1991 only), each list
+    // under its heading.
     void printLists(DateSerial first, DateSerial last, Output& out) const {
-        const std::vector<std::string> lines = planLines(plan_, first, last);
-        if (lines.empty()) return;
-        out.line("");
-        for (const std::string& line : lines) out.line(line);
+        const PlanLists lists = planLists(plan_, first, last);
+        const auto print = [&](const char* heading, const std::vector<std::string>& lines) {
+            if (lines.empty()) return;
+            out.line("");
+            out.line(heading);
+            for (const std::string& line : lines)
+                for (const std::string& part : wrapped(line)) out.line(part);
+        };
+        print("Feiertage", lists.holidays);
+        print("Brückentage", lists.bridges);
     }
 
   private:
@@ -125,7 +160,9 @@ std::string terminalStyle(DayRoles roles) {
         case TextRole::Plain:
             break;
     }
-    if (roles.has(DayRole::Bridge) || roles.has(DayRole::BridgeLight)) style += "\x1b[35m";
+    // A bridge worth taking in magenta, another in dim magenta.
+    if (roles.has(DayRole::Bridge)) style += "\x1b[35m";
+    if (roles.has(DayRole::BridgeLight)) style += "\x1b[2;35m";
     if (roles.has(DayRole::Today)) style += "\x1b[7m";
     return style;
 }

@@ -10,6 +10,7 @@
 #include <QToolTip>
 #include <QWindow>
 
+#include "calendar/plan_text.hpp"
 #include "date/date_format.hpp"
 #include "date/iso8601.hpp"
 #include "platform/qt_text.hpp"
@@ -149,17 +150,18 @@ QString YearMonthView::toolTipOf(DateSerial day) const {
     QStringList parts;
     const CalendarYear& days = plan_->days();
     const int doy = days.dayIndex(day);
-    if (const std::string names = days.feastNames(doy); !names.empty()) parts << toQString(names);
+    if (const std::string names = days.feastNames(doy, CalendarYear::Naming::Full); !names.empty())
+        parts << toQString(names);
     const DayRoles roles = plan_->roles(day);
     if (roles.has(DayRole::PartialHoliday))
         parts << QStringLiteral("teilweise: ") + toQString(days.where(doy));
-    if (roles.has(DayRole::Bridge) || roles.has(DayRole::BridgeLight))
-        parts << QStringLiteral("Brückentag");
+    if (const Bridge* bridge = plan_->bridgeOf(day)) parts << toQString(bridgeText(*bridge));
     return parts.join(QStringLiteral(", "));
 }
 
 QString YearMonthView::spokenName(DateSerial day) const {
     QString name = toQString(formatDate("dddddd", day, german()));
+    if (plan_->bridgeOf(day) != nullptr) name += QStringLiteral(", Brückentag");
     if (const QString tip = toolTipOf(day); !tip.isEmpty()) name += QStringLiteral(", ") + tip;
     return name;
 }

@@ -38,7 +38,8 @@ class YearMonthView : public QWidget {
     // The day in a cell (row 0..5, column 0..6), 0 for an empty cell.
     DateSerial dayOfCell(int row, int column) const;
     QRect cellRect(int row, int column) const;
-    // «Donnerstag, 6. Mai 2027, Himmelfahrt», bridge days «…, Brückentag».
+    // «Donnerstag, 6. Mai 2027, Christi Himmelfahrt», bridge days «…, Brückentag, Fr
+    // 07.05. · 1 Urlaubstag → 4 freie Tage».
     QString spokenName(DateSerial day) const;
     QString monthName() const;
 

@@ -79,7 +79,12 @@ void paintYearPage(QPagedPaintDevice& device, const YearPlan& plan, const YearLo
     paintLegend(p, QRectF(0, unit * 95, months.width(), unit * 4), look.colours, unit * 1.6);
 
     const DateSerial jan1 = encodeDate(plan.year(), 1, 1);
-    const std::vector<std::string> lines = planLines(plan, jan1, jan1 + plan.days().dayCount() - 1);
+    const PlanLists lists = planLists(plan, jan1, jan1 + plan.days().dayCount() - 1);
+    std::vector<std::string> lines;
+    if (!lists.holidays.empty()) lines.emplace_back("Feiertage");
+    lines.insert(lines.end(), lists.holidays.begin(), lists.holidays.end());
+    if (!lists.bridges.empty()) lines.emplace_back("Brückentage");
+    lines.insert(lines.end(), lists.bridges.begin(), lists.bridges.end());
     QFont listFont = classicFont(static_cast<int>(unit * 1.6));
     p.setFont(listFont);
     qreal lineHeight = p.fontMetrics().height();

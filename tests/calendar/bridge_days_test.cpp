@@ -161,5 +161,24 @@ TEST(YearPlan, GivesEachDayItsRoles) {
     EXPECT_EQ(nationwide.days().where(dayOfYear(day("2027-01-06"))), "BW, BY, ST");
 }
 
+// A bridge worth taking (one day of leave, or at least 2.5 free days for each day of
+// leave) gets the full mark, the others a light one: of May 2027's twelve bridge days
+// in Bavaria (five runs) only the two single Fridays.
+TEST(YearPlan, MarksBridgesByTheirWorth) {
+    const YearPlan plan(2027, State::BY);
+    std::vector<std::string> full, light;
+    for (DateSerial d = day("2027-05-01"); d <= day("2027-05-31"); ++d) {
+        if (plan.roles(d).has(DayRole::Bridge)) full.push_back(isoDate(d));
+        if (plan.roles(d).has(DayRole::BridgeLight)) light.push_back(isoDate(d));
+        EXPECT_EQ(plan.bridgeOf(d) != nullptr, isBridge(plan.roles(d))) << isoDate(d);
+    }
+    EXPECT_EQ(full, (std::vector<std::string>{"2027-05-07", "2027-05-28"}));
+    EXPECT_EQ(light.size(), 10U);
+    // Exactly 2.5: two days of leave for five free days (7 and 8 January).
+    EXPECT_TRUE(plan.roles(day("2027-01-07")).has(DayRole::Bridge));
+    EXPECT_EQ(plan.bridgeOf(day("2027-01-08"))->first, day("2027-01-07"));
+    EXPECT_TRUE(plan.roles(day("2027-05-04")).has(DayRole::BridgeLight));  // 3 for 6
+}
+
 }  // namespace
 }  // namespace tagweiser

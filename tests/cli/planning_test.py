@@ -96,8 +96,8 @@ def month_rows(text):
     """The week rows of a --year text: (month, week, [(column, day)]) per row."""
     rows, month_base = [], 0
     for line in text.splitlines()[1:]:  # after the title
-        if "." in line:
-            break  # the holiday list
+        if line in ("Feiertage", "Brückentage"):
+            break  # the lists
         if "KW" in line or not line.strip():
             continue
         if any(c.isalpha() for c in line):  # a line of month names
@@ -130,27 +130,59 @@ def check_weeks():
             fail(f"{year}: {seen} days in the overview, {days} in the year")
 
 
+# The lists write out the names the feast line shortens.
+FULL_NAMES = {"Himmelfahrt": "Christi Himmelfahrt", "Pfingsten": "Pfingstsonntag",
+              "1.Weihnachtstag": "1. Weihnachtstag", "2.Weihnachtstag": "2. Weihnachtstag",
+              "Hl. 3 Könige": "Heilige Drei Könige", "Mariä Himmelf.": "Mariä Himmelfahrt",
+              "1.Mai": "1. Mai", "Dt.Einheit": "Tag der Deutschen Einheit"}
+WEEKDAYS = ["Mo", "Di", "Mi", "Do", "Fr", "Sa", "So"]
+
+
+def list_lines(text, heading):
+    """The lines under a heading of the lists, a line that goes on put back together."""
+    lines, inside = [], False
+    for line in text.splitlines():
+        if line in ("Feiertage", "Brückentage"):
+            inside = line == heading
+        elif inside and line.startswith("          "):
+            lines[-1] += " " + line.strip()
+        elif inside and line:
+            lines.append(line)
+        if len(line) > 80:
+            fail(f"a line of {len(line)} columns: {line!r}")
+    return lines
+
+
 def check_holiday_lists():
     for state in holidays.DE.PROVINCES:
         for year in (1995, 2017, 2024, 2027):
             text = run("--year", str(year), "--state", state)
-            listed = [l for l in text.splitlines() if len(l) > 7 and l[2] == "." and l[5] == "."
-                      and l[6] == " "]
+            listed = list_lines(text, "Feiertage")
             want = []
             for kind in ("Feiertag", "teilweise"):
                 for line in run("--feasts", str(year), "--state", state).splitlines():
                     date, _, name, status = line.split("\t")
                     d = datetime.date.fromisoformat(date)
+                    name = FULL_NAMES.get(name, name)
+                    day = f"{WEEKDAYS[d.weekday()]} {d:%d.%m.}"
                     if kind == "Feiertag" and status == "Feiertag":
-                        want.append(f"{d:%d.%m.} {name}")
+                        want.append(f"{day} {name}")
                     elif kind == "teilweise" and status.startswith("teilweise Feiertag"):
                         where = status[len("teilweise Feiertag ("):-1]
-                        want.append(f"{d:%d.%m.} {name} (teilweise: {where})")
+                        want.append(f"{day} {name} (teilweise: {where})")
             if listed != want:
                 fail(f"holiday list {state} {year}: {listed} != {want}")
-            bridges = [l for l in text.splitlines() if "Urlaubstag" in l]
-            if len(bridges) != len(run("--bridge-days", str(year), "--state", state).splitlines()):
-                fail(f"bridge list {state} {year}: {bridges}")
+            # One line per bridge: one day as one date, a run from its first to its last.
+            want = []
+            for line in run("--bridge-days", str(year), "--state", state).splitlines():
+                first, last, leave, _, _, free = line.split("\t")[:6]
+                days = [datetime.date.fromisoformat(d) for d in (first, last)]
+                text_day = [f"{WEEKDAYS[d.weekday()]} {d:%d.%m.}" for d in days]
+                span = text_day[0] if first == last else f"{text_day[0]}–{text_day[1]}"
+                unit = "Urlaubstag" if leave == "1" else "Urlaubstage"
+                want.append(f"{span} · {leave} {unit} → {free} freie Tage")
+            if list_lines(text, "Brückentage") != want:
+                fail(f"bridge list {state} {year}: {list_lines(text, 'Brückentage')} != {want}")
 
 
 def in_terminal(args, extra_env):
@@ -183,7 +215,9 @@ def check_colours():
     for what, cell in [("a holiday in red", red + " 6" + reset),
                        ("a Sunday in red", red + " 9" + reset),
                        ("a bridge day in the second colour", magenta + " 7" + reset),
-                       ("today in reverse video", reverse + "12" + reset)]:
+                       ("today in reverse video", reverse + "12" + reset),
+                       ("a bridge of little gain in dim magenta", "\x1b[2;35m 4" + reset),
+                       ("the week numbers dim", "\x1b[2m18" + reset)]:
         if cell not in tty:
             fail(f"terminal: {what}: {tty!r}")
     if red + " 8" in tty or magenta + "10" in tty:

@@ -72,8 +72,9 @@ def day_field(entries):
     return partial[0] if partial else fields[0]
 
 
-def names(entries, wanted=None):
-    return ", ".join(n for k, n, f in entries if k != "1" and (wanted is None or wanted(f)))
+def names(entries, wanted=None, full=False):
+    return ", ".join(FULL_NAMES.get(n, n) if full else n for k, n, f in entries
+                     if k != "1" and (wanted is None or wanted(f)))
 
 
 def ics_events(state):
@@ -93,12 +94,24 @@ def ics_events(state):
     return events
 
 
+# The lists write out the names the feast line shortens.
+FULL_NAMES = {"Himmelfahrt": "Christi Himmelfahrt", "Pfingsten": "Pfingstsonntag",
+              "1.Weihnachtstag": "1. Weihnachtstag", "2.Weihnachtstag": "2. Weihnachtstag",
+              "Hl. 3 Könige": "Heilige Drei Könige", "Mariä Himmelf.": "Mariä Himmelfahrt",
+              "1.Mai": "1. Mai", "Dt.Einheit": "Tag der Deutschen Einheit"}
+
+
 def year_lists(year, state):
     """The --year listing's holiday lines: {date: (names, where or None)}."""
-    lines = {}
+    lines, text = {}, []
     for line in run("--year", str(year), *state_args(state)).splitlines():
-        m = re.match(r"^(\d\d)\.(\d\d)\. (.*)$", line)
-        if not m:
+        if line.startswith("          ") and text:  # a line that goes on
+            text[-1] += " " + line.strip()
+        else:
+            text.append(line)
+    for line in text:
+        m = re.match(r"^\w\w (\d\d)\.(\d\d)\. (.*)$", line)
+        if not m or "Urlaubstag" in line:
             continue
         day = datetime.date(year, int(m.group(2)), int(m.group(1)))
         rest = m.group(3)
@@ -133,10 +146,10 @@ def check_scope(state):
             field = day_field(entries) if entries else "kein Feiertag"
             want = None
             if field == "Feiertag":
-                want = (names(entries, lambda f: f == "Feiertag"), None)
+                want = (names(entries, lambda f: f == "Feiertag", full=True), None)
             elif field.startswith("teilweise"):
                 where = field[len("teilweise Feiertag ("):-1]
-                want = (names(entries, lambda f: f.startswith("teilweise")), where)
+                want = (names(entries, lambda f: f.startswith("teilweise"), full=True), where)
             if lists.get(day) != want:
                 fail(f"{label} {day}: --year {lists.get(day)}, --feasts {want}")
         # --bridge-days: runs of working days between free days, naming the holidays.

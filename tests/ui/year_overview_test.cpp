@@ -106,19 +106,21 @@ class YearOverviewTest : public QObject {
         QCOMPARE(table->columnDescription(0), QStringLiteral("Mo"));
         // 1 May 2027 is a Saturday: row 0, column 5.
         QCOMPARE(table->cellAt(0, 5)->text(QAccessible::Name),
-                 QStringLiteral("Samstag, 1. Mai 2027, 1.Mai"));
+                 QStringLiteral("Samstag, 1. Mai 2027, 1. Mai"));
         QCOMPARE(table->cellAt(0, 0)->text(QAccessible::Name), QString());  // April's Monday
         QCOMPARE(table->cellAt(1, 3)->text(QAccessible::Name),
-                 QStringLiteral("Donnerstag, 6. Mai 2027, Himmelfahrt"));
-        QCOMPARE(table->cellAt(1, 4)->text(QAccessible::Name),
-                 QStringLiteral("Freitag, 7. Mai 2027, Brückentag"));
+                 QStringLiteral("Donnerstag, 6. Mai 2027, Christi Himmelfahrt"));
+        QCOMPARE(
+            table->cellAt(1, 4)->text(QAccessible::Name),
+            QStringLiteral("Freitag, 7. Mai 2027, Brückentag, Fr 07.05. · 1 Urlaubstag → 4 freie "
+                           "Tage"));
         QAccessibleInterface* august = QAccessible::queryAccessibleInterface(o.month(8));
         auto* aug = static_cast<QAccessibleTableInterface*>(
             august->interface_cast(QAccessible::TableInterface));
         QVERIFY(aug->cellAt(2, 6)
                     ->text(QAccessible::Name)
-                    .startsWith(
-                        QStringLiteral("Sonntag, 15. August 2027, Mariä Himmelf., teilweise: ")));
+                    .startsWith(QStringLiteral(
+                        "Sonntag, 15. August 2027, Mariä Himmelfahrt, teilweise: ")));
     }
 
     // The print path: the platform's dialog, accepted, prints into the file set for it.
