@@ -39,6 +39,13 @@ double luminance(const QColor& c) {
            0.0722 * channel(rgb.blue());
 }
 
+// a^(1/3) by Newton's method; a in (0, 1].
+double cubeRoot(double a) {
+    double r = 1.0;
+    for (int i = 0; i < 40; ++i) r = (2.0 * r + a / (r * r)) / 3.0;
+    return r;
+}
+
 QColor mix(const QColor& a, const QColor& b, double t) {
     const QColor x = a.toRgb(), y = b.toRgb();
     auto m = [t](int p, int q) { return static_cast<int>(std::lround(p + (q - p) * t)); };
@@ -47,6 +54,28 @@ QColor mix(const QColor& a, const QColor& b, double t) {
 
 bool isDark(const QColor& c) {
     return luminance(c) < 0.18;  // darker than a mid grey
+}
+
+}  // namespace
+
+double lightness(const QColor& c) {
+    const double y = luminance(c);
+    return y > 0.008856 ? 116.0 * cubeRoot(y) - 16.0 : 903.3 * y;
+}
+
+namespace {
+
+// The colour of hue's kind at a lightness: hue mixed towards black or white.
+QColor tintAt(const QColor& hue, double targetLightness) {
+    const auto at = [&hue](double s) {
+        return s < 1.0 ? mix(Qt::black, hue, s) : mix(hue, Qt::white, s - 1.0);
+    };
+    double low = 0.0, high = 2.0;
+    for (int i = 0; i < 24; ++i) {
+        const double mid = (low + high) / 2.0;
+        (lightness(at(mid)) < targetLightness ? low : high) = mid;
+    }
+    return at((low + high) / 2.0);
 }
 
 }  // namespace
@@ -81,7 +110,6 @@ ColourScheme ColourScheme::from(const QPalette& pal) {
         s.feast = QColor(0xc0, 0x00, 0x00);
         s.regional = readableOn(QColor(0xb0, 0x60, 0x00), s.gridBase);
         s.today = QColor(0x00, 0x00, 0x80);
-        s.holiday = QColor(0xff, 0xdc, 0xdc);
     } else {
         s.windowText = readableOn(pal.color(QPalette::Active, QPalette::WindowText), s.window);
         s.gridBase = pal.color(QPalette::Active, QPalette::Base);
@@ -93,12 +121,18 @@ ColourScheme ColourScheme::from(const QPalette& pal) {
         s.feast = readableOn(QColor(0xff, 0x70, 0x70), s.gridBase);
         s.regional = readableOn(QColor(0xff, 0xb0, 0x50), s.gridBase);
         s.today = readableOn(QColor(0x80, 0xb0, 0xff), s.gridBase, 3.0);
-        s.holiday = mix(s.gridBase, QColor(0xc0, 0x30, 0x30), 0.35);
     }
+    // The grounds in steps of lightness away from the plain day's: a weekend, a bridge
+    // day (amber, with its mark), a holiday (red), so that a grey print and a reader
+    // who tells red from green poorly see them apart.
+    const double plain = lightness(s.gridBase);
+    const double away = s.dark ? 1.0 : -1.0;
+    s.weekend = tintAt(QColor(0xc8, 0xce, 0xde), plain + away * 11.0);
+    s.bridge = tintAt(QColor(0xeb, 0xaa, 0x3c), plain + away * 22.0);
+    s.holiday = tintAt(QColor(0xe1, 0x50, 0x50), plain + away * 33.0);
+    s.bridgeLight = tintAt(QColor(0xeb, 0xaa, 0x3c), plain + away * 6.0);
+    s.bridgeMark = tintAt(QColor(0xb0, 0x60, 0x00), plain + away * 55.0);
     s.holidayText = readableOn(s.feast, s.holiday);
-    // Between the grid's base and the holiday colour: marked, and not a holiday.
-    s.bridge = mix(s.gridBase, s.holiday, 1.0 / 3.0);
-    s.bridgeLight = mix(s.gridBase, s.holiday, 1.0 / 6.0);
     s.selectedText = pal.color(QPalette::Active, QPalette::HighlightedText);
     // The selection follows the palette's highlight, darkened or lightened where the
     // highlighted text would not stand out enough on it.
@@ -107,7 +141,12 @@ ColourScheme ColourScheme::from(const QPalette& pal) {
 }
 
 ColourScheme ColourScheme::paper() {
-    return from(QPalette(Qt::white));
+    ColourScheme s = from(QPalette(Qt::white));
+    // The weeks' column and the heads in grey, apart from the days also in black and
+    // white.
+    s.header = QColor(0xf2, 0xf2, 0xf2);
+    s.headerText = QColor(0x50, 0x50, 0x50);
+    return s;
 }
 
 }  // namespace tagweiser

@@ -13,6 +13,8 @@ namespace tagweiser {
 
 // The contrast ratio of two colours, 1 .. 21 (WCAG's relative luminance).
 double contrastRatio(const QColor& a, const QColor& b);
+// CIE L*, the lightness as the eye sees it (and a grey print shows it): 0 .. 100.
+double lightness(const QColor& c);
 
 // wanted, or the nearest colour of its hue (mixed towards black or white, away from
 // background) that reaches ratio against background.
@@ -31,8 +33,12 @@ struct ColourScheme {
     QColor regional;  // regional feasts; with a state: feasts that are not work-free there
     QColor holiday;   // with a state: the cell of a public holiday there
     QColor holidayText;
+    // The year's grounds, apart in lightness so that they read in grey too: each step
+    // from the plain day's at least 10 L* further (darker on light, lighter on dark).
+    QColor weekend;      // a Saturday's or Sunday's cell
     QColor bridge;       // a bridge day's cell
     QColor bridgeLight;  // a bridge day of a bridge that gains little
+    QColor bridgeMark;   // the corner mark of a bridge day, drawn besides its ground
     QColor today;        // today's frame
     QColor selection;    // the selected cell
     QColor selectedText;

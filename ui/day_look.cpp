@@ -55,6 +55,15 @@ DayLook lookOfRoles(DayRoles roles, const ColourScheme& c) {
     return look;
 }
 
+DayLook yearLookOfRoles(DayRoles roles, const ColourScheme& c) {
+    DayLook look = lookOfRoles(roles, c);
+    if (!look.background.isValid() && (roles.has(DayRole::Saturday) || roles.has(DayRole::Sunday)))
+        look.background = c.weekend;
+    if (look.background.isValid())
+        look.text = readableOn(look.text.isValid() ? look.text : c.dayText, look.background);
+    return look;
+}
+
 DayLook dayLookOf(const CalendarYear& year, int dayOfYear, const ColourScheme& colours) {
     const int doy = dayOfYear;
     DayLook look = lookOfRoles(dayRoles(year, doy), colours);

@@ -26,6 +26,10 @@ struct DayLook {
 // grounds; the bridge's ground is here).
 DayLook lookOfRoles(DayRoles roles, const ColourScheme& colours);
 
+// The same in the year's views (the year window, the printed page): also a weekend's
+// ground, and every text readable on its ground.
+DayLook yearLookOfRoles(DayRoles roles, const ColourScheme& colours);
+
 // A day of the window's year: its look and, as the tooltip, its feasts with what kind
 // of holiday each is («1.Mai, Himmelfahrt (Feiertag in Bayern)»).
 DayLook dayLookOf(const CalendarYear& year, int dayOfYear, const ColourScheme& colours);

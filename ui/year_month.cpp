@@ -9,6 +9,8 @@
 #include <QPointer>
 #include <QToolTip>
 #include <QWindow>
+#include <array>
+#include <vector>
 
 #include "calendar/plan_text.hpp"
 #include "date/date_format.hpp"
@@ -48,22 +50,115 @@ QRectF cell(const QRectF& area, int layoutRow, int layoutColumn) {
 
 }  // namespace
 
+void paintYearDay(QPainter& p, const QRectF& r, int day, DayRoles roles, const YearLook& look) {
+    const ColourScheme& c = look.colours;
+    DayLook colours = yearLookOfRoles(roles, c);
+    if (roles.has(DayRole::Selected)) {
+        colours.text = c.selectedText;
+        colours.background = c.selection;
+    }
+    if (!colours.text.isValid()) colours.text = c.dayText;
+    if (colours.background.isValid())
+        p.fillRect(r.adjusted(0.5, 0.5, -0.5, -0.5), colours.background);
+    // A bridge day's corner, besides its ground: whole for a bridge worth taking, small
+    // for another.
+    if (roles.has(DayRole::Bridge) || roles.has(DayRole::BridgeLight)) {
+        const qreal size =
+            std::min(r.width(), r.height()) * (roles.has(DayRole::Bridge) ? 0.42 : 0.26);
+        const QPointF corner = r.topRight() + QPointF(-0.5, 0.5);
+        const std::array<QPointF, 3> triangle = {corner, corner - QPointF(size, 0),
+                                                 corner + QPointF(0, size)};
+        p.setPen(Qt::NoPen);
+        p.setBrush(c.bridgeMark);
+        p.drawPolygon(triangle.data(), static_cast<int>(triangle.size()));
+        p.setBrush(Qt::NoBrush);
+    }
+    p.setPen(colours.text);
+    p.drawText(r, Qt::AlignCenter, QString::number(day));
+    if (colours.partialBar) {  // a bar under the number
+        const qreal w = r.width() / 3;
+        p.fillRect(QRectF(r.center().x() - w / 2, r.bottom() - r.height() / 6, w,
+                          std::max<qreal>(1, r.height() / 14)),
+                   colours.text);
+    }
+    if (roles.has(DayRole::Today)) {
+        QPen frame(c.today, std::max<qreal>(1.5, r.height() / 12));
+        p.setPen(frame);
+        p.setBrush(Qt::NoBrush);
+        p.drawRect(r.adjusted(1.5, 1.5, -1.5, -1.5));
+    }
+}
+
+qreal paintYearLegend(QPainter& p, const QRectF& area, const YearLook& look, bool withToday) {
+    const ColourScheme& c = look.colours;
+    p.save();
+    qreal box = area.height();
+    QFont font = p.font();
+    const auto setSize = [&] {
+        font.setPixelSize(std::max(1, static_cast<int>(box * 0.62)));
+        p.setFont(font);
+    };
+    setSize();
+    struct Entry {
+        DayRoles roles;
+        int day;
+        const char* text;
+    };
+    const DayRoles none;
+    std::vector<Entry> entries = {
+        {none.with(DayRole::Holiday), 6, "Feiertag"},
+        {none.with(DayRole::PartialHoliday), 15, "teilweise Feiertag"},
+        {none.with(DayRole::Saturday), 8, "Wochenende"},
+        {none.with(DayRole::Bridge), 7, "Brückentag"},
+        {none.with(DayRole::BridgeLight), 4, "Brückentag mit wenig Gewinn"}};
+    if (withToday) entries.push_back({none.with(DayRole::Today), 12, "heute"});
+    // Smaller where the line would not fit.
+    const auto widthAt = [&] {
+        qreal w = 0;
+        for (const Entry& e : entries)
+            w += box * 2.6 + p.fontMetrics().horizontalAdvance(QString::fromUtf8(e.text));
+        return w;
+    };
+    for (int i = 0; i < 8 && widthAt() > area.width(); ++i) {
+        box *= std::max(0.5, area.width() / widthAt());
+        setSize();
+    }
+    qreal x = area.x();
+    const qreal y = area.y() + (area.height() - box) / 2;
+    for (const Entry& e : entries) {
+        const QRectF sample(x, y, box * 1.3, box);
+        p.fillRect(sample, c.gridBase);
+        paintYearDay(p, sample, e.day, e.roles, look);
+        p.setPen(c.gridLines);
+        p.drawRect(sample);
+        const QString text = QString::fromUtf8(e.text);
+        p.setPen(c.windowText);
+        p.drawText(QRectF(x + box * 1.6, y, area.width(), box), Qt::AlignLeft | Qt::AlignVCenter,
+                   text);
+        x += box * 1.6 + p.fontMetrics().horizontalAdvance(text) + box;
+    }
+    p.restore();
+    return x - area.x();
+}
+
 void paintYearMonth(QPainter& p, const QRectF& area, const YearPlan& plan, int month,
                     const YearLook& look) {
     const ColourScheme& c = look.colours;
     p.save();
-    QFont font = classicFont(static_cast<int>(look.fontPixels));
-    QFont bold = classicFont(static_cast<int>(look.fontPixels), Weight::Bold);
-    p.setFont(bold);
+    const int pixels = std::max(1, static_cast<int>(look.fontPixels));
+    const QFont font = classicFont(pixels);
+    // The heads and the week numbers smaller, on the header's ground: never read as days.
+    const QFont small = classicFont(std::max(1, pixels * 4 / 5));
+    p.setFont(classicFont(pixels, Weight::Bold));
     p.setPen(c.windowText);
     const QRectF title(area.x(), area.y(), area.width(), area.height() / kLayoutRows);
     p.drawText(title, Qt::AlignCenter, monthNameOf(month));
     p.fillRect(QRectF(cell(area, 1, 0).topLeft(), cell(area, 7, 7).bottomRight()), c.gridBase);
     p.fillRect(QRectF(cell(area, 1, 0).topLeft(), cell(area, 1, 7).bottomRight()), c.header);
+    p.setFont(small);
     p.setPen(c.headerText);
     p.drawText(cell(area, 1, 0), Qt::AlignCenter, QStringLiteral("KW"));
     for (int i = 0; i < 7; ++i) p.drawText(cell(area, 1, i + 1), Qt::AlignCenter, head(i));
-    p.setFont(font);
     const int year = plan.year();
     const DateSerial monday = firstMonday(year, month);
     const DateSerial first = encodeDate(year, month, 1);
@@ -71,35 +166,18 @@ void paintYearMonth(QPainter& p, const QRectF& area, const YearPlan& plan, int m
     for (int row = 0; row < YearMonthView::kRows; ++row) {
         const DateSerial rowMonday = monday + 7 * row;
         if (rowMonday > last) break;
+        p.setFont(small);
         p.setPen(c.headerText);
         p.fillRect(cell(area, row + 2, 0), c.header);
         p.drawText(cell(area, row + 2, 0), Qt::AlignCenter, QString::number(weekOfYear(rowMonday)));
+        p.setFont(font);
         for (int col = 0; col < 7; ++col) {
             const DateSerial d = rowMonday + col;
             if (d < first || d > last) continue;
-            const QRectF r = cell(area, row + 2, col + 1);
-            DayLook colours = lookOfRoles(plan.roles(d), c);
-            if (d == look.selected) {
-                colours.text = c.selectedText;
-                colours.background = c.selection;
-            }
-            if (!colours.text.isValid()) colours.text = c.dayText;
-            if (colours.background.isValid())
-                p.fillRect(r.adjusted(1, 1, -1, -1), colours.background);
-            p.setPen(colours.text);
-            p.drawText(r, Qt::AlignCenter, QString::number(decodeDate(d).day));
-            if (colours.partialBar) {  // a bar under the number
-                const qreal w = r.width() / 3;
-                p.fillRect(QRectF(r.center().x() - w / 2, r.bottom() - r.height() / 6, w,
-                                  std::max<qreal>(1, r.height() / 14)),
-                           colours.text);
-            }
-            if (d == look.today) {
-                QPen frame(c.today, std::max<qreal>(1.5, r.height() / 12));
-                p.setPen(frame);
-                p.setBrush(Qt::NoBrush);
-                p.drawRect(r.adjusted(1.5, 1.5, -1.5, -1.5));
-            }
+            const DayRoles roles = plan.roles(d)
+                                       .withIf(DayRole::Today, d == look.today)
+                                       .withIf(DayRole::Selected, d == look.selected);
+            paintYearDay(p, cell(area, row + 2, col + 1), decodeDate(d).day, roles, look);
         }
     }
     p.setPen(c.gridLines);

@@ -19,6 +19,14 @@ struct YearLook {
     qreal fontPixels = 12;
 };
 
+// Paints one day's cell: its ground (a weekend's too), its number, the bridge's corner,
+// the partial holiday's bar and today's frame, as the roles say.
+void paintYearDay(QPainter& p, const QRectF& r, int day, DayRoles roles, const YearLook& look);
+
+// Paints the legend, one sample cell drawn as the days are, on a line of the area's
+// height (the heights of a cell); «heute» only with withToday.  Returns the width used.
+qreal paintYearLegend(QPainter& p, const QRectF& area, const YearLook& look, bool withToday);
+
 // Paints month (1..12) of the plan into area: the month's name, the weekday heads and
 // six week rows.  Used for the screen and for print.
 void paintYearMonth(QPainter& p, const QRectF& area, const YearPlan& plan, int month,

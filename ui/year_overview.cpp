@@ -17,18 +17,10 @@
 #include "print/print_module.hpp"
 #include "ui/icons.hpp"
 #include "ui/keys.hpp"
+#include "ui/year_legend.hpp"
 #include "ui/year_print.hpp"
 
 namespace tagweiser {
-namespace {
-
-QString swatch(const QColor& c) {
-    return QStringLiteral("<span style=\"background:%1\">&nbsp;&nbsp;&nbsp;&nbsp;</span>")
-        .arg(c.name());
-}
-
-}  // namespace
-
 YearOverview::YearOverview(QWidget* parent) : QWidget(parent, Qt::Window) {
     installYearMonthAccessibility();
     setWindowTitle(QStringLiteral("Jahresübersicht"));
@@ -68,11 +60,11 @@ YearOverview::YearOverview(QWidget* parent) : QWidget(parent, Qt::Window) {
         grid->addWidget(view, (m - 1) / 4, (m - 1) % 4);
         connect(view, &YearMonthView::dayActivated, this, &YearOverview::daySelected);
     }
-    legend_ = new QLabel(this);
+    legend_ = new YearLegend(this);
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(top);
-    layout->addLayout(grid, 1);
     layout->addWidget(legend_);
+    layout->addLayout(grid, 1);
 }
 
 QString YearOverview::printModulePath() {
@@ -111,14 +103,7 @@ void YearOverview::refresh() {
         m->setLook(l);
         m->setAccessibleName(m->monthName() + QStringLiteral(" ") + QString::number(plan_->year()));
     }
-    const ColourScheme& c = l.colours;
-    legend_->setText(
-        swatch(c.holiday) + QStringLiteral(" Feiertag &nbsp; ") +
-        QStringLiteral("<span style=\"color:%1\">Sonntag</span> &nbsp; ").arg(c.feast.name()) +
-        swatch(c.bridge) + QStringLiteral(" Brückentag &nbsp; ") +
-        QStringLiteral("<u>teilweise Feiertag</u> (unterstrichen, farbig) &nbsp; ") +
-        QStringLiteral("<span style=\"border:1px solid %1\">heute</span> (Rahmen)")
-            .arg(c.today.name()));
+    legend_->setLook(l);
 }
 
 void YearOverview::stepYear(int years) {

@@ -20,6 +20,8 @@ class QPushButton;
 
 namespace tagweiser {
 
+class YearLegend;
+
 class YearOverview : public QWidget {
     Q_OBJECT
   public:
@@ -61,7 +63,7 @@ class YearOverview : public QWidget {
     std::shared_ptr<const YearPlan> plan_;
     DateSerial today_ = 0, selected_ = 0;
     QLabel* title_;
-    QLabel* legend_;
+    YearLegend* legend_;
     QPushButton *previous_, *next_, *print_, *pdf_;
     std::array<YearMonthView*, 12> months_{};
 };

@@ -2,9 +2,15 @@
 #include "ui/year_print.hpp"
 
 #include <QBuffer>
+#include <QFontMetricsF>
 #include <QPagedPaintDevice>
 #include <QPainter>
 #include <QPdfWriter>
+#include <algorithm>
+#include <array>
+#include <optional>
+#include <utility>
+#include <vector>
 
 #include "calendar/easter.hpp"
 #include "calendar/plan_text.hpp"
@@ -27,30 +33,62 @@ QString yearTitle(int year, std::optional<Area> state) {
 
 namespace {
 
-void paintLegend(QPainter& p, QRectF area, const ColourScheme& c, qreal px) {
-    p.setFont(classicFont(static_cast<int>(px)));
-    const qreal box = px;
-    const std::array<std::pair<QString, QColor>, 3> entries = {
-        std::pair{QStringLiteral("Feiertag"), c.holiday},
-        std::pair{QStringLiteral("Brückentag"), c.bridge},
-        std::pair{QStringLiteral("teilweise Feiertag (unterstrichen)"), c.gridBase}};
-    qreal x = area.x();
-    for (const auto& [text, colour] : entries) {
-        const QRectF square(x, area.center().y() - box / 2, box, box);
-        p.fillRect(square, colour);
-        p.setPen(c.gridLines);
-        p.drawRect(square);
-        p.setPen(c.windowText);
-        const QRectF label(x + box * 1.4, area.y(), area.width(), area.height());
-        p.drawText(label, Qt::AlignLeft | Qt::AlignVCenter, text);
-        x += box * 1.4 + p.fontMetrics().horizontalAdvance(text) + box * 2;
+// One item of the lists: a heading or an entry, its lines as wrapped for a column.
+struct ListItem {
+    bool heading = false;
+    std::vector<QString> lines;
+};
+
+// An entry's text in lines no wider than width, broken at spaces, the rest indented
+// under its text (past «Do 06.05. »).
+std::vector<QString> wrapped(const QString& text, const QFontMetricsF& metrics, qreal width) {
+    const qreal indent = metrics.horizontalAdvance(text.left(10));
+    std::vector<QString> lines;
+    QString line;
+    for (const QString& word : text.split(QLatin1Char(' '))) {
+        const QString longer = line.isEmpty() ? word : line + QLatin1Char(' ') + word;
+        const qreal room = lines.empty() ? width : width - indent;
+        if (!line.isEmpty() && metrics.horizontalAdvance(longer) > room) {
+            lines.push_back(line);
+            line = word;
+        } else {
+            line = longer;
+        }
     }
-    const QRectF today(x, area.center().y() - box / 2, box, box);
-    p.setPen(QPen(c.today, std::max<qreal>(1, box / 8)));
-    p.drawRect(today);
-    p.setPen(c.windowText);
-    p.drawText(QRectF(x + box * 1.4, area.y(), area.width(), area.height()),
-               Qt::AlignLeft | Qt::AlignVCenter, QStringLiteral("heute"));
+    if (!line.isEmpty()) lines.push_back(line);
+    return lines;
+}
+
+// The items flowed into columns of capacity lines each: a heading stays with its first
+// entry, an entry is not split.  The column of each item, or nothing when they do not
+// fit into columns.
+std::optional<std::vector<int>> flow(const std::vector<ListItem>& items, int columns,
+                                     int capacity) {
+    std::vector<int> columnOf(items.size());
+    int column = 0, used = 0;
+    for (std::size_t i = 0; i < items.size(); ++i) {
+        int need = static_cast<int>(items[i].lines.size());
+        if (items[i].heading && i + 1 < items.size())
+            need += static_cast<int>(items[i + 1].lines.size());
+        // A list that would run over into the next column starts there when it then
+        // fits whole.
+        int block = 0;
+        for (std::size_t j = i; j < items.size() && (j == i || !items[j].heading); ++j)
+            block += static_cast<int>(items[j].lines.size());
+        const int gap = items[i].heading && used > 0 ? 1 : 0;  // a blank line before
+        const bool moveList = items[i].heading && used > 0 && used + gap + block > capacity &&
+                              block <= capacity && column + 1 < columns;
+        if (moveList || (used > 0 && used + gap + need > capacity)) {
+            ++column;
+            used = 0;
+        } else {
+            used += gap;
+        }
+        if (column >= columns || need > capacity) return std::nullopt;
+        columnOf[i] = column;
+        used += static_cast<int>(items[i].lines.size());
+    }
+    return columnOf;
 }
 
 }  // namespace
@@ -58,55 +96,126 @@ void paintLegend(QPainter& p, QRectF area, const ColourScheme& c, qreal px) {
 void paintYearPage(QPagedPaintDevice& device, const YearPlan& plan, const YearLook& screenLook) {
     QPainter p(&device);
     const QRectF page(0, 0, device.width(), device.height());
-    const qreal unit = page.height() / 100;  // a hundredth of the page's height
+    const qreal pt = device.logicalDpiY() / 72.0;  // device units per point
+    const auto pixels = [pt](qreal points) { return std::max(1, static_cast<int>(points * pt)); };
     YearLook look = screenLook;
-    look.fontPixels = std::max<qreal>(1, unit * 1.45);
-    p.setFont(classicFont(static_cast<int>(unit * 3.2), Weight::Bold));
+    look.today = 0;  // paper is kept beyond today
+    look.selected = 0;
+
+    p.setFont(classicFont(pixels(15), Weight::Bold));
     p.setPen(look.colours.windowText);
-    const QRectF titleArea(0, 0, page.width(), unit * 6);
+    const QRectF titleArea(0, 0, page.width(), 20 * pt);
     p.drawText(titleArea, Qt::AlignLeft | Qt::AlignVCenter, yearTitle(plan.year(), plan.state()));
+    p.setFont(classicFont(pixels(8)));
+    paintYearLegend(p, QRectF(0, 22 * pt, page.width(), 12 * pt), look, false);
+    const qreal monthsTop = 40 * pt;
 
-    // The months on the left three quarters, four by three; the list on the right.
-    const qreal listWidth = page.width() * 0.28;
-    const QRectF months(0, unit * 7, page.width() - listWidth - unit * 2, unit * 86);
-    const qreal gap = unit * 1.5;
-    const qreal w = (months.width() - 3 * gap) / 4, h = (months.height() - 2 * gap) / 3;
-    for (int m = 1; m <= 12; ++m) {
-        const int col = (m - 1) % 4, row = (m - 1) / 4;
-        paintYearMonth(p, QRectF(months.x() + col * (w + gap), months.y() + row * (h + gap), w, h),
-                       plan, m, look);
-    }
-    paintLegend(p, QRectF(0, unit * 95, months.width(), unit * 4), look.colours, unit * 1.6);
-
+    // The lists below the months, in three columns: the largest type (8.5 down to
+    // 6.5 pt) and the tallest months (day numbers of 9 pt, at least 7 pt) that fit.
     const DateSerial jan1 = encodeDate(plan.year(), 1, 1);
     const PlanLists lists = planLists(plan, jan1, jan1 + plan.days().dayCount() - 1);
-    std::vector<std::string> lines;
-    if (!lists.holidays.empty()) lines.emplace_back("Feiertage");
-    lines.insert(lines.end(), lists.holidays.begin(), lists.holidays.end());
-    if (!lists.bridges.empty()) lines.emplace_back("Brückentage");
-    lines.insert(lines.end(), lists.bridges.begin(), lists.bridges.end());
-    QFont listFont = classicFont(static_cast<int>(unit * 1.6));
-    p.setFont(listFont);
-    qreal lineHeight = p.fontMetrics().height();
-    const QRectF list(page.width() - listWidth, unit * 7, listWidth, unit * 92);
-    // A long list, or a long line, gets a smaller font rather than leaving the page.
-    const auto fits = [&] {
-        int widest = 0;
-        for (const std::string& line : lines)
-            widest = std::max(widest, p.fontMetrics().horizontalAdvance(toQString(line)));
-        return lineHeight * static_cast<qreal>(lines.size()) <= list.height() &&
-               widest <= list.width();
+    constexpr int kListColumns = 3;
+    const qreal columnGap = 16 * pt;
+    const qreal columnWidth = (page.width() - (kListColumns - 1) * columnGap) / kListColumns;
+    const qreal monthGap = 12 * pt, rowGap = 8 * pt;
+    // A month is eight rows (name, heads, six weeks); a row of 1.6 times the day's type.
+    const auto monthsHeight = [&](qreal dayPoints) {
+        return 3 * 8 * 1.6 * dayPoints * pt + 2 * rowGap;
     };
-    for (int px = listFont.pixelSize(); px > 4 && !fits(); --px) {
-        listFont = classicFont(px - 1);
-        p.setFont(listFont);
-        lineHeight = p.fontMetrics().height();
+    std::vector<ListItem> items;
+    std::vector<int> columnOf;
+    qreal listPoints = 0, dayPoints = 9;
+    for (const qreal minDay : {9.0, 8.0, 7.0}) {
+        for (const qreal size : {8.5, 8.0, 7.5, 7.0, 6.5}) {
+            const QFont font = classicFont(pixels(size));
+            const QFontMetricsF metrics(font, &device);
+            items.clear();
+            for (const auto& [heading, entries] : {std::pair{"Feiertage", &lists.holidays},
+                                                   std::pair{"Brückentage", &lists.bridges}}) {
+                if (entries->empty()) continue;
+                items.push_back({true, {QString::fromUtf8(heading)}});
+                for (const std::string& e : *entries)
+                    items.push_back({false, wrapped(toQString(e), metrics, columnWidth)});
+            }
+            const qreal room = page.height() - monthsTop - monthsHeight(minDay) - 10 * pt;
+            const int most = static_cast<int>(room / (size * 1.25 * pt));
+            // The shortest columns that hold the lists: the months get the rest.
+            for (int capacity = 1; capacity <= most && listPoints == 0; ++capacity) {
+                if (const auto fitted = flow(items, kListColumns, capacity)) {
+                    columnOf = *fitted;
+                    listPoints = size;
+                }
+            }
+            if (listPoints > 0) break;
+        }
+        if (listPoints > 0) {
+            dayPoints = minDay;
+            break;
+        }
     }
-    qreal y = list.y();
-    for (const std::string& line : lines) {
-        p.drawText(QRectF(list.x(), y, list.width(), lineHeight), Qt::AlignLeft | Qt::AlignVCenter,
-                   toQString(line));
-        y += lineHeight;
+    if (listPoints == 0) {  // too long for any size: the smallest type, cut at the page's end
+        listPoints = 6.5;
+        dayPoints = 7;
+        columnOf.assign(items.size(), 0);
+        int column = 0;
+        qreal used = 0;
+        const qreal room = page.height() - monthsTop - monthsHeight(dayPoints) - 10 * pt;
+        for (std::size_t i = 0; i < items.size(); ++i) {
+            const qreal h = static_cast<qreal>(items[i].lines.size()) * listPoints * 1.25 * pt;
+            if (used + h > room) {
+                ++column;
+                used = 0;
+            }
+            columnOf[i] = std::min(column, kListColumns);
+            used += h;
+        }
+    }
+    // The months fill the page's width and what the lists leave of its height.
+    qreal listHeight = 0;
+    {
+        std::array<qreal, kListColumns> used{};
+        for (std::size_t i = 0; i < items.size(); ++i) {
+            if (columnOf[i] >= kListColumns) continue;
+            auto& u = used[static_cast<std::size_t>(columnOf[i])];
+            if (items[i].heading && u > 0) u += listPoints * 1.25 * pt;
+            u += static_cast<qreal>(items[i].lines.size()) * listPoints * 1.25 * pt;
+        }
+        listHeight = *std::max_element(used.begin(), used.end());
+    }
+    const qreal monthsBottom = page.height() - listHeight - (listHeight > 0 ? 10 * pt : 0);
+    const qreal monthHeight =
+        std::min((monthsBottom - monthsTop - 2 * rowGap) / 3, 8 * 1.6 * 10 * pt);
+    const qreal monthWidth = (page.width() - 3 * monthGap) / 4;
+    look.fontPixels = std::min(monthHeight / 8 / 1.6, monthWidth / 8 / 1.5);
+    for (int m = 1; m <= 12; ++m) {
+        const int col = (m - 1) % 4, row = (m - 1) / 4;
+        paintYearMonth(p,
+                       QRectF(col * (monthWidth + monthGap),
+                              monthsTop + row * (monthHeight + rowGap), monthWidth, monthHeight),
+                       plan, m, look);
+    }
+
+    const QFont listFont = classicFont(pixels(listPoints));
+    const QFont headingFont = classicFont(pixels(listPoints + 0.5), Weight::Bold);
+    const qreal lineHeight = listPoints * 1.25 * pt;
+    const qreal listTop = monthsTop + 3 * monthHeight + 2 * rowGap + 10 * pt;
+    std::array<qreal, kListColumns> y{};
+    y.fill(listTop);
+    p.setPen(look.colours.windowText);
+    for (std::size_t i = 0; i < items.size(); ++i) {
+        if (columnOf[i] >= kListColumns) break;  // cut at the page's end
+        const auto column = static_cast<std::size_t>(columnOf[i]);
+        const qreal x = static_cast<qreal>(column) * (columnWidth + columnGap);
+        if (items[i].heading && y[column] > listTop) y[column] += lineHeight;
+        p.setFont(items[i].heading ? headingFont : listFont);
+        const qreal indent =
+            items[i].heading ? 0 : p.fontMetrics().horizontalAdvance(items[i].lines[0].left(10));
+        for (std::size_t l = 0; l < items[i].lines.size(); ++l) {
+            if (y[column] + lineHeight > page.height()) break;
+            p.drawText(QRectF(x + (l == 0 ? 0 : indent), y[column], columnWidth, lineHeight),
+                       Qt::AlignLeft | Qt::AlignVCenter, items[i].lines[l]);
+            y[column] += lineHeight;
+        }
     }
 }
 

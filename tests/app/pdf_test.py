@@ -9,6 +9,7 @@ German message and exit 1, and leaves what was there.
 """
 import datetime
 import os
+import re
 import stat
 import subprocess
 import sys
@@ -72,6 +73,82 @@ def full_disk():
             fail(f"the full disk: no «{want}» in {out!r}")
 
 
+def words_of(pdf):
+    """The page's words with their boxes in points: (x0, y0, x1, y1, text)."""
+    html = subprocess.run(["pdftotext", "-bbox-layout", pdf, "-"], capture_output=True,
+                          text=True).stdout
+    return [(float(a), float(b), float(c), float(d), w) for a, b, c, d, w in re.findall(
+        r'<word xMin="([\d.]+)" yMin="([\d.]+)" xMax="([\d.]+)" yMax="([\d.]+)">([^<]*)</word>',
+        html)]
+
+
+# A word's box is about 1.15 times its type's size in Liberation Sans.
+def points(word):
+    return (word[3] - word[1]) / 1.15
+
+
+def check_layout(pdf):
+    """The months fill the page's width (A4 landscape, margins of 12 mm), the day numbers
+    are set in about 9 pt, no text in less than 6.5 pt."""
+    words = words_of(pdf)
+    left = min(w[0] for w in words)
+    right = max(w[2] for w in words)
+    if left > 40 or right < 842 - 45:
+        fail(f"the page is not filled: text from {left:.0f} to {right:.0f} pt")
+    heads = [w for w in words if w[4] == "So"]
+    if max(w[2] for w in heads) < 842 - 60:
+        fail(f"the months end at {max(w[2] for w in heads):.0f} pt")
+    smallest = min(words, key=points)
+    if points(smallest) < 6.5:
+        fail(f"«{smallest[4]}» in {points(smallest):.1f} pt")
+    days = sorted(points(w) for w in words if w[4].isdigit() and 1 <= int(w[4]) <= 31
+                  and w[1] < 430)
+    median = days[len(days) // 2]
+    if not 8.5 <= median <= 10.5:
+        fail(f"the day numbers in {median:.1f} pt")
+    lists = [points(w) for w in words if w[1] > 440 and w[4] not in ("Feiertage", "Brückentage")]
+    if min(lists) < 7:
+        fail(f"the lists in {min(lists):.1f} pt")
+
+
+def check_grey(pdf):
+    """Printed in grey, the grounds of a holiday, a bridge day, a Saturday, a week number
+    and a plain day are apart (in January 2027 in Bavaria: the 6th, the 7th, the 9th,
+    week 2 and the 12th), a bridge worth taking has its mark."""
+    with tempfile.TemporaryDirectory() as work:
+        subprocess.run(["pdftoppm", "-r", "100", "-gray", pdf, os.path.join(work, "page")],
+                       check=True)
+        image = open(os.path.join(work, "page-1.pgm"), "rb").read()
+    header, pixels = image.split(b"\n", 3)[:3], image.split(b"\n", 3)[3]
+    width, height = (int(v) for v in header[1].split())
+    scale = 100 / 72
+
+    def grey(x, y):
+        return pixels[int(y * scale) * width + int(x * scale)]
+
+    words = words_of(pdf)
+    january = [w for w in words if w[2] < 230 and 100 < w[1] < 190]
+
+    def ground(text):
+        w = next(w for w in january if w[4] == text and w[0] > 60)
+        return grey(w[0] - 3, w[3] - 1)  # left of the number, low in its cell
+
+    week1 = next(w for w in january if w[4] == "1" and w[0] < 60)
+    week2 = next(w for w in january if w[4] == "2" and w[0] < 60)
+    seven = next(w for w in january if w[4] == "7" and abs(w[1] - week1[1]) < 3)
+    grounds = {"holiday": ground("6"), "bridge": grey(seven[0] - 3, seven[3] - 1),
+               "saturday": ground("9"), "week": grey(week2[0] - 2, week2[3] - 1),
+               "plain": ground("12")}
+    values = sorted(grounds.values())
+    if any(b - a < 12 for a, b in zip(values, values[1:])) or len(set(values)) < 5:
+        fail(f"grounds in grey too close: {grounds}")
+    # The bridge's mark in the cell's top right corner, darker than its ground.
+    cell_right = seven[2] + (seven[2] - seven[0])
+    corner = min(grey(cell_right + dx, seven[1] - 1 + dy) for dx in range(0, 8) for dy in range(0, 4))
+    if corner > grounds["bridge"] - 40:
+        fail(f"no bridge mark: corner {corner}, ground {grounds['bridge']}")
+
+
 with tempfile.TemporaryDirectory() as work:
     pdf = os.path.join(work, "jahr.pdf")
     done = run("--year", "2027", "--state", "BY", "--pdf", pdf)
@@ -98,14 +175,29 @@ with tempfile.TemporaryDirectory() as work:
             if str(monday.isocalendar()[1]) not in words:
                 fail(f"week {monday.isocalendar()[1]} of {MONTHS[month - 1]} missing")
             monday += datetime.timedelta(days=7)
-    # The list: the same lines as under the command line's overview.
-    overview = run("--year", "2027", "--state", "BY").stdout.decode().split("\n")
-    listed = [l for l in overview if len(l) > 6 and l[2] == "." and l[5] == "."]
-    lines = [" ".join(l.split()) for l in subprocess.run(
-        ["pdftotext", "-raw", pdf, "-"], capture_output=True, text=True).stdout.splitlines()]
-    for line in listed:
-        if " ".join(line.split()) not in lines:
-            fail(f"line missing in the PDF: «{line}»")
+    # The lists: the same entries as under the command line's overview, each under its
+    # heading (a line may be wrapped elsewhere on paper), nothing about today.
+    overview = run("--year", "2027", "--state", "BY").stdout.decode()
+    entries = []
+    for line in overview.split("\n"):
+        if line.startswith("          ") and entries:
+            entries[-1] += " " + line.strip()
+        elif len(line) > 9 and line[5] == "." and line[8] == ".":
+            entries.append(line)
+    raw = " ".join(subprocess.run(["pdftotext", "-raw", pdf, "-"], capture_output=True,
+                                  text=True).stdout.split())
+    if len(entries) < 20:
+        fail(f"the overview lists only {len(entries)} entries")
+    for entry in entries:
+        if " ".join(entry.split()) not in raw:
+            fail(f"entry missing in the PDF: «{entry}»")
+    for heading in ("Feiertage", "Brückentage"):
+        if heading not in raw.split():
+            fail(f"no heading «{heading}»")
+    if "heute" in raw:
+        fail("«heute» on paper")
+    check_layout(pdf)
+    check_grey(pdf)
 
     # A successful run says nothing, also without a runtime folder.
     quiet = run("--year", "2027", "--pdf", pdf, env_drop=["XDG_RUNTIME_DIR"])

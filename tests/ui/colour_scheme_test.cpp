@@ -151,6 +151,24 @@ class ColourSchemeTest : public QObject {
                      qPrintable(QStringLiteral("%1: %2").arg(p.what).arg(
                          contrastRatio(p.text, p.background))));
         QVERIFY(contrastRatio(c.today, c.gridBase) >= 3.0);  // a frame, not text
+        // The year's grounds apart in lightness (CIE L*, from the maths library here):
+        // plain day, weekend, bridge day, holiday, each 10 further on; the bridge's mark
+        // stands out of its ground.
+        const auto lstar = [](const QColor& q) {
+            const double y = wcagLuminance(q);
+            return y > 0.008856 ? 116.0 * std::cbrt(y) - 16.0 : 903.3 * y;
+        };
+        const double grounds[] = {lstar(c.gridBase), lstar(c.weekend), lstar(c.bridge),
+                                  lstar(c.holiday)};
+        for (int i = 1; i < 4; ++i)
+            QVERIFY2(std::abs(grounds[i] - grounds[i - 1]) >= 10.0 &&
+                         (grounds[i] < grounds[i - 1]) == !dark,
+                     qPrintable(QStringLiteral("ground %1: L* %2 after %3")
+                                    .arg(i)
+                                    .arg(grounds[i])
+                                    .arg(grounds[i - 1])));
+        QVERIFY(std::abs(lstar(c.bridgeMark) - lstar(c.bridge)) >= 20.0);
+        QVERIFY(std::abs(lightness(c.holiday) - lstar(c.holiday)) < 0.5);
         QVERIFY(contrastRatio(w.okButton()->palette().color(QPalette::ButtonText), c.window) >=
                 4.5);
         if (!dark) {  // the classic look, exactly

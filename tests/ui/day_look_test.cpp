@@ -128,7 +128,8 @@ class DayLookTest : public QObject {
         expectCell(grid, w->grid()->cellRect(at.x(), at.y()), gridLook, c);
 
         // The year overview and the printed page: the year of planning (nationwide
-        // without a state), drawn by role with the screen's scheme and with paper's.
+        // without a state), drawn by role with the screen's scheme and with paper's, a
+        // weekend on its own ground.
         if (!state.isEmpty()) {
             auto plan = std::make_shared<const YearPlan>(decodeDate(d).year, chosen);
             for (const ColourScheme& scheme : {c, ColourScheme::paper()}) {
@@ -142,7 +143,7 @@ class DayLookTest : public QObject {
                     for (int col = 0; col < YearMonthView::kColumns; ++col)
                         if (view.dayOfCell(row, col) == d)
                             expectCell(image, view.cellRect(row, col).adjusted(1, 1, -1, -1),
-                                       lookOfRoles(plan->roles(d), scheme), scheme);
+                                       yearLookOfRoles(plan->roles(d), scheme), scheme);
             }
         }
         QApplication::setPalette(before);
@@ -161,7 +162,7 @@ class DayLookTest : public QObject {
             view.setLook(look);
             view.resize(8 * 40, 8 * 30);
             const QImage image = view.grab().toImage();
-            const DayLook want = lookOfRoles(plan->roles(friday), scheme);
+            const DayLook want = yearLookOfRoles(plan->roles(friday), scheme);
             QCOMPARE(want.background, scheme.bridge);
             for (int row = 0; row < YearMonthView::kRows; ++row)
                 for (int col = 0; col < YearMonthView::kColumns; ++col)
