@@ -15,6 +15,11 @@
 namespace tagweiser {
 namespace {
 
+// The page's colours, the same at every size.
+constexpr QRgb kPageBorder = qRgb(0x40, 0x40, 0x40);
+constexpr QRgb kBandRed = qRgb(0xd0, 0x10, 0x10);
+constexpr QRgb kDigitInk = qRgb(0x20, 0x20, 0x20);
+
 // No wide pen here: shapes are filled, and only one-pixel outlines are drawn with a pen.
 // Qt's stroker works out the joins and caps of wide pens with the maths library's
 // trigonometry, whose code and tables would stay in the program's memory for a few
@@ -105,6 +110,20 @@ void fillDigit(QPainter& p, int digit, int x, int y, int w, int h, int t) {
             p.fillRect(segment[i], p.brush());
 }
 
+// One or two digits of strokes t pixels wide side by side in the box, a stroke's width
+// apart and centred; one digit has the width of each of two.
+void fillWeekDigits(QPainter& p, int week, const QRect& box, int t) {
+    const int gap = t;
+    const int w = (box.width() - gap) / 2, h = box.height();
+    if (week >= 10) {
+        const int x = box.x() + (box.width() - (2 * w + gap)) / 2;
+        fillDigit(p, week / 10, x, box.y(), w, h, t);
+        fillDigit(p, week % 10, x + w + gap, box.y(), w, h, t);
+    } else {
+        fillDigit(p, week, box.x() + (box.width() - w) / 2, box.y(), w, h, t);
+    }
+}
+
 // The week on the page's face under the band: the largest two digits that fit, dark
 // on the white face, in device pixels.
 void fillWeek(QPainter& p, int size, int week) {
@@ -115,16 +134,19 @@ void fillWeek(QPainter& p, int size, int week) {
     const int top = static_cast<int>(std::ceil(11.0 * size / 32)) + (size >= 24 ? 2 : 1);
     const int bottom = static_cast<int>(std::floor(30.0 * size / 32)) - 1;
     const int t = std::max(1, static_cast<int>(std::lround(size / 14.0)));
-    const int gap = std::max(1, t);
-    const int w = (right - left - gap) / 2, h = bottom - top;
-    const int slack = right - left - (2 * w + gap);
-    const int x = left + slack / 2;
-    if (week >= 10) {
-        fillDigit(p, week / 10, x, top, w, h, t);
-        fillDigit(p, week % 10, x + w + gap, top, w, h, t);
-    } else {
-        fillDigit(p, week, left + (right - left - w) / 2, top, w, h, t);
-    }
+    fillWeekDigits(p, week, QRect(left, top, right - left, bottom - top), t);
+}
+
+// The small page a panel shows at 24 pixels and less: no rings, a thin band and the
+// digits as large as the face takes, one pixel clear of a border of one pixel.
+void fillSmallWeekPage(QPainter& p, int size, int week) {
+    const int band = size <= 16 ? 2 : 3;
+    p.fillRect(QRect(0, 0, size, size), QColor(kPageBorder));
+    p.fillRect(QRect(1, 1, size - 2, size - 2), Qt::white);
+    p.fillRect(QRect(1, 1, size - 2, band), QColor(kBandRed));
+    const int top = band + 2;
+    p.setBrush(QColor(kDigitInk));
+    fillWeekDigits(p, week, QRect(2, top, size - 4, size - 2 - top), size <= 16 ? 1 : 2);
 }
 
 // Draws the page on demand in the size asked for, so no size is drawn before it is used.
@@ -163,6 +185,11 @@ QPixmap calendarPagePixmap(int size, int week) {
     QPixmap pm(size, size);
     pm.fill(Qt::transparent);
     QPainter p(&pm);
+    if (week != 0 && size <= 24) {
+        p.setPen(Qt::NoPen);
+        fillSmallWeekPage(p, size, week);
+        return pm;
+    }
     p.setRenderHint(QPainter::Antialiasing, size > 16);
     p.scale(size / 32.0, size / 32.0);
     p.setPen(Qt::NoPen);
@@ -172,14 +199,13 @@ QPixmap calendarPagePixmap(int size, int week) {
     const QRectF page(2, 3, 28, 27);
     const QRectF band(page.left(), page.top(), page.width(), 8);
     const qreal h = hairline / 2;
-    const QColor border(0x40, 0x40, 0x40);
     for (const auto& [rect, colour] :
-         {std::pair{page, QColor(Qt::white)}, std::pair{band, QColor(0xd0, 0x10, 0x10)}}) {
+         {std::pair{page, QColor(Qt::white)}, std::pair{band, QColor(kBandRed)}}) {
         p.fillRect(rect, colour);
         QPainterPath ring;
         ring.addRect(rect.adjusted(-h, -h, h, h));
         ring.addRect(rect.adjusted(h, h, -h, -h));
-        p.fillPath(ring, border);
+        p.fillPath(ring, QColor(kPageBorder));
     }
     // Binding rings across the band.
     const qreal ring = std::max(1.5, hairline);
@@ -192,7 +218,7 @@ QPixmap calendarPagePixmap(int size, int week) {
     } else {
         p.resetTransform();
         p.setRenderHint(QPainter::Antialiasing, false);
-        p.setBrush(QColor(0x20, 0x20, 0x20));
+        p.setBrush(QColor(kDigitInk));
         fillWeek(p, size, week);
     }
     return pm;

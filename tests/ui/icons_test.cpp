@@ -3,6 +3,8 @@
 #include <QPainter>
 #include <QSet>
 #include <QtTest>
+#include <algorithm>
+#include <utility>
 
 #include "ui/icons.hpp"
 
@@ -72,6 +74,60 @@ class IconsTest : public QObject {
         }
         QCOMPARE(weekIcon(0).pixmap(QSize(32, 32)).toImage(),
                  programIcon().pixmap(QSize(32, 32)).toImage());
+    }
+
+    // At the sizes of a panel's tray the digits fill the face: at least 60 % of the
+    // icon's height, strokes two pixels wide from 20 pixels up, a pixel of white between
+    // them and the border, and the border dark around a white face, so the icon's edge
+    // shows on a light panel and the face on a dark one.
+    void smallWeekIconsFillTheFace_data() {
+        QTest::addColumn<int>("size");
+        QTest::addColumn<int>("stroke");
+        for (const auto& [size, stroke] : {std::pair{16, 1}, {20, 2}, {22, 2}, {24, 2}})
+            QTest::addRow("%d px", size) << size << stroke;
+    }
+
+    void smallWeekIconsFillTheFace() {
+        QFETCH(int, size);
+        QFETCH(int, stroke);
+        const QColor ink(0x20, 0x20, 0x20);
+        for (int week = 1; week <= 53; ++week) {
+            const QImage im = weekIcon(week).pixmap(QSize(size, size)).toImage();
+            const QString at = QStringLiteral("%1 px week %2").arg(size).arg(week);
+            QRect digits;
+            int thinnest = size;
+            for (int y = 0; y < size; ++y) {
+                int run = 0;
+                for (int x = 0; x <= size; ++x) {
+                    if (x < size && im.pixelColor(x, y) == ink) {
+                        digits |= QRect(x, y, 1, 1);
+                        ++run;
+                    } else if (run > 0) {
+                        thinnest = std::min(thinnest, run);
+                        run = 0;
+                    }
+                }
+            }
+            QVERIFY2(digits.height() * 10 >= size * 6,
+                     qPrintable(at + QStringLiteral(": %1 px high").arg(digits.height())));
+            QVERIFY2(thinnest >= stroke,
+                     qPrintable(at + QStringLiteral(": a stroke of %1 px").arg(thinnest)));
+            QVERIFY2(digits.left() >= 2 && digits.right() <= size - 3,
+                     qPrintable(at + QStringLiteral(": digits in columns %1..%2")
+                                         .arg(digits.left())
+                                         .arg(digits.right())));
+            for (int i = 0; i < size; ++i)
+                for (const QPoint edge : {QPoint(0, i), QPoint(size - 1, i), QPoint(i, size - 1)})
+                    QVERIFY2(
+                        im.pixelColor(edge) == QColor(0x40, 0x40, 0x40),
+                        qPrintable(
+                            at +
+                            QStringLiteral(": the border at %1,%2").arg(edge.x()).arg(edge.y())));
+            for (int y = digits.top(); y <= digits.bottom(); ++y)
+                for (const int x : {1, size - 2})
+                    QVERIFY2(im.pixelColor(x, y) == QColor(Qt::white),
+                             qPrintable(at + QStringLiteral(": no white at %1,%2").arg(x).arg(y)));
+        }
     }
 
     // The drawn images at the spots that make them out: page, band, border, the strokes
