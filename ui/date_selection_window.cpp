@@ -279,6 +279,7 @@ void DateSelectionWindow::openGoToField() {
         connect(goTo_, &GoToField::submitted, this,
                 [this](const QString& text) { guarded([this, text] { goTo(text); }); });
         connect(goTo_, &GoToField::cancelled, this, guard([this] { closeGoToField(); }));
+        connect(goTo_, &GoToField::messageShown, this, &DateSelectionWindow::dateLineCovered);
     }
     goTo_->open();
 }

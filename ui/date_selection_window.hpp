@@ -92,6 +92,9 @@ class DateSelectionWindow : public QDialog {
     // Runs once, right after the window has been painted for the first time: work that
     // need not delay the window's appearance.
     virtual void afterFirstPaint();
+    // The go-to field's message covers the line under the field, or has gone: what the
+    // window shows there steps aside meanwhile (this window: nothing).
+    virtual void dateLineCovered(bool /*covered*/) {}
 
     // Runs a handler; an error it raises is shown in an error box and the program goes on.
     void guarded(const std::function<void()>& handler);

@@ -4,6 +4,7 @@
 #include <QKeyEvent>
 
 #include "ui/classic_style.hpp"
+#include "ui/colour_scheme.hpp"
 #include "ui/keys.hpp"
 #include "ui/text_label.hpp"
 
@@ -17,23 +18,20 @@ QString unreadable() {
 }  // namespace
 
 GoToField::GoToField(QWidget* parent) : QWidget(parent) {
-    // Over the arrows and the title, the message under it over the long date line.
-    setGeometry(20, 14, 236, 52);
+    // Over the arrows and the title; the message has the date line under it to itself,
+    // the width of the month grid.
+    setGeometry(20, 14, 236, 26);
     edit_ = new QLineEdit(this);
     edit_->setGeometry(0, 0, 236, 26);
     edit_->setFont(classicFont(13));
     edit_->setAccessibleName(QStringLiteral("Gehe zu Datum"));
-    edit_->setPlaceholderText(QStringLiteral("Datum, KW 13, Ostern 2030, +2 Wochen …"));
+    edit_->setPlaceholderText(QStringLiteral("z. B. 24.12.2030, KW 13, Ostern"));
     edit_->installEventFilter(this);
-    message_ = new TextLabel(QString(), this);
-    message_->setGeometry(2, 30, 234, 20);
+    message_ = new TextLabel(QString(), parent);
+    message_->setGeometry(22, 44, 318, 20);
     message_->setFont(classicFont(12, Weight::Bold));
-    message_->setAutoFillBackground(true);
     message_->hide();
-    connect(edit_, &QLineEdit::textEdited, this, [this] {
-        message_->hide();
-        edit_->setAccessibleDescription(QString());
-    });
+    connect(edit_, &QLineEdit::textEdited, this, [this] { hideMessage(); });
     hide();
 }
 
@@ -56,8 +54,7 @@ bool GoToField::eventFilter(QObject* watched, QEvent* event) {
 
 void GoToField::open() {
     forget();
-    message_->hide();
-    edit_->setAccessibleDescription(QString());
+    hideMessage();
     show();
     raise();
     edit_->setFocus(Qt::ShortcutFocusReason);
@@ -65,7 +62,15 @@ void GoToField::open() {
 
 void GoToField::close() {
     hide();
+    hideMessage();
     forget();
+}
+
+void GoToField::hideMessage() {
+    edit_->setAccessibleDescription(QString());
+    if (message_->isHidden()) return;
+    message_->hide();
+    emit messageShown(false);
 }
 
 void GoToField::forget() {
@@ -74,9 +79,16 @@ void GoToField::forget() {
 }
 
 void GoToField::showUnreadable() {
+    // KDE's colour of negative text, made readable on the window's face.
+    QPalette palette = message_->palette();
+    palette.setColor(QPalette::WindowText,
+                     readableOn(QColor(0xda, 0x44, 0x53), palette.color(QPalette::Window)));
+    message_->setPalette(palette);
     message_->setText(unreadable());
+    const bool wasHidden = message_->isHidden();
     message_->show();
     message_->raise();
+    if (wasHidden) emit messageShown(true);
     edit_->setAccessibleDescription(unreadable());
     edit_->selectAll();
 }

@@ -20,7 +20,8 @@ class GoToField : public QWidget {
     void open();
     // Hides it (the caller gives the focus back).
     void close();
-    // The text could not be read: says so beside the field, which stays open.
+    // The text could not be read: says so on the line under the field, in the error
+    // colour, over the window's date line; the field stays open.
     void showUnreadable();
 
     QLineEdit* edit() const { return edit_; }
@@ -29,6 +30,9 @@ class GoToField : public QWidget {
   signals:
     void submitted(const QString& text);
     void cancelled();
+    // The message is shown over the line under the field, or gone again: the window
+    // hides what it shows there meanwhile.
+    void messageShown(bool shown);
 
   protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -36,6 +40,7 @@ class GoToField : public QWidget {
   private:
     // Empties the field and its undo history.
     void forget();
+    void hideMessage();
 
     QLineEdit* edit_;
     TextLabel* message_;

@@ -188,6 +188,11 @@ void MainWindow::layOutTexts() {
     feastLabel_->setGeometry(QRect(feastAt, feastLabel_->sizeHint()));
 }
 
+void MainWindow::dateLineCovered(bool covered) {
+    longDateLabel_->setVisible(!covered);
+    feastLabel_->setVisible(!covered);
+}
+
 DayLook MainWindow::lookOf(DateSerial day) const {
     try {
         const CalendarYear& year = days_.yearOf(day);

@@ -56,6 +56,7 @@ class MainWindow : public DateSelectionWindow {
     void contextMenuEvent(QContextMenuEvent* e) override;
     void afterFirstPaint() override;
     void layOutTexts() override;
+    void dateLineCovered(bool covered) override;
 
   private:
     void showLongDateAndFeast();

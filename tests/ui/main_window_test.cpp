@@ -8,6 +8,8 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
+#include <QStyle>
+#include <QStyleOptionFrame>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -429,7 +431,9 @@ class MainWindowTest : public QObject {
     }
 
     // The go-to field's Enter and Escape are its own: the program neither copies nor
-    // ends; the long date and feast follow the jump.
+    // ends; the long date and feast follow the jump.  An unreadable text has the date
+    // line to itself, in the error colour, until the text is changed; the placeholder
+    // fits the field.
     void goToFieldKeepsTheProgramRunning() {
         ConfigDir config;
         config.write("DateFormat=yyyy-mm-dd\n");
@@ -437,9 +441,32 @@ class MainWindowTest : public QObject {
         w->show();
         QVERIFY(QTest::qWaitForWindowExposed(w.w.get()));
         QGuiApplication::clipboard()->setText(QStringLiteral("vorher"));
+        w->setDate(day(2024, 3, 31));  // Ostersonntag: a feast line to step aside
         QTest::keyClick(w->grid(), Qt::Key_G, Qt::ControlModifier);
-        QLineEdit* edit = w->goToField()->edit();
+        GoToField* field = w->goToField();
+        QLineEdit* edit = field->edit();
         QTRY_COMPARE(w->focusWidget(), static_cast<QWidget*>(edit));
+        QCOMPARE(edit->placeholderText(), QStringLiteral("z. B. 24.12.2030, KW 13, Ostern"));
+        QStyleOptionFrame frame;
+        frame.initFrom(edit);
+        const QRect inside =
+            edit->style()->subElementRect(QStyle::SE_LineEditContents, &frame, edit);
+        QVERIFY2(edit->fontMetrics().horizontalAdvance(edit->placeholderText()) < inside.width(),
+                 "the placeholder is cut");
+        QTest::keyClicks(edit, QStringLiteral("Quatsch"));
+        QTest::keyClick(edit, Qt::Key_Return);
+        TextLabel* message = field->message();
+        QVERIFY(message->isVisible());
+        QVERIFY(!w->feastLabel()->isVisible() && !w->longDateLabel()->isVisible());
+        QVERIFY(message->geometry().contains(w->feastLabel()->geometry().topLeft()));
+        QVERIFY(message->width() >= message->sizeHint().width());  // not clipped
+        const QColor error = message->palette().color(QPalette::WindowText);
+        QVERIFY2(error.red() > 2 * error.green() && error.red() > 2 * error.blue(),
+                 qPrintable(error.name()));
+        QTest::keyClick(edit, Qt::Key_A);
+        QVERIFY(!message->isVisible());
+        QVERIFY(w->feastLabel()->isVisible() && w->longDateLabel()->isVisible());
+        edit->clear();
         QTest::keyClicks(edit, QStringLiteral("ostern 2030"));
         QTest::keyClick(edit, Qt::Key_Return);
         QVERIFY(w->isVisible());
