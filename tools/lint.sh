@@ -56,5 +56,11 @@ cppcheck --quiet --std=c++20 --language=c++ --library=qt --enable=warning,perfor
     -U_WIN32 --inline-suppr --error-exitcode=1 -j "$jobs" -I "$top" -I "$build/generated" \
     --suppress=missingIncludeSystem --suppress=unknownMacro "${sources[@]}" || status=1
 
+echo "quotation marks"
+# What the program says is German and quotes „so“: a «…» in a text it shows, writes or
+# installs (a string, not a comment; the tests and documents may quote as they like).
+(cd "$top" && git grep -nP '"[^"\n]*[«»][^"\n]*"' -- ':!tests' ':!docs' ':!bench' ':!*.md' \
+    ':!tools/lint.sh' | grep -vP '^\S+:\d+:\s*(//|#)') && status=1
+
 if ((status)); then echo "lint: findings above"; else echo "lint: no findings"; fi
 exit $status

@@ -41,7 +41,7 @@ Function ${un}EndRunningProgram
     ExecWait '"$INSTDIR\tagweiser.exe" --quit' $0
     ; 0: it ended, or none ran; 2: a version that does not know --quit
     StrCmp $0 "1" 0 done
-    MessageBox MB_RETRYCANCEL|MB_ICONEXCLAMATION "Tagweiser läuft noch und hat sich nicht beenden lassen. Bitte beenden Sie Tagweiser (Escape im Fenster) und wählen Sie «Wiederholen»." /SD IDCANCEL IDRETRY again
+    MessageBox MB_RETRYCANCEL|MB_ICONEXCLAMATION "Tagweiser läuft noch und hat sich nicht beenden lassen. Bitte beenden Sie Tagweiser (Escape im Fenster) und wählen Sie „Wiederholen“." /SD IDCANCEL IDRETRY again
     Abort "Tagweiser läuft noch; es wurde nichts geändert."
   done:
 FunctionEnd
