@@ -165,7 +165,7 @@ for ((i = 0; i < runs; i++)); do
         [[ $rd != 0.00 ]] && echo "$rd" >>"$XSESSION_DIR/$name.ready"
         if [[ $name == tagweiser ]]; then
             sleep 0.5
-            hp=$(pgrep -f -- "$build/app/tagweiser-[c]lipboard" | head -n 1)
+            hp=$(tagged_pids "$build/app/tagweiser-clipboard( |$)" | head -n 1)
             if [[ -n $hp ]]; then
                 helper_rss=$(kb "$hp" Rss)
                 helper_pss=$(kb "$hp" Pss)

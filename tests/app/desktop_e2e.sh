@@ -26,7 +26,7 @@ app_pid=""
 start_app() { xsession_start_app "$title" "$bin" "$@" || { fail "window did not appear"; return 1; }; }
 
 app_ended() { ! kill -0 "$app_pid" 2>/dev/null; }
-helpers() { pgrep -f -- "$(dirname "$bin")/tagweiser-[c]lipboard" || true; }
+helpers() { tagged_pids "/tagweiser-clipboard( |$)"; }
 no_helpers() { [[ -z $(helpers) ]]; }
 stop_helpers() { local p; for p in $(helpers); do kill "$p" 2>/dev/null; done; }
 trap 'stop_helpers; xsession_cleanup' EXIT

@@ -19,7 +19,6 @@ unprivileged_rerun "$here/plasma_e2e.sh" "$bin" "$shots" /usr/bin/kwin_wayland
 source "$here/../desktop/test_session.sh"
 test_session_start kde
 # What Plasma starts by itself (KIO workers) goes with the session too.
-session_leftovers+=(kioslave5)
 export LC_ALL=de_DE.UTF-8 TAGWEISER_TODAY=2025-04-20 LIBGL_ALWAYS_SOFTWARE=1 2>/dev/null
 unset QT_QPA_PLATFORM WAYLAND_DISPLAY
 # No screen locking in the middle of the test.

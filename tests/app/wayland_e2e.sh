@@ -82,7 +82,7 @@ app_ended() { ! kill -0 "$app_pid" 2>/dev/null; }
 # waits 300 ms before its keys.
 keys() { wtype -s 300 "$@"; }
 paste() { wl-paste -n 2>/dev/null; }
-our_wl_copy() { pgrep -u "$(id -u)" -f "^wl-copy --foreground" >/dev/null; }
+our_wl_copy() { [[ -n $(tagged_pids "^wl-copy --foreground") ]]; }
 probe=(/usr/bin/python3 "$here/../tray/sni_probe.py")
 items() { "${probe[@]}" count 2>/dev/null; }
 

@@ -3,7 +3,7 @@
 # (trayer) and a clipboard manager (xfce4-clipman, which keeps a history of what was
 # copied).  Source it, then call
 # xsession_start.  Everything started here is stopped by PID when the shell exits,
-# also when a step fails.
+# also when a step fails, and then whatever else the test started (tagged.sh).
 #   xsession_start [tray] [clipboard]
 #   xsession_stop_tray
 #   xsession_track PID       stop PID with the session too
@@ -13,6 +13,8 @@ XSESSION_TRAY_PID=""
 XSESSION_DIR=$(mktemp -d /tmp/tagweiser-x.XXXXXX)
 # The session's own runtime folder: programs started in it find only each other.
 export XDG_RUNTIME_DIR=$XSESSION_DIR
+source "$(dirname "${BASH_SOURCE[0]}")/tagged.sh"
+tag_processes "$XSESSION_DIR"
 
 xsession_track() { XSESSION_PIDS+=("$1"); }
 
@@ -27,6 +29,8 @@ xsession_cleanup() {
         kill -9 "$pid" 2>/dev/null
         wait "$pid" 2>/dev/null
     done
+    # What the session's programs started in turn and left running.
+    stop_tagged
     rm -rf "$XSESSION_DIR"
 }
 trap xsession_cleanup EXIT

@@ -6,6 +6,8 @@
 #   installer_test.sh SETUP.exe
 set -u
 setup=$1
+source "$(dirname "$0")/../desktop/tagged.sh"
+tag_processes "installer-test-$$"
 export WINEDEBUG=-all
 failed=0 passed=0
 ok() { passed=$((passed + 1)); }
@@ -31,7 +33,7 @@ wine reg query "$key" /v UninstallString >/dev/null 2>&1 && ok || bad "no uninst
 # An update over an installed (older) version with the program running: the program
 # is asked to end and does, the settings stay, one Start-menu entry and one uninstall
 # entry are left, the version is the new one.
-programs() { ps -eo args= | grep -c '^[^ ]*tagweiser\.exe\( \|$\)'; }
+programs() { tagged_pids '^[^ ]*tagweiser\.exe( |$)' | grep -c .; }
 listening() { wine "$dir/tagweiser.exe" --tray >/dev/null 2>&1; }
 wine reg add "$key" /v DisplayVersion /t REG_SZ /d 0.9.0 /f >/dev/null 2>&1
 wine "$dir/tagweiser.exe" --tray >/dev/null 2>&1 &
@@ -50,7 +52,7 @@ value=$(wine reg query 'HKCU\Software\Brennholt\Tagweiser' /v DateFormat 2>/dev/
 # A program that does not end (stopped): the silent update gives up, the files stay.
 wine "$dir/tagweiser.exe" --tray >/dev/null 2>&1 &
 for _ in $(seq 100); do [[ $(programs) == 1 ]] && listening && break; sleep 0.2; done
-pid=$(pgrep -f '^[^ ]*tagweiser\.exe( |$)' | head -n 1)
+pid=$(tagged_pids '^[^ ]*tagweiser\.exe( |$)' | head -n 1)
 kill -STOP "$pid"
 before=$(stat -c %Y "$dir/tagweiser.exe")
 wine "$setup" /S

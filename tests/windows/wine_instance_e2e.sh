@@ -21,7 +21,7 @@ title="Tagweiser von K.Brennholt"
 visible() { xdotool search --onlyvisible --name "$title"; }
 hidden() { ! visible >/dev/null; }
 # The program's processes: wine's loader takes the program's command line.
-programs() { ps -eo args= | grep -c '^[^ ]*tagweiser\.exe\( \|$\)'; }
+programs() { tagged_pids '^[^ ]*tagweiser\.exe( |$)' | grep -c .; }
 one_program() { [[ $(programs) == 1 ]]; }
 no_program() { [[ $(programs) == 0 ]]; }
 run() { german wine "$exe" "$@" >>"$XSESSION_DIR/app.log" 2>&1; }
@@ -61,7 +61,8 @@ xsession_wait 10 one_program && ok || bad "three starts gave $(programs) program
 [[ $(visible | wc -l) == 1 ]] && ok || bad "three starts gave $(visible | wc -l) windows"
 
 # A killed program blocks nothing: the next start is the program.
-pkill -KILL -f '^[^ ]*tagweiser\.exe( |$)'
+# shellcheck disable=SC2046
+kill -KILL $(tagged_pids '^[^ ]*tagweiser\.exe( |$)')
 xsession_wait 10 no_program || bad "taskkill did not end the program"
 run & d=$!
 xsession_track $d
