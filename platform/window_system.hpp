@@ -34,6 +34,10 @@ bool useActivationToken(const std::string& token);
 // QT_QPA_PLATFORM.  Always true on Windows.
 bool displayNamed();
 
+// Whether the system's print dialog can print into a PDF file named beforehand: Qt's
+// own dialog can; Windows' dialog serves only the printers it knows.
+bool printDialogTakesFiles();
+
 // For work without a window (a PDF): Qt's offscreen platform, which needs no display.
 // Nothing on Windows, which always has one.  Call before the application is made.
 void useNoDisplay();

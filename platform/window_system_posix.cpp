@@ -28,6 +28,10 @@ void useNoDisplay() {
     ::setenv("QT_QPA_PLATFORM", "offscreen", 1);
 }
 
+bool printDialogTakesFiles() {
+    return true;  // Qt's own dialog, with «Print to File (PDF)»
+}
+
 bool isKeypadFiveKeyCode(std::uint32_t nativeKey) {
     constexpr std::uint32_t kKeysymKp5 = 0xffb5, kKeysymKpBegin = 0xff9d;  // xkbcommon's keysyms
     return nativeKey == kKeysymKp5 || nativeKey == kKeysymKpBegin;

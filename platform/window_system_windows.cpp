@@ -14,6 +14,10 @@ bool isKeypadFiveKeyCode(std::uint32_t nativeKey) {
 
 void useNoDisplay() {}
 
+bool printDialogTakesFiles() {
+    return false;
+}
+
 bool useActivationToken(const std::string&) {
     return false;  // the second start allowed the foreground (AllowSetForegroundWindow)
 }

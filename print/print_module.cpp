@@ -4,21 +4,20 @@
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QtGlobal>
-#include <cstdlib>
 
 extern "C" Q_DECL_EXPORT int tagweiserPrint(QWidget* parent,
-                                            void (*paint)(QPagedPaintDevice*, void*),
-                                            void* context) {
+                                            void (*paint)(QPagedPaintDevice*, void*), void* context,
+                                            const char* file, int ask) {
     QPrinter printer(QPrinter::HighResolution);
     printer.setPageSize(QPageSize(QPageSize::A4));
     printer.setPageOrientation(QPageLayout::Landscape);
     printer.setDocName(QStringLiteral("Tagweiser"));
-    // A test (or a user without printers) prints into a file named beforehand.
-    if (const char* file = std::getenv("TAGWEISER_PRINT_TO_FILE"); file != nullptr && *file != '\0')
-        printer.setOutputFileName(QString::fromLocal8Bit(file));
-    QPrintDialog dialog(&printer, parent);
-    dialog.setWindowTitle(QStringLiteral("Drucken"));
-    if (dialog.exec() != QDialog::Accepted) return 0;
+    if (file != nullptr && *file != '\0') printer.setOutputFileName(QString::fromLocal8Bit(file));
+    if (ask != 0) {
+        QPrintDialog dialog(&printer, parent);
+        dialog.setWindowTitle(QStringLiteral("Drucken"));
+        if (dialog.exec() != QDialog::Accepted) return 0;
+    }
     paint(&printer, context);
     return 1;
 }

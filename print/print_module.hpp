@@ -8,7 +8,8 @@ class QWidget;
 
 // The function the module exports: shows the platform's print dialog for an A4
 // landscape page and, when the user accepts, calls paint with the printer.  Returns
-// 1 when printed, 0 when cancelled.
+// 1 when printed, 0 when cancelled.  With a file (for a test, or a user without
+// printers), the printer is that PDF file; without ask, nothing is asked.
 using PrintFunction = int (*)(QWidget* parent, void (*paint)(QPagedPaintDevice*, void*),
-                              void* context);
+                              void* context, const char* file, int ask);
 inline constexpr const char* kPrintFunctionName = "tagweiserPrint";

@@ -14,6 +14,7 @@
 #include <QStandardPaths>
 
 #include "platform/clock.hpp"
+#include "platform/window_system.hpp"
 #include "print/print_module.hpp"
 #include "ui/icons.hpp"
 #include "ui/keys.hpp"
@@ -38,8 +39,10 @@ YearOverview::YearOverview(QWidget* parent) : QWidget(parent, Qt::Window) {
     title_->setFont(big);
     print_ = new QPushButton(QStringLiteral("&Drucken…"), this);
     pdf_ = new QPushButton(QStringLiteral("Als &PDF speichern…"), this);
-    print_->setVisible(QFileInfo::exists(printModulePath()) ||
-                       QFileInfo::exists(printModulePath() + QStringLiteral(".so")));
+    const QString module = printModulePath();
+    print_->setVisible(QFileInfo::exists(module) ||
+                       QFileInfo::exists(module + QStringLiteral(".so")) ||
+                       QFileInfo::exists(module + QStringLiteral(".dll")));
     for (QPushButton* b : {previous_, next_, print_, pdf_}) b->setAutoDefault(false);
     connect(previous_, &QPushButton::clicked, this, [this] { stepYear(-1); });
     connect(next_, &QPushButton::clicked, this, [this] { stepYear(1); });
@@ -165,13 +168,17 @@ void YearOverview::printPage() {
         YearLook look;
     } page{plan_.get(), look()};
     page.look.colours = ColourScheme::paper();
+    // A test names a file to print into: Qt's own dialog shows it as the printer, a
+    // system's dialog that serves only its printers is not asked.
+    const QByteArray file = qgetenv("TAGWEISER_PRINT_TO_FILE");
+    const bool ask = file.isEmpty() || platform::printDialogTakesFiles();
     print(
         this,
         [](QPagedPaintDevice* device, void* context) {
             const auto* p = static_cast<const Page*>(context);
             paintYearPage(*device, *p->plan, p->look);
         },
-        &page);
+        &page, file.isEmpty() ? nullptr : file.constData(), ask ? 1 : 0);
 }
 
 }  // namespace tagweiser

@@ -39,7 +39,8 @@ set_target_properties(tagweiser PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINA
 get_target_property(qt_core_dll Qt6::Core IMPORTED_LOCATION_RELEASE)
 get_filename_component(qt_bin ${qt_core_dll} DIRECTORY)
 get_filename_component(qt_prefix ${qt_bin} DIRECTORY)
-set(qt_dlls ${qt_bin}/Qt6Core.dll ${qt_bin}/Qt6Gui.dll ${qt_bin}/Qt6Widgets.dll)
+set(qt_dlls ${qt_bin}/Qt6Core.dll ${qt_bin}/Qt6Gui.dll ${qt_bin}/Qt6Widgets.dll
+  ${qt_bin}/Qt6PrintSupport.dll)  # for the print module, loaded at the first «Drucken…»
 set(platform_plugin ${qt_prefix}/plugins/platforms/qwindows.dll)
 set(style_plugin ${qt_prefix}/plugins/styles/qwindowsvistastyle.dll)
 set(runtime_dlls)
@@ -61,6 +62,7 @@ add_custom_command(TARGET tagweiser POST_BUILD
   VERBATIM)
 
 install(TARGETS tagweiser RUNTIME DESTINATION .)
+install(TARGETS tagweiser-print LIBRARY DESTINATION .)
 install(FILES ${qt_dlls} ${runtime_dlls} DESTINATION .)
 install(FILES ${platform_plugin} DESTINATION platforms)
 install(FILES ${style_plugin} DESTINATION styles)
