@@ -12,6 +12,7 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QStandardPaths>
+#include <exception>
 
 #include "platform/clock.hpp"
 #include "platform/window_system.hpp"
@@ -44,10 +45,10 @@ YearOverview::YearOverview(QWidget* parent) : QWidget(parent, Qt::Window) {
                        QFileInfo::exists(module + QStringLiteral(".so")) ||
                        QFileInfo::exists(module + QStringLiteral(".dll")));
     for (QPushButton* b : {previous_, next_, print_, pdf_}) b->setAutoDefault(false);
-    connect(previous_, &QPushButton::clicked, this, [this] { stepYear(-1); });
-    connect(next_, &QPushButton::clicked, this, [this] { stepYear(1); });
-    connect(pdf_, &QPushButton::clicked, this, [this] { askPdf(); });
-    connect(print_, &QPushButton::clicked, this, [this] { printPage(); });
+    connect(previous_, &QPushButton::clicked, this, [this] { guarded([this] { stepYear(-1); }); });
+    connect(next_, &QPushButton::clicked, this, [this] { guarded([this] { stepYear(1); }); });
+    connect(pdf_, &QPushButton::clicked, this, [this] { guarded([this] { askPdf(); }); });
+    connect(print_, &QPushButton::clicked, this, [this] { guarded([this] { printPage(); }); });
 
     auto* top = new QHBoxLayout;
     top->addWidget(previous_);
@@ -109,6 +110,16 @@ void YearOverview::refresh() {
     legend_->setLook(l);
 }
 
+void YearOverview::guarded(const std::function<void()>& handler) {
+    try {
+        handler();
+    } catch (const std::exception& e) {
+        emit failed(QString::fromUtf8(e.what()), QString());
+    } catch (...) {
+        emit failed(QStringLiteral("Unbekannter Fehler"), QString());
+    }
+}
+
 void YearOverview::stepYear(int years) {
     const int year = plan_->year() + years;
     if (year < kMinYear || year > kMaxYear) return;
@@ -120,10 +131,10 @@ void YearOverview::keyPressEvent(QKeyEvent* e) {
     if (heldModifiers(e) == Qt::NoModifier) {
         switch (e->key()) {
             case Qt::Key_PageUp:
-                stepYear(-1);
+                guarded([this] { stepYear(-1); });
                 return;
             case Qt::Key_PageDown:
-                stepYear(1);
+                guarded([this] { stepYear(1); });
                 return;
             case Qt::Key_Escape:
                 close();

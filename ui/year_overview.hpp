@@ -9,6 +9,7 @@
 
 #include <QWidget>
 #include <array>
+#include <functional>
 #include <memory>
 #include <optional>
 
@@ -54,6 +55,9 @@ class YearOverview : public QWidget {
     void changeEvent(QEvent* e) override;
 
   private:
+    // Runs a handler; an error it raises is reported through failed, and the window
+    // goes on (no exception crosses the event loop).
+    void guarded(const std::function<void()>& handler);
     void stepYear(int years);
     void refresh();
     void askPdf();
