@@ -1,13 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Tells when "today" may have changed: at local midnight, after the clock was set
-// (which also covers a resume from suspend past midnight) and when the time zone
-// changes.  One wake-up a day; no polling.
+// Tells when "today" may have changed: at local midnight, after the clock was set, after
+// a resume from suspend and when the time zone changes.  One wake-up a day; no polling.
 #pragma once
 
 #include <QObject>
-
-class QSocketNotifier;
-class QTimer;
+#include <memory>
 
 namespace tagweiser::platform {
 
@@ -21,17 +18,9 @@ class DayChangeWatch : public QObject {
     void dayMayHaveChanged();
 
   private:
-    void arm();
-    void fired();
-    void watchTimeZone();
-    bool zoneMayHaveChanged();
-
-    int timer_ = -1;        // timerfd on the real-time clock (Linux)
-    int zoneWatch_ = -1;    // inotify on /etc/localtime (Linux)
-    int folderWatch_ = -1;  // and on /etc, for a localtime created or moved in
-    QSocketNotifier* timerNotifier_ = nullptr;
-    QSocketNotifier* zoneNotifier_ = nullptr;
-    QTimer* fallback_ = nullptr;  // without a timerfd: a single-shot timer to midnight
+    // The system's watches (day_change_watch_linux.cpp, day_change_watch_windows.cpp).
+    class System;
+    std::unique_ptr<System> system_;
 };
 
 }  // namespace tagweiser::platform

@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <cstring>
 #include <ctime>
+#include <memory>
 
 #include "platform/clock.hpp"
 #include "platform/day_change_watch.hpp"
@@ -16,21 +17,46 @@
 
 namespace tagweiser::platform {
 
-DayChangeWatch::DayChangeWatch(QObject* parent) : QObject(parent) {
+class DayChangeWatch::System {
+  public:
+    explicit System(DayChangeWatch* watch);
+    ~System();
+    System(const System&) = delete;
+    System& operator=(const System&) = delete;
+
+  private:
+    void arm();
+    void fired();
+    void watchTimeZone();
+    bool zoneMayHaveChanged();
+
+    DayChangeWatch* watch_;
+    int timer_ = -1;              // timerfd on the real-time clock
+    int zoneWatch_ = -1;          // inotify on /etc/localtime
+    int folderWatch_ = -1;        // and on /etc, for a localtime created or moved in
+    QTimer* fallback_ = nullptr;  // without a timerfd: a single-shot timer to midnight
+};
+
+DayChangeWatch::DayChangeWatch(QObject* parent)
+    : QObject(parent), system_(std::make_unique<System>(this)) {}
+
+DayChangeWatch::~DayChangeWatch() = default;
+
+DayChangeWatch::System::System(DayChangeWatch* watch) : watch_(watch) {
     timer_ = ::timerfd_create(CLOCK_REALTIME, TFD_NONBLOCK | TFD_CLOEXEC);
     if (timer_ >= 0) {
-        timerNotifier_ = new QSocketNotifier(timer_, QSocketNotifier::Read, this);
-        connect(timerNotifier_, &QSocketNotifier::activated, this, &DayChangeWatch::fired);
+        auto* notifier = new QSocketNotifier(timer_, QSocketNotifier::Read, watch);
+        QObject::connect(notifier, &QSocketNotifier::activated, watch, [this] { fired(); });
     }
     zoneWatch_ = ::inotify_init1(IN_NONBLOCK | IN_CLOEXEC);
     if (zoneWatch_ >= 0) {
-        zoneNotifier_ = new QSocketNotifier(zoneWatch_, QSocketNotifier::Read, this);
-        connect(zoneNotifier_, &QSocketNotifier::activated, this, [this] {
+        auto* notifier = new QSocketNotifier(zoneWatch_, QSocketNotifier::Read, watch);
+        QObject::connect(notifier, &QSocketNotifier::activated, watch, [this] {
             if (!zoneMayHaveChanged()) return;
             ::tzset();
             watchTimeZone();  // the link is replaced, not changed: watch the new one
             arm();
-            emit dayMayHaveChanged();
+            emit watch_->dayMayHaveChanged();
         });
         // The folder too, for a localtime that is created or moved in: after it was
         // removed (or missing at the start) a watch on the file alone is lost for good.
@@ -39,15 +65,15 @@ DayChangeWatch::DayChangeWatch(QObject* parent) : QObject(parent) {
         watchTimeZone();
     }
     if (timer_ < 0) {  // no timerfd (a sandbox may refuse it): a timer to midnight
-        fallback_ = new QTimer(this);
+        fallback_ = new QTimer(watch);
         fallback_->setSingleShot(true);
         fallback_->setTimerType(Qt::CoarseTimer);
-        connect(fallback_, &QTimer::timeout, this, &DayChangeWatch::fired);
+        QObject::connect(fallback_, &QTimer::timeout, watch, [this] { fired(); });
     }
     arm();
 }
 
-DayChangeWatch::~DayChangeWatch() {
+DayChangeWatch::System::~System() {
     if (timer_ >= 0) ::close(timer_);
     closeLate(zoneWatch_);  // its close waits for the kernel: not at the program's end
 }
@@ -55,7 +81,8 @@ DayChangeWatch::~DayChangeWatch() {
 // Reads the queued events; whether one of them is about /etc/localtime (the folder
 // also reports every other file created in it).  Not const: it empties the descriptor's
 // queue, though no member changes.
-bool DayChangeWatch::zoneMayHaveChanged() {  // NOLINT(readability-make-member-function-const)
+bool DayChangeWatch::System::
+    zoneMayHaveChanged() {  // NOLINT(readability-make-member-function-const)
     alignas(inotify_event) char buf[4096];
     bool zone = false;
     ssize_t n = 0;
@@ -73,13 +100,13 @@ bool DayChangeWatch::zoneMayHaveChanged() {  // NOLINT(readability-make-member-f
 }
 
 // Not const: it adds a watch to the inotify descriptor, though no member changes.
-void DayChangeWatch::watchTimeZone() {  // NOLINT(readability-make-member-function-const)
+void DayChangeWatch::System::watchTimeZone() {  // NOLINT(readability-make-member-function-const)
     ::inotify_add_watch(
         zoneWatch_, "/etc/localtime",
         IN_DONT_FOLLOW | IN_ATTRIB | IN_MODIFY | IN_CLOSE_WRITE | IN_DELETE_SELF | IN_MOVE_SELF);
 }
 
-void DayChangeWatch::arm() {
+void DayChangeWatch::System::arm() {
     if (timer_ < 0) {
         fallback_->start(
             static_cast<int>(std::min<std::int64_t>(msUntilNextMidnight(), 24LL * 3600 * 1000)));
@@ -94,12 +121,12 @@ void DayChangeWatch::arm() {
     ::timerfd_settime(timer_, TFD_TIMER_ABSTIME | TFD_TIMER_CANCEL_ON_SET, &when, nullptr);
 }
 
-void DayChangeWatch::fired() {
+void DayChangeWatch::System::fired() {
     std::uint64_t expirations = 0;
     if (timer_ >= 0)  // ECANCELED: the clock was set
         (void)!::read(timer_, &expirations, sizeof expirations);
     arm();
-    emit dayMayHaveChanged();
+    emit watch_->dayMayHaveChanged();
 }
 
 }  // namespace tagweiser::platform
