@@ -191,14 +191,13 @@ DateSerial inMonth(int year, int month, int day) {
     return encodeDate(year, month, std::min(day, daysInMonth(year, month)));
 }
 
-DateSerial mondayOfIsoWeek(int year, int week) {
+// The Monday of the week, or an error that says why there is none.
+DateSerial mondayOfWeekOrWhy(int year, int week) {
     if (week < 1)
         throw DateError("eine KW " + std::to_string(week) +
                         " gibt es nicht (die Wochen zählen ab 1)");
-    const DateSerial monday = mondayOfWeek(encodeDate(year, 1, 4)) + 7 * (week - 1);
-    if (isoWeekYear(monday) != year)  // week 53 of a 52-week year
-        throw DateError(std::to_string(year) + " hat keine KW " + std::to_string(week));
-    return monday;
+    if (const auto monday = mondayOfIsoWeek(year, week)) return *monday;
+    throw DateError(std::to_string(year) + " hat keine KW " + std::to_string(week));
 }
 
 // «24.12.2030», «24.12.30», «24.12.», «24.12», «12.2030».
@@ -260,13 +259,13 @@ std::optional<DateSerial> week(std::string_view s, DateSerial selected, DateSeri
             if (!full || !in.done()) return std::nullopt;
             year = *full;
         }
-        return mondayOfIsoWeek(year, *w);
+        return mondayOfWeekOrWhy(year, *w);
     }
     const auto y = in.number(4);
     if (!y || in.digits() != 4 || !in.take('-') || !in.take('w')) return std::nullopt;
     const auto w = in.number(2);
     if (!w || !in.done()) return std::nullopt;
-    return mondayOfIsoWeek(*y, *w);
+    return mondayOfWeekOrWhy(*y, *w);
 }
 
 struct Word {

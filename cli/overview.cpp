@@ -17,10 +17,6 @@
 namespace tagweiser::cli {
 namespace {
 
-const LocaleData& german() {
-    static const LocaleData locale = LocaleData::german();
-    return locale;
-}
 // A month block: the week column and seven day columns of three.
 constexpr int kBlockWidth = 23;
 constexpr int kBlockGap = 2;
@@ -88,11 +84,13 @@ class Overview {
     // every month to six week rows so the blocks line up.
     std::vector<std::string> monthBlock(int month, bool withYear, bool padded) const {
         std::vector<std::string> lines;
-        std::string title = german().longMonthNames[static_cast<std::size_t>(month - 1)];
+        std::string title =
+            LocaleData::germanOnce().longMonthNames[static_cast<std::size_t>(month - 1)];
         if (withYear) title += " " + std::to_string(plan_.year());
         lines.push_back(centred(title, kBlockWidth));
         std::string heads = "KW";
-        for (std::size_t day = 1; day <= 7; ++day) heads += " " + german().shortDayNames[day % 7];
+        for (std::size_t day = 1; day <= 7; ++day)
+            heads += " " + LocaleData::germanOnce().shortDayNames[day % 7];
         lines.push_back(std::move(heads));
         const DateSerial first = encodeDate(plan_.year(), month, 1);
         const DateSerial last = first + daysInMonth(plan_.year(), month) - 1;

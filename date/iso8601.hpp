@@ -28,6 +28,15 @@ inline int isoWeekYear(DateSerial serial) {
     return decodeDate(serial - isoWeekday(serial) + 4).year;
 }
 
+// The Monday of ISO week week of year; nullopt when the year has no such week (below 1,
+// or 53 in a year of 52).
+inline std::optional<DateSerial> mondayOfIsoWeek(int year, int week) {
+    if (week < 1) return std::nullopt;
+    const DateSerial monday = mondayOfWeek(encodeDate(year, 1, 4)) + 7 * (week - 1);
+    if (isoWeekYear(monday) != year) return std::nullopt;
+    return monday;
+}
+
 // "YYYY-MM-DD", or "YYYYMMDD" in the basic form.
 std::string isoDate(DateSerial serial, bool basic = false);
 

@@ -3,6 +3,11 @@
 
 namespace tagweiser {
 
+const LocaleData& LocaleData::germanOnce() {
+    static const LocaleData locale = german();
+    return locale;
+}
+
 LocaleData LocaleData::german() {
     return LocaleData{
         {"So", "Mo", "Di", "Mi", "Do", "Fr", "Sa"},

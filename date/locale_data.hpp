@@ -25,6 +25,9 @@ struct LocaleData {
     std::string eraName;
 
     static LocaleData german();  // fixed values of a German (Germany) locale
+    // The same, made once: for views that name days and months in German whatever the
+    // user's locale (the year overview, the terminal's calendar).
+    static const LocaleData& germanOnce();
 };
 
 }  // namespace tagweiser

@@ -23,18 +23,14 @@
 namespace tagweiser {
 namespace {
 
-const LocaleData& german() {
-    static const LocaleData locale = LocaleData::german();
-    return locale;
-}
-
 // The weekday head of a column, Monday first.
 QString head(int column) {
-    return toQString(german().shortDayNames[static_cast<std::size_t>(column + 1) % 7]);
+    return toQString(
+        LocaleData::germanOnce().shortDayNames[static_cast<std::size_t>(column + 1) % 7]);
 }
 
 QString monthNameOf(int month) {
-    return toQString(german().longMonthNames[static_cast<std::size_t>(month - 1)]);
+    return toQString(LocaleData::germanOnce().longMonthNames[static_cast<std::size_t>(month - 1)]);
 }
 constexpr int kLayoutRows = 8;     // the name, the heads, six weeks
 constexpr int kLayoutColumns = 8;  // the week, seven days
@@ -238,7 +234,7 @@ QString YearMonthView::toolTipOf(DateSerial day) const {
 }
 
 QString YearMonthView::spokenName(DateSerial day) const {
-    QString name = toQString(formatDate("dddddd", day, german()));
+    QString name = toQString(formatDate("dddddd", day, LocaleData::germanOnce()));
     if (plan_->bridgeOf(day) != nullptr) name += QStringLiteral(", Brückentag");
     if (const QString tip = toolTipOf(day); !tip.isEmpty()) name += QStringLiteral(", ") + tip;
     return name;

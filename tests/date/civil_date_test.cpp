@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <optional>
 
 #include "date/civil_date.hpp"
 #include "date/iso8601.hpp"
@@ -49,6 +50,22 @@ TEST(DateUtil, EveryDayDecodesEncodesAndNamesItsWeekdayLikeChrono) {
 TEST(DateUtil, WeekOfYearMatchesIsoWeekOfChronoForEveryDay) {
     for (DateSerial s = kMinSerial; s <= kMaxSerial; ++s)
         ASSERT_EQ(chronoIsoWeek(s), weekOfYear(s)) << s;
+}
+
+// Every Monday of 2..9998 is the Monday of its chrono ISO week, and each year has
+// exactly the weeks chrono gives it (52 or 53): week 0 and the week after the last do
+// not exist.
+TEST(DateUtil, MondayOfIsoWeekIsChronosForEveryWeek) {
+    for (DateSerial s = encodeDate(2, 1, 1); s <= encodeDate(9998, 12, 31); ++s) {
+        if (ch::weekday{ch::sys_days{ch::days{s - 25569}}} != ch::Monday) continue;
+        const int year = static_cast<int>(chronoDate(s + 3).year());  // its Thursday's
+        ASSERT_EQ(std::optional<DateSerial>(s), mondayOfIsoWeek(year, chronoIsoWeek(s))) << s;
+        if (decodeDate(s).month == 1 && chronoIsoWeek(s) == 1) {
+            const int last = chronoIsoWeek(s - 7);
+            ASSERT_EQ(std::nullopt, mondayOfIsoWeek(year - 1, last + 1)) << year - 1;
+            ASSERT_EQ(std::nullopt, mondayOfIsoWeek(year, 0)) << year;
+        }
+    }
 }
 
 TEST(DateUtil, DayOfYearMatchesChronoForEveryDay) {
