@@ -48,18 +48,8 @@ xsession_wait 30 "${gnome[@]}" desktop || { echo "the shell stays in its overvie
 export WAYLAND_DISPLAY=wl-gnome
 
 title="Tagweiser von K.Brennholt"
-app_pid=""
-state() { "${gnome[@]}" state "$title" 2>/dev/null; }
-shown() { [[ $(state) == shown* ]]; }
-in_front() { [[ $(state) == "shown normal active"* ]]; }
-app_ended() { ! kill -0 "$app_pid" 2>/dev/null; }
-start_app() {
-    "$bin" "$@" >>"$session/app.log" 2>&1 &
-    app_pid=$!
-    pids+=("$app_pid")
-    [[ " $* " == *" --tray "* ]] && return 0
-    xsession_wait 15 in_front || { fail "window did not come up in front: $(state)"; return 1; }
-}
+window_probe=("${gnome[@]}")
+source "$here/../desktop/app_window.sh"
 extension() {
     gdbus call --session --dest org.gnome.Shell --object-path /org/gnome/Shell \
         --method "org.gnome.Shell.Extensions.$1" "$indicator" >/dev/null

@@ -59,21 +59,11 @@ stop_plasmashell() {
 }
 
 title="Tagweiser von K.Brennholt"
-app_pid=""
 export WAYLAND_DISPLAY=wl-kde
 kwin=(/usr/bin/python3 "$here/../desktop/kwin_probe.py")
 sni=(/usr/bin/python3 "$here/../tray/sni_probe.py")
-state() { "${kwin[@]}" state "$title" 2>/dev/null; }
-shown() { [[ $(state) == shown* ]]; }
-in_front() { [[ $(state) == "shown normal active"* ]]; }
-app_ended() { ! kill -0 "$app_pid" 2>/dev/null; }
-start_app() {
-    "$bin" "$@" >>"$session/app.log" 2>&1 &
-    app_pid=$!
-    pids+=("$app_pid")
-    [[ " $* " == *" --tray "* ]] && return 0
-    xsession_wait 15 in_front || { fail "window did not come up in front: $(state)"; return 1; }
-}
+window_probe=("${kwin[@]}")
+source "$here/../desktop/app_window.sh"
 paste() { wl-paste -n 2>/dev/null; }
 klipper() { dbus-send --session --print-reply=literal --dest=org.kde.klipper /klipper \
     org.kde.klipper.klipper.getClipboardContents 2>/dev/null | sed 's/^ *//'; }
