@@ -37,8 +37,8 @@ int runWindow(int argc, char** argv, bool startInTray,
     fonts.wait();
     if (const auto& family = fonts.firstInstalled())
         setInstalledClassicFamily(QString::fromStdString(*family));
-    // Qt's pixmap cache cleans itself on a timer 30 s after every use, which would wake
-    // the idle program; this window draws little enough to go without it.
+    // Qt's pixmap cache cleans itself on a timer after every use, which would wake the
+    // idle program; this window draws little enough to go without it.
     QPixmapCache::setCacheLimit(0);
     QApplication::setOrganizationName(QStringLiteral("Brennholt"));
     QApplication::setApplicationName(QStringLiteral("Tagweiser"));

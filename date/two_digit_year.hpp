@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The rules that widen a year written with two digits.  The program itself takes every
-// year as written; these serve callers that read two-digit years.
+// The rules that widen a year written with two digits: the date reader takes the
+// nearest year (nearestYear); centuryYear, pivotYear and twentiethCenturyYear are the
+// library's rules for callers that widen by century or pivot.
 #pragma once
 
 namespace tagweiser {

@@ -4,8 +4,8 @@
 // Reads the text from standard input to its end, owns the CLIPBOARD selection, writes
 // one byte to standard output once it does, and serves the text (TARGETS, UTF8_STRING,
 // STRING, TEXT, text/plain;charset=utf-8; large texts in INCR steps) until another
-// client takes the selection or the display goes away.  Plain xcb: no toolkit, a few
-// hundred kilobytes of memory for as long as it runs.  Descriptors from 3 on are the
+// client takes the selection or the display goes away.  Plain xcb: no toolkit, and little
+// memory for as long as it runs (bench/README.md).  Descriptors from 3 on are the
 // window program's whose last close would have held up its end; they are left open and
 // close when this program ends.
 #include <xcb/xcb.h>

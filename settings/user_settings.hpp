@@ -1,10 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The user's settings: the copy pattern (DateFormat), the state whose public holidays
 // are marked (Bundesland), whether the tray icon shows the week (WeekInTrayIcon) and the
-// grid's first weekday (Wochenbeginn: Montag or Sonntag),
-// kept where setting_store.hpp says, and whether the
-// program starts at login (the desktop's autostart entry or the Run key).  Loading,
-// saving and the texts of their error boxes.
+// grid's first weekday (Wochenbeginn: Montag or Sonntag), kept where setting_store.hpp
+// says, and whether the program starts at login (the desktop's autostart entry or the
+// Run key).  Loading, saving and the texts of their error boxes.
 #pragma once
 
 #include <QString>

@@ -1,8 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The program's window: the month window with the long date and feast line, the day
-// colours of the chosen state's holidays, copying in the user's pattern (double-click,
-// OK or Enter, which also ends the program), Escape to end, Ctrl+, and the context menu
-// for the settings, and its place in the tray.
+// colours of the chosen state's holidays, copying in the user's pattern (OK or Enter,
+// which also end the program; a double-click, which leaves it open), Escape to end,
+// the year window (Ctrl+J), the settings (Ctrl+,) and the context menu, and its place
+// in the tray.
 #pragma once
 
 #include <memory>

@@ -53,7 +53,6 @@ class TrayController : public QObject {
     void toolTipChanged();
 
     bool isInTray() const { return inTray_; }
-    bool isResident() const { return resident_; }
 
     // Hides the window into the tray (a start with --tray); false, and nothing done, when
     // there is no tray.

@@ -38,7 +38,6 @@ class YearOverview : public QWidget {
     QPushButton* previousButton() const { return previous_; }
     QPushButton* nextButton() const { return next_; }
     QPushButton* printButton() const { return print_; }
-    QPushButton* pdfButton() const { return pdf_; }
 
     // Writes the page to path; the German reason when it failed.
     QString savePdf(const QString& path) const;
