@@ -138,6 +138,7 @@ windows: deps-windows build
 	WERROR=$(WERROR) bash tools/windows/build.sh
 
 test-windows: windows
+	bash tools/windows/lint.sh $(BUILD_WIN)
 	bash tools/windows/test.sh $(BUILD_WIN)
 
 clean:

@@ -11,7 +11,7 @@
 namespace tagweiser::platform {
 namespace {
 
-constexpr const char* kRunKey = "Software\\Microsoft\\Windows\\CurrentVersion\\Run";
+constexpr const char* kRunKey = R"(Software\Microsoft\Windows\CurrentVersion\Run)";
 constexpr const char* kRunValue = "Tagweiser";
 
 std::string runValueName() {

@@ -26,7 +26,9 @@ class SettingChangeFilter : public QObject, public QAbstractNativeEventFilter {
     bool nativeEventFilter(const QByteArray&, void* message, qintptr*) override {
         const MSG* msg = static_cast<const MSG*>(message);
         if (msg->message != WM_SETTINGCHANGE || msg->lParam == 0) return false;
-        const auto* area = reinterpret_cast<const wchar_t*>(msg->lParam);
+        // The message's text travels in its integer parameter, as Windows defines it.
+        const auto* area =
+            reinterpret_cast<const wchar_t*>(msg->lParam);  // NOLINT(performance-no-int-to-ptr)
         if (std::wcscmp(area, L"ImmersiveColorSet") != 0) return false;
         const bool dark = systemPrefersDark().value_or(false);
         if (dark != last_) {
@@ -66,7 +68,7 @@ void setDarkTitleBar(QWindow* window, bool dark) {
     }();
     if (set == nullptr || window == nullptr) return;
     const BOOL on = dark ? TRUE : FALSE;
-    const HWND hwnd = reinterpret_cast<HWND>(window->winId());
+    const HWND hwnd = reinterpret_cast<HWND>(window->winId());  // NOLINT(performance-no-int-to-ptr)
     // DWMWA_USE_IMMERSIVE_DARK_MODE: 20 from Windows 10 20H1 on, 19 before.
     if (FAILED(set(hwnd, 20, &on, sizeof on))) set(hwnd, 19, &on, sizeof on);
 }
