@@ -24,6 +24,8 @@ wine "$setup" /S
 status=$?
 [[ $status == 0 && -f $dir/tagweiser.exe && -f $dir/platforms/qwindows.dll && -f $dir/uninstall.exe ]] \
     && ok || bad "install: status $status, $(ls -R "$dir" 2>&1 | head -5)"
+# What «Drucken…» needs: the print module and Qt's print support beside the program.
+[[ -f $dir/tagweiser-print.dll && -f $dir/Qt6PrintSupport.dll ]] && ok || bad "no print module installed"
 [[ -f $menu ]] && ok || bad "no Start-menu entry at $menu"
 out=$(wine "$dir/tagweiser.exe" --version 2>/dev/null)
 [[ $out == "tagweiser 1.0.0" ]] && ok || bad "installed program: «$out»"
