@@ -19,7 +19,7 @@ tagged_pids() {
         # Not this shell, and not the grep above, which has the tag too and has ended.
         [[ $pid == "$$" || $pid == "$BASHPID" || ! -e /proc/$pid ]] && continue
         if [[ -n ${1:-} ]]; then
-            tr '\0' ' ' <"/proc/$pid/cmdline" 2>/dev/null | grep -qE -- "$1" || continue
+            { tr '\0' ' ' <"/proc/$pid/cmdline"; } 2>/dev/null | grep -qE -- "$1" || continue
         fi
         echo "$pid"
     done
