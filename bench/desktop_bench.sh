@@ -263,7 +263,7 @@ if command -v ncal >/dev/null; then
     echo "| --bridge-days 2027 --state BY | $bridges ms | --feasts 2027 --state BY: $feasts ms | $(ratio "$bridges" "$feasts") |"
 fi
 
-# Idle: every program at once, and a second Tagweiser hidden in the tray.
+# Idle: every program at once, then Tagweiser hidden in the tray.
 declare -A pids
 for entry in "${programs[@]}"; do
     IFS='|' read -r name match cmd <<<"$entry"
@@ -272,29 +272,36 @@ for entry in "${programs[@]}"; do
     xsession_track $!
     "$wait_window" "$match" "$(date +%s%N)" 30 >/dev/null
 done
-mkdir -m 700 -p "$XSESSION_DIR/rt-tray"
-XDG_CONFIG_HOME=$XSESSION_DIR/config2 XDG_RUNTIME_DIR=$XSESSION_DIR/rt-tray "$build/app/tagweiser" >/dev/null 2>&1 &
-pids[tagweiser-in-tray]=$!
-xsession_track $!
-sleep 2
-hidden=$(xdotool search --all --onlyvisible --pid "${pids[tagweiser-in-tray]}" --name "Tagweiser von" | head -n 1)
-xdotool windowminimize "$hidden"
-sleep 3
-tray_rss=$(kb "${pids[tagweiser-in-tray]}" Rss)
-tray_pss=$(kb "${pids[tagweiser-in-tray]}" Pss)
 declare -A s0 c0
 for name in "${!pids[@]}"; do s0[$name]=$(switches "${pids[$name]}"); c0[$name]=$(ticks "${pids[$name]}"); done
 sleep "$idle"
+declare -A idle_rows
+for name in "${!pids[@]}"; do
+    wakeups=$(($(switches "${pids[$name]}") - s0[$name]))
+    ((wakeups >= 0)) || wakeups="– (threads ended)"
+    idle_rows[$name]="| $name | $wakeups | $(($(ticks "${pids[$name]}") - c0[$name])) |"
+done
+# Then the same Tagweiser hidden in the tray (a second one on this display would only
+# hand its start to the first).
+hidden=$(xdotool search --all --onlyvisible --pid "${pids[tagweiser]}" --name "Tagweiser von" | head -n 1)
+xdotool windowminimize "$hidden"
+xsession_wait 10 sh -c "! xdotool search --onlyvisible --pid ${pids[tagweiser]} --name 'Tagweiser von' | grep -q ."
+sleep 3
+tray_rss=$(kb "${pids[tagweiser]}" Rss)
+tray_pss=$(kb "${pids[tagweiser]}" Pss)
+s1=$(switches "${pids[tagweiser]}") c1=$(ticks "${pids[tagweiser]}")
+sleep "$idle"
+idle_rows[tagweiser-in-tray]="| tagweiser-in-tray | $(($(switches "${pids[tagweiser]}") - s1)) | $(($(ticks "${pids[tagweiser]}") - c1)) |"
+# A second start brings the window back for the keys below.
+"$build/app/tagweiser" >/dev/null 2>&1
+xsession_wait 10 sh -c "xdotool search --onlyvisible --pid ${pids[tagweiser]} --name 'Tagweiser von' | grep -q ."
 echo
 echo "Idle for $idle s: voluntary context switches (all threads) and CPU ticks"
 echo
 echo "| program | wake-ups | CPU ticks |"
 echo "|---|---|---|"
 for name in tagweiser tagweiser-in-tray minimal-qt minimal-xlib zenity yad gsimplecal; do
-    [[ -n ${pids[$name]:-} ]] || continue
-    wakeups=$(($(switches "${pids[$name]}") - s0[$name]))
-    ((wakeups >= 0)) || wakeups="– (threads ended)"
-    echo "| $name | $wakeups | $(($(ticks "${pids[$name]}") - c0[$name])) |"
+    [[ -n ${idle_rows[$name]:-} ]] && echo "${idle_rows[$name]}"
 done
 
 # Work per key and memory after 1,000 arrow-key presses.
