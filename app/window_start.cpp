@@ -31,7 +31,7 @@ int runWindow(int argc, char** argv, bool startInTray,
     // The window takes no text, so an input method would only cost start time (and,
     // with IBus or Fcitx, a D-Bus connection that wakes the program).
     qputenv("QT_IM_MODULE", "none");
-    auto guard = std::make_unique<platform::DisplayFailureGuard>();
+    auto guard = std::make_unique<platform::DisplayFailureGuard>([&instance] { instance.reset(); });
     QApplication app(argc, argv);
     guard.reset();
     fonts.wait();

@@ -13,6 +13,7 @@ namespace tagweiser::platform {
 namespace {
 
 QtMessageHandler gPrevious = nullptr;
+std::function<void()> gBeforeEnd;
 // What Qt said while the display was being opened: told on success, dropped when the
 // program's own message says what went wrong.
 std::vector<std::pair<QtMsgType, QString>>& held() {
@@ -35,6 +36,7 @@ std::string unreachable() {
 
 void onMessage(QtMsgType type, const QMessageLogContext& context, const QString& text) {
     if (type == QtFatalMsg) {
+        if (gBeforeEnd) gBeforeEnd();
         std::fprintf(stderr, "%s\n", unreachable().c_str());
         std::fflush(stderr);
         std::_Exit(1);
@@ -45,13 +47,15 @@ void onMessage(QtMsgType type, const QMessageLogContext& context, const QString&
 
 }  // namespace
 
-DisplayFailureGuard::DisplayFailureGuard() {
+DisplayFailureGuard::DisplayFailureGuard(std::function<void()> beforeEnd) {
+    gBeforeEnd = std::move(beforeEnd);
     gPrevious = qInstallMessageHandler(onMessage);
 }
 
 DisplayFailureGuard::~DisplayFailureGuard() {
     qInstallMessageHandler(gPrevious);
     gPrevious = nullptr;
+    gBeforeEnd = nullptr;
     for (const auto& [type, text] : std::exchange(held(), {})) {
         switch (type) {
             case QtDebugMsg:

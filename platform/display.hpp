@@ -2,6 +2,8 @@
 // A clean end when the display cannot be opened.
 #pragma once
 
+#include <functional>
+
 namespace tagweiser::platform {
 
 inline constexpr const char* kNoDisplayMessage =
@@ -10,10 +12,11 @@ inline constexpr const char* kNoDisplayMessage =
 // While alive, a fatal message from Qt (the platform plugin cannot connect) ends the
 // program with status 1 and one German line instead of aborting: which display could
 // not be reached, or kNoDisplayMessage when none is named.  Qt's notes meanwhile are
-// held back, and told when the display was opened after all.
+// held back, and told when the display was opened after all.  beforeEnd runs first on
+// such an end (the instance's socket is taken away there).
 class DisplayFailureGuard {
   public:
-    DisplayFailureGuard();
+    explicit DisplayFailureGuard(std::function<void()> beforeEnd = {});
     DisplayFailureGuard(const DisplayFailureGuard&) = delete;
     DisplayFailureGuard& operator=(const DisplayFailureGuard&) = delete;
     ~DisplayFailureGuard();

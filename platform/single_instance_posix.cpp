@@ -367,8 +367,35 @@ InstanceServer& InstanceServer::operator=(InstanceServer&& other) noexcept {
     return *this;
 }
 
+namespace {
+
+// The program that listened ends: its socket goes, and so do the links to it in the
+// other places, while it still holds the run lock (a start meanwhile waits for that).
+// A killed program leaves them; the next start replaces them.
+void removeSocketAndLinks(int listening) {
+    sockaddr_un address{};
+    socklen_t length = sizeof address;
+    if (::getsockname(listening, reinterpret_cast<sockaddr*>(&address), &length) != 0 ||
+        address.sun_family != AF_UNIX || address.sun_path[0] == '\0')
+        return;
+    const std::string home(address.sun_path, ::strnlen(address.sun_path, sizeof address.sun_path));
+    for (const std::string& place : socketPlaces()) {
+        if (place == home) continue;
+        char target[sizeof address.sun_path + 1] = {};
+        const ssize_t n = ::readlink(place.c_str(), target, sizeof target - 1);
+        if (n > 0 && home == std::string(target, static_cast<std::size_t>(n)))
+            ::unlink(place.c_str());
+    }
+    ::unlink(home.c_str());
+}
+
+}  // namespace
+
 InstanceServer::~InstanceServer() {
-    if (listening_ >= 0) ::close(listening_);
+    if (listening_ >= 0) {
+        if (runLock_ >= 0) removeSocketAndLinks(listening_);
+        ::close(listening_);
+    }
     if (runLock_ >= 0) ::close(runLock_);
 }
 

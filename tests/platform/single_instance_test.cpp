@@ -132,6 +132,35 @@ TEST_F(InstancePlaces, EveryStartOfTheUserOnTheDisplayFindsTheOne) {
     }
 }
 
+// The program's end takes its socket and the link to it away; a link that leads to
+// another program's socket stays.
+TEST_F(InstancePlaces, TheEndLeavesNoSocketOrLink) {
+    ::setenv("XDG_RUNTIME_DIR", private_.c_str(), 1);
+    const std::string home = instanceSocketPath();
+    {
+        auto first = joinOrStartInstance(InstanceRequest::Show);
+        ASSERT_TRUE(first.server) << first.problem;
+        struct stat info {};
+        ASSERT_EQ(0, ::lstat(fallback_.c_str(), &info));
+        EXPECT_TRUE(S_ISLNK(info.st_mode));
+        EXPECT_EQ(0, ::access(home.c_str(), F_OK));
+    }
+    struct stat info {};
+    EXPECT_NE(0, ::lstat(fallback_.c_str(), &info)) << fallback_ << " is left";
+    EXPECT_NE(0, ::lstat(home.c_str(), &info)) << home << " is left";
+
+    ASSERT_EQ(0, ::symlink("/elsewhere/tagweiser.sock", fallback_.c_str()));
+    {
+        auto again = joinOrStartInstance(InstanceRequest::Show);
+        ASSERT_TRUE(again.server) << again.problem;
+        // The start replaced the dead link with its own; another program's link made
+        // after it is not its to remove.
+        ::unlink(fallback_.c_str());
+        ASSERT_EQ(0, ::symlink("/elsewhere/tagweiser.sock", fallback_.c_str()));
+    }
+    EXPECT_EQ(0, ::lstat(fallback_.c_str(), &info));
+}
+
 // ":71", ":71.0", "unix:71" and "localhost:71.1" are one display.
 TEST_F(InstancePlaces, OneDisplayHowEverItIsSpelled) {
     const std::string number = display_.substr(1);
