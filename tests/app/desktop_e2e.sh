@@ -509,7 +509,10 @@ check "starts and quits meeting an ending program:$racing" '[[ -z $racing ]]'
 # XDG_RUNTIME_DIR=/tmp (su, containers): not a private folder, the checked fallback is
 # used instead.
 fallback=/tmp/tagweiser-$(id -u)
-[[ -e $fallback ]] || trap 'rm -rf "$fallback"; stop_helpers; xsession_cleanup' EXIT  # the test's own
+# The test's own files there, for its display (the locks stay after a program, by
+# design), and the folder when nothing else is in it.
+trap 'rm -f "$fallback/tagweiser-${DISPLAY//:/_}.sock"{,.run,.start}; rmdir "$fallback" 2>/dev/null
+      stop_helpers; xsession_cleanup' EXIT
 XDG_RUNTIME_DIR=/tmp start_app || exit 1
 check "XDG_RUNTIME_DIR=/tmp: the socket is in $fallback" '[[ -S $fallback/tagweiser-${DISPLAY//:/_}.sock ]]'
 check "XDG_RUNTIME_DIR=/tmp: none in /tmp itself" '[[ -z $(ls /tmp/tagweiser-*.sock 2>/dev/null) ]]'

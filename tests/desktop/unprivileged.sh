@@ -15,11 +15,13 @@
 #       one); its PID is in SYSTEM_BUS_PID.
 unprivileged_rerun() {
     [[ $(id -u) == 0 ]] || return 0
-    local script=$1 bin=$2 shots=$3 tests home status
+    local script=$1 bin=$2 shots=$3 tests home status fallback
     shift 3
     tests=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
     home=$(mktemp -d /tmp/tagweiser-user.XXXXXX)
-    trap 'rm -rf "$home"' EXIT
+    # The program's fallback folder for that user, when the run makes it.
+    fallback=/tmp/tagweiser-65534
+    if [[ -e $fallback ]]; then trap 'rm -rf "$home"' EXIT; else trap 'rm -rf "$home" "$fallback"' EXIT; fi
     mkdir -p "$home/bin" "$home/shots"
     cp "$(dirname "$bin")"/tagweiser "$(dirname "$bin")"/tagweiser-window "$@" "$home/bin/"
     cp -r "$tests" "$home/tests"
