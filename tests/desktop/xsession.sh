@@ -13,7 +13,8 @@ XSESSION_TRAY_PID=""
 XSESSION_DIR=$(mktemp -d /tmp/tagweiser-x.XXXXXX)
 # The session's own runtime folder: programs started in it find only each other.
 export XDG_RUNTIME_DIR=$XSESSION_DIR
-source "$(dirname "${BASH_SOURCE[0]}")/tagged.sh"
+XSESSION_HERE=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
+source "$XSESSION_HERE/tagged.sh"
 tag_processes "$XSESSION_DIR"
 
 xsession_track() { XSESSION_PIDS+=("$1"); }
@@ -69,21 +70,19 @@ xsession_start_tray() {
         --height 28 --SetDockType true --transparent false >"$XSESSION_DIR/trayer.log" 2>&1 &
     XSESSION_TRAY_PID=$!
     xsession_track $XSESSION_TRAY_PID
-    xsession_wait 10 sh -c 'xwininfo -root -tree | grep -qi "panel\|trayer"' || {
+    # Ready once it is the tray manager: it owns the screen's tray selection.
+    xsession_wait 10 /usr/bin/python3 "$XSESSION_HERE/selection_owned.py" _NET_SYSTEM_TRAY_S0 || {
         echo "trayer did not start"; cat "$XSESSION_DIR/trayer.log"; return 1; }
-    sleep 0.3
 }
 
 xsession_start_clipboard_manager() {
     xfce4-clipman >"$XSESSION_DIR/clipman.log" 2>&1 &
     xsession_track $!
-    # It claims the CLIPBOARD_MANAGER selection once it has set up.
-    if [[ -n ${XSESSION_CLIPBOARD_PROBE:-} ]]; then
-        xsession_wait 15 "$XSESSION_CLIPBOARD_PROBE" || { echo "no clipboard manager"; return 1; }
-        sleep 1  # it claims the selection before its handlers run
-    else
-        sleep 2
-    fi
+    xsession_wait 15 /usr/bin/python3 "$XSESSION_HERE/selection_owned.py" CLIPBOARD_MANAGER ||
+        { echo "no clipboard manager"; return 1; }
+    # It claims that selection before its handlers run, and shows nothing of them: the
+    # one fixed wait left in the session.
+    sleep 1
 }
 
 xsession_stop_tray() {

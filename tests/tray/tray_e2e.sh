@@ -23,21 +23,21 @@ if [[ -n $icon ]]; then ok; else fail "no embedded icon window"; fi
 if [[ -n $icon ]]; then
     read -r cx cy < <(xsession_window_centre "$icon")
     xdotool mousemove "$cx" "$cy"
-    sleep 0.2
     xdotool click 3
     if xsession_wait 5 grep -q '^menu$' "$out"; then ok; else fail "right click did not open the menu"; fi
     if grep -q '^clicked$' "$out"; then fail "right click reported as a click"; else ok; fi
     xdotool key Escape
     if xsession_wait 5 grep -q '^menu closed$' "$out"; then ok; else fail "menu did not close"; fi
+    # The press, then a motion the probe reports once the press has been handled.
     xdotool mousedown 1
-    sleep 0.3
+    xdotool mousemove "$((cx + 1))" "$cy"
+    if xsession_wait 5 grep -q '^moved$' "$out"; then ok; else fail "the motion did not reach the icon"; fi
     if grep -q '^clicked$' "$out"; then fail "a press alone fired a click"; else ok; fi
     xdotool mouseup 1
     if xsession_wait 5 grep -q '^clicked$' "$out"; then ok; else fail "left click not reported"; fi
     if xsession_wait 5 grep -q '^removed 1$' "$out"; then ok; else fail "deactivation failed"; fi
-    sleep 0.2
-    if [[ -z $(xdotool search --onlyvisible --classname tray_probe 2>/dev/null) ]]; then ok; else
-        fail "icon still shown after deactivation"; fi
+    if xsession_wait 5 sh -c '[ -z "$(xdotool search --onlyvisible --classname tray_probe 2>/dev/null)" ]'
+    then ok; else fail "icon still shown after deactivation"; fi
 fi
 wait $probe_pid
 status=$?

@@ -2,9 +2,11 @@
 // Shows the tray icon on the real desktop and reports what happens, for the end-to-end
 // test.  Prints "add 1" (or "add 0" and exits 3 without a tray), then "clicked", "menu"
 // and "menu closed" as they happen; the first left click deactivates the icon
-// ("removed 1") and ends the program.
+// ("removed 1") and ends the program.  "moved" says that a motion with a button held
+// has reached the icon: everything before it, the press included, has been handled.
 #include <QApplication>
 #include <QMenu>
+#include <QMouseEvent>
 #include <QPixmap>
 #include <QTimer>
 #include <cstdio>
@@ -18,11 +20,23 @@ void say(const QString& line) {
     std::printf("%s\n", line.toUtf8().constData());
     std::fflush(stdout);
 }
+// Reports a motion with a button held, after the icon has handled what came before.
+class MotionReport : public QObject {
+  protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::MouseMove &&
+            static_cast<QMouseEvent*>(event)->buttons() != Qt::NoButton && watched->isWidgetType())
+            QTimer::singleShot(0, this, [] { say("moved"); });
+        return QObject::eventFilter(watched, event);
+    }
+};
 }  // namespace
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
     QApplication::setQuitOnLastWindowClosed(false);
+    MotionReport motion;
+    app.installEventFilter(&motion);
     TrayIcon tray;
     QPixmap pm(22, 22);
     pm.fill(Qt::red);

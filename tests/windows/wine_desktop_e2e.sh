@@ -48,15 +48,11 @@ clipboard() { xclip -o -selection clipboard -t UTF8_STRING 2>/dev/null; }
 focus_app; xdotool key ctrl+c
 xsession_wait 5 sh -c '[ "$(xclip -o -selection clipboard -t UTF8_STRING)" = "Freitag, 17. Mai 2024" ]' \
     && ok || bad "Ctrl+C: «$(clipboard)»"
-focus_app; xdotool key Right Right Down Next
-sleep 0.5
-focus_app; xdotool key ctrl+c
+focus_app; xdotool key Right Right Down Next ctrl+c
 xsession_wait 5 sh -c '[ "$(xclip -o -selection clipboard -t UTF8_STRING)" = "Mittwoch, 26. Juni 2024" ]' \
     && ok || bad "keys: «$(clipboard)»"
 # Keypad 5 goes back to today.
-focus_app; xdotool key KP_5
-sleep 0.3
-focus_app; xdotool key ctrl+c
+focus_app; xdotool key KP_5 ctrl+c
 xsession_wait 5 sh -c '[ "$(xclip -o -selection clipboard -t UTF8_STRING)" = "Freitag, 17. Mai 2024" ]' \
     && ok || bad "keypad 5: «$(clipboard)»"
 
@@ -106,9 +102,7 @@ else
 fi
 # OK (Enter) copies in the pattern and ends the program; the text stays on the
 # clipboard (Qt hands it to the system through OLE as the program ends).
-focus_app; xdotool key Right
-sleep 0.3
-focus_app; xdotool key Return
+focus_app; xdotool key Right Return
 xsession_wait 10 sh -c "! kill -0 $app_pid" && ok || bad "OK did not end the program"
 xsession_wait 5 sh -c '[ "$(xclip -o -selection clipboard -t UTF8_STRING)" = "Samstag, 18.05.2024" ]' \
     && ok || bad "clipboard after the end: «$(clipboard)»"
