@@ -10,8 +10,6 @@
 #pragma once
 
 #include <QObject>
-#include <QSet>
-#include <QString>
 #include <memory>
 
 namespace tagweiser::platform {
@@ -40,21 +38,11 @@ class TrayHostWatch : public QObject {
     void vanished();
     void appeared();
 
-  private slots:
-    void nameOwnerChanged(const QString& name, const QString& oldOwner, const QString& newOwner);
-    void hostRegistered();
-    void hostUnregistered();
-    void listenToBus();
-
   private:
-    bool watchX11Tray();
-
-    class Filter;
-    std::unique_ptr<Filter> filter_;
-    QSet<QString> hosts_;       // the hosts' bus names, while the tray is watched
-    bool trayWatched_ = false;  // the icon sits in a StatusNotifier tray
-    bool arrivalsWatched_ = false;
-    bool busHeard_ = false;
+    // The system's watches (tray_host_watch_linux.cpp; on Windows there is nothing to
+    // watch).
+    class System;
+    std::unique_ptr<System> system_;
 };
 
 }  // namespace tagweiser::platform

@@ -7,6 +7,8 @@
 #include <QDBusConnectionInterface>
 #include <QDBusInterface>
 #include <QGuiApplication>
+#include <QSet>
+#include <QString>
 #include <cstdlib>
 #include <string>
 
@@ -90,9 +92,12 @@ bool watcherReportsHost() {
 
 }  // namespace
 
-class TrayHostWatch::Filter : public QAbstractNativeEventFilter {
+namespace {
+
+// The X11 half: the tray manager's end and a new manager's announcement.
+class X11Filter : public QAbstractNativeEventFilter {
   public:
-    explicit Filter(TrayHostWatch* owner) : owner_(owner) {}
+    explicit X11Filter(TrayHostWatch* owner) : owner_(owner) {}
 
     bool nativeEventFilter(const QByteArray& eventType, void* message, qintptr*) override {
         if (eventType != "xcb_generic_event_t") return false;
@@ -120,6 +125,48 @@ class TrayHostWatch::Filter : public QAbstractNativeEventFilter {
     TrayHostWatch* owner_;
 };
 
+}  // namespace
+
+// The whole watch; a QObject of its own for the bus's signals.
+class LinuxTrayWatch : public QObject {
+    Q_OBJECT
+  public:
+    explicit LinuxTrayWatch(TrayHostWatch* watch) : watch_(watch), filter_(watch) {}
+    ~LinuxTrayWatch() override;
+    LinuxTrayWatch(const LinuxTrayWatch&) = delete;
+    LinuxTrayWatch& operator=(const LinuxTrayWatch&) = delete;
+
+    bool start();
+    void stop();
+    void watchArrivals();
+    void stopArrivals();
+
+  private slots:
+    void nameOwnerChanged(const QString& name, const QString& oldOwner, const QString& newOwner);
+    void hostRegistered();
+    void hostUnregistered();
+
+  private:
+    void listenToBus();
+    bool watchX11Tray();
+
+    TrayHostWatch* watch_;
+    X11Filter filter_;
+    QSet<QString> hosts_;       // the hosts' bus names, while the tray is watched
+    bool trayWatched_ = false;  // the icon sits in a StatusNotifier tray
+    bool arrivalsWatched_ = false;
+    bool busHeard_ = false;
+};
+
+class TrayHostWatch::System {
+  public:
+    explicit System(TrayHostWatch* owner) : watch_(owner) {}
+    LinuxTrayWatch& watch() { return watch_; }
+
+  private:
+    LinuxTrayWatch watch_;
+};
+
 bool trayPresent() {
     QDBusConnection bus = QDBusConnection::sessionBus();
     if (watcherOnBus(bus) && watcherReportsHost()) return true;
@@ -128,15 +175,33 @@ bool trayPresent() {
 }
 
 TrayHostWatch::TrayHostWatch(QObject* parent)
-    : QObject(parent), filter_(std::make_unique<Filter>(this)) {}
+    : QObject(parent), system_(std::make_unique<System>(this)) {}
 
-TrayHostWatch::~TrayHostWatch() {
+TrayHostWatch::~TrayHostWatch() = default;
+
+bool TrayHostWatch::start() {
+    return system_->watch().start();
+}
+
+void TrayHostWatch::stop() {
+    system_->watch().stop();
+}
+
+void TrayHostWatch::watchArrivals() {
+    system_->watch().watchArrivals();
+}
+
+void TrayHostWatch::stopArrivals() {
+    system_->watch().stopArrivals();
+}
+
+LinuxTrayWatch::~LinuxTrayWatch() {
     stop();
     stopArrivals();
     listenToBus();
 }
 
-bool TrayHostWatch::start() {
+bool LinuxTrayWatch::start() {
     // A StatusNotifier tray: its watcher's name and its hosts' names are followed.
     bool watching = false;
     QDBusConnection bus = QDBusConnection::sessionBus();
@@ -151,7 +216,7 @@ bool TrayHostWatch::start() {
     return watchX11Tray() || watching;
 }
 
-void TrayHostWatch::listenToBus() {
+void LinuxTrayWatch::listenToBus() {
     // Connections are dropped from the event loop, never inside the signal they carry.
     const bool on = trayWatched_ || arrivalsWatched_;
     if (on == busHeard_) return;
@@ -175,53 +240,54 @@ void TrayHostWatch::listenToBus() {
     busHeard_ = on;
 }
 
-void TrayHostWatch::nameOwnerChanged(const QString& name, const QString&, const QString& newOwner) {
+void LinuxTrayWatch::nameOwnerChanged(const QString& name, const QString&,
+                                      const QString& newOwner) {
     const bool came = !newOwner.isEmpty();
     if (name == QLatin1String(kStatusNotifierWatcher)) {
-        if (came && arrivalsWatched_) emit appeared();
-        if (!came && trayWatched_) emit vanished();
+        if (came && arrivalsWatched_) emit watch_->appeared();
+        if (!came && trayWatched_) emit watch_->vanished();
         return;
     }
     if (!isHostName(name)) return;
     if (came) {
         if (trayWatched_) hosts_.insert(name);
-        if (arrivalsWatched_) emit appeared();
+        if (arrivalsWatched_) emit watch_->appeared();
         return;
     }
     // The last host gone: nothing shows the icon, whatever the watcher says.
-    if (hosts_.remove(name) && hosts_.isEmpty() && trayWatched_) emit vanished();
+    if (hosts_.remove(name) && hosts_.isEmpty() && trayWatched_) emit watch_->vanished();
 }
 
-void TrayHostWatch::hostRegistered() {
-    if (arrivalsWatched_) emit appeared();
+void LinuxTrayWatch::hostRegistered() {
+    if (arrivalsWatched_) emit watch_->appeared();
 }
 
-void TrayHostWatch::hostUnregistered() {
+void LinuxTrayWatch::hostUnregistered() {
     // Gone only when no host is left.
-    if (trayWatched_ && !watcherReportsHost()) emit vanished();
+    if (trayWatched_ && !watcherReportsHost()) emit watch_->vanished();
 }
 
-bool TrayHostWatch::watchX11Tray() {
+bool LinuxTrayWatch::watchX11Tray() {
     xcb_connection_t* c = x11Connection();
     if (c == nullptr) return false;
     const xcb_window_t owner = trayManager(c);
     if (owner == XCB_WINDOW_NONE) return false;
     hearAlso(c, owner, XCB_EVENT_MASK_STRUCTURE_NOTIFY);
-    filter_->window_ = owner;
-    QCoreApplication::instance()->installNativeEventFilter(filter_.get());
+    filter_.window_ = owner;
+    QCoreApplication::instance()->installNativeEventFilter(&filter_);
     return true;
 }
 
-void TrayHostWatch::stop() {
+void LinuxTrayWatch::stop() {
     trayWatched_ = false;
     hosts_.clear();
-    QMetaObject::invokeMethod(this, &TrayHostWatch::listenToBus, Qt::QueuedConnection);
-    filter_->window_ = 0;
-    if (filter_->idle() && QCoreApplication::instance() != nullptr)
-        QCoreApplication::instance()->removeNativeEventFilter(filter_.get());
+    QMetaObject::invokeMethod(this, &LinuxTrayWatch::listenToBus, Qt::QueuedConnection);
+    filter_.window_ = 0;
+    if (filter_.idle() && QCoreApplication::instance() != nullptr)
+        QCoreApplication::instance()->removeNativeEventFilter(&filter_);
 }
 
-void TrayHostWatch::watchArrivals() {
+void LinuxTrayWatch::watchArrivals() {
     // A watcher's or a host's name appearing; a host registering with a watcher that
     // stayed.
     if (QDBusConnection::sessionBus().isConnected()) {
@@ -229,20 +295,22 @@ void TrayHostWatch::watchArrivals() {
         listenToBus();
     }
     if (xcb_connection_t* c = x11Connection()) {
-        filter_->manager_ = atomNamed(c, "MANAGER");
-        filter_->selection_ = atomNamed(c, traySelectionName());
+        filter_.manager_ = atomNamed(c, "MANAGER");
+        filter_.selection_ = atomNamed(c, traySelectionName());
         const xcb_screen_t* screen = xcb_setup_roots_iterator(xcb_get_setup(c)).data;
         if (screen != nullptr) hearAlso(c, screen->root, XCB_EVENT_MASK_STRUCTURE_NOTIFY);
-        QCoreApplication::instance()->installNativeEventFilter(filter_.get());
+        QCoreApplication::instance()->installNativeEventFilter(&filter_);
     }
 }
 
-void TrayHostWatch::stopArrivals() {
+void LinuxTrayWatch::stopArrivals() {
     arrivalsWatched_ = false;
-    QMetaObject::invokeMethod(this, &TrayHostWatch::listenToBus, Qt::QueuedConnection);
-    filter_->manager_ = XCB_ATOM_NONE;
-    if (filter_->idle() && QCoreApplication::instance() != nullptr)
-        QCoreApplication::instance()->removeNativeEventFilter(filter_.get());
+    QMetaObject::invokeMethod(this, &LinuxTrayWatch::listenToBus, Qt::QueuedConnection);
+    filter_.manager_ = XCB_ATOM_NONE;
+    if (filter_.idle() && QCoreApplication::instance() != nullptr)
+        QCoreApplication::instance()->removeNativeEventFilter(&filter_);
 }
 
 }  // namespace tagweiser::platform
+
+#include "tray_host_watch_linux.moc"
