@@ -80,14 +80,22 @@ copy_elsewhere
 xsession_wait 5 no_helpers || fail "helper lingers after another copy (piped)"
 
 # 1b. A helper that starts slowly (a loaded machine) still gets the text: the program
-# waits until the helper owns the clipboard instead of giving up after a deadline.
-export TAGWEISER_TEST_HELPER_DELAY_MS=4000
+# waits until the helper owns the clipboard instead of giving up after a deadline.  The
+# program's copy in slow/ starts a helper that waits for the test's word (the gate).
+slow=$XSESSION_DIR/slow
+mkdir -p "$slow"
+cp "$(dirname "$bin")"/tagweiser "$(dirname "$bin")"/tagweiser-window "$slow/"
+printf '#!/bin/sh\nwhile [ ! -e "%s/gate" ]; do sleep 0.05; done\nexec "%s" "$@"\n' \
+    "$slow" "$(dirname "$bin")/tagweiser-clipboard" >"$slow/tagweiser-clipboard"
+chmod +x "$slow/tagweiser-clipboard"
+fast_bin=$bin bin=$slow/tagweiser
 start_app || exit 1
 xdotool key Left Return   # 14 March 2024
 # While the helper starts the program still serves the text.
 eventually "a paste while the helper starts is answered" '! app_ended && [[ $(timeout 2 xclip -o -selection clipboard 2>/dev/null) == "Donnerstag, 14.03.2024" ]]'
+check "the program waits for its helper" '! app_ended'
+touch "$slow/gate"
 xsession_wait 20 app_ended && ok || fail "Enter did not end the program (slow helper)"
-unset TAGWEISER_TEST_HELPER_DELAY_MS
 text=$(xclip -o -selection clipboard 2>/dev/null)
 check "clipboard after exit with a slow helper: «$text»" '[[ $text == "Donnerstag, 14.03.2024" ]]'
 check "one helper serves it" '[[ $(helpers | wc -l) == 1 ]]'
@@ -95,12 +103,13 @@ copy_elsewhere
 xsession_wait 5 no_helpers && ok || fail "slow helper lingers after another copy"
 # A copy in another program while the slow helper starts is newer: the helper must not
 # take the clipboard back from it.
-export TAGWEISER_TEST_HELPER_DELAY_MS=2000
+rm -f "$slow/gate"
 start_app || exit 1
 xdotool key Return
 copy_elsewhere
+touch "$slow/gate"
 xsession_wait 20 app_ended && ok || fail "Enter did not end the program (copy meanwhile)"
-unset TAGWEISER_TEST_HELPER_DELAY_MS
+bin=$fast_bin
 xsession_wait 10 no_helpers || fail "the helper stays though another program copied first"
 check "the newer copy stays: «$(xclip -o -selection clipboard 2>/dev/null)»" '[[ $(xclip -o -selection clipboard 2>/dev/null) == "von anderswo" ]]'
 
