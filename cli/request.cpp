@@ -97,6 +97,111 @@ class Arguments {
     std::size_t i_ = 0;
 };
 
+// What the options said so far, before their combination is checked.
+struct Parsed {
+    Request r;
+    std::optional<Task> task;
+    std::set<std::string_view> seen;
+    bool ics = false, from = false, to = false, icsYear = false;
+
+    void setTask(Task t) {
+        if (task) throw UsageError("nur eine Aufgabe je Aufruf");
+        task = t;
+    }
+};
+
+// One option and its value.
+void readOption(std::string_view a, Arguments& in, Parsed& p) {
+    if (a == "--feasts") {
+        p.r.year = parseYear(in.valueOf(a));
+        p.setTask(Task::Feasts);
+    } else if (a == "--easter") {
+        p.r.year = parseYear(in.valueOf(a));
+        p.setTask(Task::Easter);
+    } else if (a == "--bridge-days") {
+        p.r.year = parseYear(in.valueOf(a));
+        p.setTask(Task::Bridges);
+    } else if (a == "--month") {
+        std::tie(p.r.year, p.r.month) = parseMonth(in.valueOf(a));
+        p.setTask(Task::Month);
+    } else if (a == "--year") {
+        p.r.year = parseYear(in.valueOf(a));
+        p.setTask(Task::Year);
+    } else if (a == "--pdf") {
+        p.r.pdfPath = std::string(in.valueOf(a));
+        if (p.r.pdfPath.empty()) throw UsageError("--pdf braucht einen Dateinamen");
+    } else if (a == "--week") {
+        p.r.dateText = std::string(in.valueOf(a));
+        p.setTask(Task::Week);
+    } else if (a == "--today") {
+        p.setTask(Task::Today);
+    } else if (a == "--ics") {
+        p.ics = true;
+        if (in.nextIsValue()) {
+            p.r.fromYear = p.r.toYear = parseYear(in.next());
+            p.icsYear = true;
+        }
+    } else if (a == "--from") {
+        p.r.fromYear = parseYear(in.valueOf(a));
+        p.from = true;
+    } else if (a == "--to") {
+        p.r.toYear = parseYear(in.valueOf(a));
+        p.to = true;
+    } else if (a == "--regional") {
+        p.r.regional = true;
+    } else if (a == "--state") {
+        const std::string_view v = in.valueOf(a);
+        p.r.state = areaFromCode(v);
+        if (!p.r.state)
+            throw UsageError("unbekanntes Bundesland oder unbekannter Kanton " + quoted(v) +
+                             " (erwartet: " + std::string(areaCodesText()) + ")");
+    } else if (a == "--autostart") {
+        const std::string_view v = in.valueOf(a);
+        if (v != "on" && v != "off")
+            throw UsageError("--autostart nimmt on oder off, nicht " + quoted(v));
+        p.r.autostartOn = v == "on";
+        p.setTask(Task::Autostart);
+    } else if (a == "--tray") {
+        p.r.tray = true;
+    } else if (a == "--quit") {
+        p.setTask(Task::Quit);
+    } else if (a == "--format") {
+        p.r.pattern = std::string(in.valueOf(a));
+    } else if (a == "--date") {
+        p.r.dateText = std::string(in.valueOf(a));
+    } else {
+        throw UsageError("unbekannte Option " + quoted(a) + " (siehe --help)");
+    }
+}
+
+// The options that belong together, and the task they make.
+void checkCombination(Parsed& p) {
+    const bool format = p.seen.contains("--format");
+    if (p.seen.contains("--date") && !format) throw UsageError("--date gehört zu --format");
+    if ((p.from || p.to || p.r.regional) && !p.ics)
+        throw UsageError("--from, --to und --regional gehören zu --ics");
+    if (p.ics) {
+        if (p.icsYear && (p.from || p.to))
+            throw UsageError("--ics nimmt ein JAHR oder --from und --to");
+        if (!p.icsYear && !(p.from && p.to))
+            throw UsageError("--ics braucht ein JAHR oder --from und --to");
+        if (p.r.fromYear > p.r.toYear) throw UsageError("--from liegt nach --to");
+        p.setTask(Task::Ics);
+    }
+    if (format) p.setTask(Task::Format);
+    const bool withState = p.task == Task::Feasts || p.task == Task::Ics || p.task == Task::Today ||
+                           p.task == Task::Bridges || p.task == Task::Month || p.task == Task::Year;
+    if (p.r.state && !withState)
+        throw UsageError(
+            "--state gehört zu --feasts, --ics, --today, --bridge-days, --month oder --year");
+    if (p.r.state && p.r.regional)
+        throw UsageError(
+            "--state und --regional stehen nicht zusammen (mit --state: die "
+            "Feiertage des Landes)");
+    if (p.r.tray && p.task) throw UsageError("--tray öffnet das Fenster und steht allein");
+    if (!p.r.pdfPath.empty() && p.task != Task::Year) throw UsageError("--pdf gehört zu --year");
+}
+
 }  // namespace
 
 Request parseArguments(std::span<const std::string_view> args) {
@@ -106,104 +211,16 @@ Request parseArguments(std::span<const std::string_view> args) {
         if (a == "--version") r.task = Task::Version;
         if (r.task != Task::Window) return r;
     }
-    Request r;
-    std::optional<Task> task;
-    std::set<std::string_view> seen;
-    bool ics = false, from = false, to = false, icsYear = false;
-    auto setTask = [&](Task t) {
-        if (task) throw UsageError("nur eine Aufgabe je Aufruf");
-        task = t;
-    };
+    Parsed p;
     Arguments in(args);
     while (!in.done()) {
         const std::string_view a = in.next();
-        if (!seen.insert(a).second) throw UsageError(std::string(a) + " steht nur einmal");
-        if (a == "--feasts") {
-            r.year = parseYear(in.valueOf(a));
-            setTask(Task::Feasts);
-        } else if (a == "--easter") {
-            r.year = parseYear(in.valueOf(a));
-            setTask(Task::Easter);
-        } else if (a == "--bridge-days") {
-            r.year = parseYear(in.valueOf(a));
-            setTask(Task::Bridges);
-        } else if (a == "--month") {
-            std::tie(r.year, r.month) = parseMonth(in.valueOf(a));
-            setTask(Task::Month);
-        } else if (a == "--year") {
-            r.year = parseYear(in.valueOf(a));
-            setTask(Task::Year);
-        } else if (a == "--pdf") {
-            r.pdfPath = std::string(in.valueOf(a));
-            if (r.pdfPath.empty()) throw UsageError("--pdf braucht einen Dateinamen");
-        } else if (a == "--week") {
-            r.dateText = std::string(in.valueOf(a));
-            setTask(Task::Week);
-        } else if (a == "--today") {
-            setTask(Task::Today);
-        } else if (a == "--ics") {
-            ics = true;
-            if (in.nextIsValue()) {
-                r.fromYear = r.toYear = parseYear(in.next());
-                icsYear = true;
-            }
-        } else if (a == "--from") {
-            r.fromYear = parseYear(in.valueOf(a));
-            from = true;
-        } else if (a == "--to") {
-            r.toYear = parseYear(in.valueOf(a));
-            to = true;
-        } else if (a == "--regional") {
-            r.regional = true;
-        } else if (a == "--state") {
-            const std::string_view v = in.valueOf(a);
-            r.state = areaFromCode(v);
-            if (!r.state)
-                throw UsageError("unbekanntes Bundesland oder unbekannter Kanton " + quoted(v) +
-                                 " (erwartet: " + std::string(areaCodesText()) + ")");
-        } else if (a == "--autostart") {
-            const std::string_view v = in.valueOf(a);
-            if (v != "on" && v != "off")
-                throw UsageError("--autostart nimmt on oder off, nicht " + quoted(v));
-            r.autostartOn = v == "on";
-            setTask(Task::Autostart);
-        } else if (a == "--tray") {
-            r.tray = true;
-        } else if (a == "--quit") {
-            setTask(Task::Quit);
-        } else if (a == "--format") {
-            r.pattern = std::string(in.valueOf(a));
-        } else if (a == "--date") {
-            r.dateText = std::string(in.valueOf(a));
-        } else {
-            throw UsageError("unbekannte Option " + quoted(a) + " (siehe --help)");
-        }
+        if (!p.seen.insert(a).second) throw UsageError(std::string(a) + " steht nur einmal");
+        readOption(a, in, p);
     }
-    const bool format = seen.contains("--format");
-    if (seen.contains("--date") && !format) throw UsageError("--date gehört zu --format");
-    if ((from || to || r.regional) && !ics)
-        throw UsageError("--from, --to und --regional gehören zu --ics");
-    if (ics) {
-        if (icsYear && (from || to)) throw UsageError("--ics nimmt ein JAHR oder --from und --to");
-        if (!icsYear && !(from && to))
-            throw UsageError("--ics braucht ein JAHR oder --from und --to");
-        if (r.fromYear > r.toYear) throw UsageError("--from liegt nach --to");
-        setTask(Task::Ics);
-    }
-    if (format) setTask(Task::Format);
-    const bool withState = task == Task::Feasts || task == Task::Ics || task == Task::Today ||
-                           task == Task::Bridges || task == Task::Month || task == Task::Year;
-    if (r.state && !withState)
-        throw UsageError(
-            "--state gehört zu --feasts, --ics, --today, --bridge-days, --month oder --year");
-    if (r.state && r.regional)
-        throw UsageError(
-            "--state und --regional stehen nicht zusammen (mit --state: die "
-            "Feiertage des Landes)");
-    if (r.tray && task) throw UsageError("--tray öffnet das Fenster und steht allein");
-    if (!r.pdfPath.empty() && task != Task::Year) throw UsageError("--pdf gehört zu --year");
-    r.task = task.value_or(Task::Window);
-    return r;
+    checkCombination(p);
+    p.r.task = p.task.value_or(Task::Window);
+    return p.r;
 }
 
 void readDateText(Request& r, DateSerial today) {
