@@ -66,38 +66,13 @@ class SystemTrayBackend final : public QObject, public TrayBackend {
 
     bool eventFilter(QObject* watched, QEvent* event) override {
         if (!watched->isWidgetType()) return QObject::eventFilter(watched, event);
-        switch (event->type()) {
-            case QEvent::MouseButtonPress:
-                if (static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton)
-                    reportLater(TrayNotification::LeftDown);
-                else if (static_cast<QMouseEvent*>(event)->button() == Qt::RightButton)
-                    reportLater(TrayNotification::RightDown);
-                break;
-            case QEvent::MouseButtonRelease:
-                switch (static_cast<QMouseEvent*>(event)->button()) {
-                    case Qt::LeftButton:
-                        reportLater(TrayNotification::LeftUp);
-                        break;
-                    case Qt::RightButton:
-                        reportLater(TrayNotification::RightUp);
-                        break;
-                    case Qt::MiddleButton:
-                        reportLater(TrayNotification::MiddleUp);
-                        break;
-                    default:
-                        break;
-                }
-                break;
-            case QEvent::MouseButtonDblClick:
-                if (static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton)
-                    reportLater(TrayNotification::LeftDoubleClick);
-                break;
-            case QEvent::MouseMove:
-                reportLater(TrayNotification::Move);
-                break;
-            default:
-                break;
-        }
+        const auto button = [event] { return static_cast<QMouseEvent*>(event)->button(); };
+        if (event->type() == QEvent::MouseButtonRelease && button() == Qt::LeftButton)
+            reportLater(TrayNotification::LeftUp);
+        else if (event->type() == QEvent::MouseButtonRelease && button() == Qt::RightButton)
+            reportLater(TrayNotification::RightUp);
+        else if (event->type() == QEvent::MouseButtonDblClick && button() == Qt::LeftButton)
+            reportLater(TrayNotification::LeftDoubleClick);
         return QObject::eventFilter(watched, event);
     }
 
@@ -123,9 +98,6 @@ class SystemTrayBackend final : public QObject, public TrayBackend {
                 break;
             case QSystemTrayIcon::Context:
                 reportLater(TrayNotification::RightUp);
-                break;
-            case QSystemTrayIcon::MiddleClick:
-                reportLater(TrayNotification::MiddleUp);
                 break;
             default:
                 break;

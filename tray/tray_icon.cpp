@@ -63,7 +63,7 @@ bool TrayIcon::modify() {
 
 void TrayIcon::notify(TrayNotification n) {
     // A left click is the only thing the program answers; the right button opens the
-    // menu in the backend, presses, moves and the middle button are not reported.
+    // menu in the backend.
     if (n == TrayNotification::LeftUp) emit clicked();
 }
 

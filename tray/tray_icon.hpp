@@ -12,15 +12,12 @@ class QMenu;
 
 namespace tagweiser {
 
-// What the desktop reports about the mouse on the icon.
+// What the desktop reports about the mouse on the icon: the releases and the double
+// click; presses, moves and the middle button are not reported.
 enum class TrayNotification {
-    LeftDown,
     LeftUp,
     LeftDoubleClick,
-    RightDown,
     RightUp,
-    MiddleUp,
-    Move,
 };
 
 class TrayIcon;

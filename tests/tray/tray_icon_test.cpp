@@ -111,10 +111,6 @@ class TrayIconTest : public QObject {
         QTest::newRow("left release") << TrayNotification::LeftUp << 1;
         QTest::newRow("left double click") << TrayNotification::LeftDoubleClick << 0;
         QTest::newRow("right release") << TrayNotification::RightUp << 0;
-        QTest::newRow("left press alone") << TrayNotification::LeftDown << 0;
-        QTest::newRow("right press alone") << TrayNotification::RightDown << 0;
-        QTest::newRow("middle button") << TrayNotification::MiddleUp << 0;
-        QTest::newRow("mouse move") << TrayNotification::Move << 0;
     }
 
     void notifications() {

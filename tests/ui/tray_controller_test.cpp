@@ -177,8 +177,8 @@ class TrayControllerTest : public QObject {
         QCOMPARE(recorded, calls);
     }
 
-    // Presses, moves, the right button and double-clicks do not toggle the window; the
-    // desktop shows the menu on a right click.
+    // The right button and double-clicks do not toggle the window; the desktop shows the
+    // menu on a right click.
     void onlyAClickToggles() {
         QStringList recorded;
         auto backend = std::make_unique<RecordingTrayBackend>(&recorded);
@@ -188,9 +188,7 @@ class TrayControllerTest : public QObject {
         window.show();
         QVERIFY(QTest::qWaitForWindowExposed(&window));
         QVERIFY(tray.enterTray());
-        for (TrayNotification n : {TrayNotification::LeftDown, TrayNotification::RightDown,
-                                   TrayNotification::RightUp, TrayNotification::MiddleUp,
-                                   TrayNotification::Move, TrayNotification::LeftDoubleClick})
+        for (TrayNotification n : {TrayNotification::RightUp, TrayNotification::LeftDoubleClick})
             desktop->send(n);
         settle();
         QVERIFY(tray.isInTray());
