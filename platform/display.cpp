@@ -13,7 +13,11 @@ namespace tagweiser::platform {
 namespace {
 
 QtMessageHandler gPrevious = nullptr;
-std::function<void()> gBeforeEnd;
+// What runs before such an end.
+std::function<void()>& beforeEnd() {
+    static std::function<void()> run;
+    return run;
+}
 // What Qt said while the display was being opened: told on success, dropped when the
 // program's own message says what went wrong.
 std::vector<std::pair<QtMsgType, QString>>& held() {
@@ -36,7 +40,7 @@ std::string unreachable() {
 
 void onMessage(QtMsgType type, const QMessageLogContext& context, const QString& text) {
     if (type == QtFatalMsg) {
-        if (gBeforeEnd) gBeforeEnd();
+        if (beforeEnd()) beforeEnd()();
         std::fprintf(stderr, "%s\n", unreachable().c_str());
         std::fflush(stderr);
         std::_Exit(1);
@@ -47,15 +51,15 @@ void onMessage(QtMsgType type, const QMessageLogContext& context, const QString&
 
 }  // namespace
 
-DisplayFailureGuard::DisplayFailureGuard(std::function<void()> beforeEnd) {
-    gBeforeEnd = std::move(beforeEnd);
+DisplayFailureGuard::DisplayFailureGuard(std::function<void()> atEnd) {
+    beforeEnd() = std::move(atEnd);
     gPrevious = qInstallMessageHandler(onMessage);
 }
 
 DisplayFailureGuard::~DisplayFailureGuard() {
     qInstallMessageHandler(gPrevious);
     gPrevious = nullptr;
-    gBeforeEnd = nullptr;
+    beforeEnd() = nullptr;
     for (const auto& [type, text] : std::exchange(held(), {})) {
         switch (type) {
             case QtDebugMsg:

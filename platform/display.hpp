@@ -12,11 +12,11 @@ inline constexpr const char* kNoDisplayMessage =
 // While alive, a fatal message from Qt (the platform plugin cannot connect) ends the
 // program with status 1 and one German line instead of aborting: which display could
 // not be reached, or kNoDisplayMessage when none is named.  Qt's notes meanwhile are
-// held back, and told when the display was opened after all.  beforeEnd runs first on
+// held back, and told when the display was opened after all.  atEnd runs first on
 // such an end (the instance's socket is taken away there).
 class DisplayFailureGuard {
   public:
-    explicit DisplayFailureGuard(std::function<void()> beforeEnd = {});
+    explicit DisplayFailureGuard(std::function<void()> atEnd = {});
     DisplayFailureGuard(const DisplayFailureGuard&) = delete;
     DisplayFailureGuard& operator=(const DisplayFailureGuard&) = delete;
     ~DisplayFailureGuard();
