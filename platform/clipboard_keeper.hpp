@@ -8,9 +8,9 @@
 //
 // This is done also when a clipboard manager runs: not every manager answers the
 // SAVE_TARGETS request that Qt would send as it goes (xfce4-clipman does not, and Qt
-// then waits out its whole timeout before it ends), and one that only reads the text when it sees a new
-// owner may come too late for a program that ends right after copying.  A manager reads
-// the text from the helper like from any other program.
+// then waits out its whole timeout before it ends), and one that only reads the text when it sees a
+// new owner may come too late for a program that ends right after copying.  A manager reads the
+// text from the helper like from any other program.
 #pragma once
 
 class QString;

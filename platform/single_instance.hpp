@@ -5,9 +5,9 @@
 // Linux: a Unix socket in the user's runtime folder.  Why not the session bus: it works
 // where there is no session bus (a bare X server, containers, some Wayland sessions);
 // the second start needs no Qt and no D-Bus library, so it is over about as soon as a
-// process has started (bench/README.md); and the resident program carries no bus connection or thread for it.  A
-// start lock makes two starts at the same moment give one instance; a crashed instance
-// leaves only a socket file that nobody answers on, which the next start replaces.
+// process has started (bench/README.md); and the resident program carries no bus connection or
+// thread for it.  A start lock makes two starts at the same moment give one instance; a crashed
+// instance leaves only a socket file that nobody answers on, which the next start replaces.
 //
 // Windows: a named pipe whose name holds the user's SID and the session, open to that
 // user alone.  Whoever creates its first instance is the running program, so two starts
