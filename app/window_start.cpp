@@ -46,7 +46,7 @@ int runWindow(int argc, char** argv, bool startInTray,
     followSystemColourMode();
     int status = 0;
     {
-        MainWindow window(systemLocaleData());
+        MainWindow window(systemLocaleData(), loadSettings());
         window.centreOnScreen();
         // A later start asks for the window, or an update asks the program to end.
         if (instance)

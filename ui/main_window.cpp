@@ -36,8 +36,9 @@ QAccessibleInterface* accessibleFactory(const QString& className, QObject* objec
 
 }  // namespace
 
-MainWindow::MainWindow(LocaleData locale, std::unique_ptr<TrayBackend> trayBackend,
-                       DateSerial initialDate, QWidget* parent)
+MainWindow::MainWindow(LocaleData locale, LoadedSettings settings,
+                       std::unique_ptr<TrayBackend> trayBackend, DateSerial initialDate,
+                       QWidget* parent)
     : DateSelectionWindow(std::move(locale), initialDate, parent) {
     static const bool accessible = [] {
         QAccessible::installFactory(accessibleFactory);
@@ -70,13 +71,12 @@ MainWindow::MainWindow(LocaleData locale, std::unique_ptr<TrayBackend> trayBacke
     connect(grid(), &MonthGrid::doubleClicked, this, guard([this] { copyDateToClipboard(); }));
     grid()->setDayLookProvider([this](DateSerial d) { return lookOf(d); });
 
-    const LoadedSettings loaded = loadSettings();
-    settings_ = loaded.settings;
+    settings_ = settings.settings;
     days_.setState(settings_.state);
     grid()->setMondayFirst(settings_.mondayFirst);
     showLongDateAndFeast();
     showTrayIcon();
-    for (const SettingError& error : loaded.errors) {
+    for (const SettingError& error : settings.errors) {
         // Shown once the window is up, over it.
         QTimer::singleShot(0, this, [this, error] { showError(error.message, error.reason); });
     }
@@ -133,12 +133,8 @@ void MainWindow::openYearOverview() {
 }
 
 void MainWindow::showTrayIcon() {
-    // Today's week, whatever day is selected: what one reads at a glance.  The icon
-    // draws each size when the tray asks for it.
-    const int week = settings_.weekInTrayIcon ? weekOfYear(today()) : 0;
-    if (week == trayWeek_) return;
-    trayWeek_ = week;
-    tray_->icon()->setIcon(week != 0 ? weekIcon(week) : programIcon());
+    // Today's week, whatever day is selected: what one reads at a glance.
+    tray_->showWeek(settings_.weekInTrayIcon ? weekOfYear(today()) : 0);
 }
 
 bool MainWindow::selectionFollowsToday() const {

@@ -24,9 +24,11 @@ class YearOverview;
 class MainWindow : public DateSelectionWindow {
     Q_OBJECT
   public:
-    // Without a tray backend the desktop's notification area is used.
-    explicit MainWindow(LocaleData locale, std::unique_ptr<TrayBackend> tray = nullptr,
-                        DateSerial initialDate = platform::today(), QWidget* parent = nullptr);
+    // The settings as the start read them (their errors are shown once the window is
+    // up); without a tray backend the desktop's notification area is used.
+    MainWindow(LocaleData locale, LoadedSettings settings,
+               std::unique_ptr<TrayBackend> tray = nullptr,
+               DateSerial initialDate = platform::today(), QWidget* parent = nullptr);
     ~MainWindow() override;
 
     TextLabel* longDateLabel() const { return longDateLabel_; }
@@ -69,7 +71,6 @@ class MainWindow : public DateSelectionWindow {
 
     TextLabel* longDateLabel_;
     TextLabel* feastLabel_;
-    int trayWeek_ = -1;
     YearOverview* yearOverview_ = nullptr;  // made when first opened  // the week the tray icon
                                             // shows, 0 for the program's icon
     TrayController* tray_;

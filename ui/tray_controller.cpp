@@ -11,6 +11,7 @@
 #include "platform/memory.hpp"
 #include "platform/tray_host_watch.hpp"
 #include "platform/window_system.hpp"
+#include "ui/icons.hpp"
 
 namespace tagweiser {
 
@@ -61,6 +62,12 @@ void TrayController::setToolTipSource(std::function<QString()> source) {
 
 void TrayController::toolTipChanged() {
     if (icon_->isActive() && toolTip_) icon_->setToolTip(toolTip_());
+}
+
+void TrayController::showWeek(int week) {
+    if (week == week_) return;
+    week_ = week;
+    icon_->setIcon(week != 0 ? weekIcon(week) : programIcon());
 }
 
 bool TrayController::showIcon() {

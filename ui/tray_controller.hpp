@@ -51,6 +51,9 @@ class TrayController : public QObject {
     // The icon's tooltip, asked for whenever the icon is shown or toolTipChanged is called.
     void setToolTipSource(std::function<QString()> source);
     void toolTipChanged();
+    // The icon's page: with the week (1..53) on it, or the program's icon (0).  A new
+    // icon only when it changes; each size is drawn when the tray asks for it.
+    void showWeek(int week);
 
     bool isInTray() const { return inTray_; }
 
@@ -93,6 +96,7 @@ class TrayController : public QObject {
     QMenu* menu_ = nullptr;
     std::vector<std::pair<QString, std::function<void()>>> entries_;
     std::function<QString()> toolTip_;
+    int week_ = -1;  // the week on the icon, 0 for the program's icon
     bool inTray_ = false;
     bool resident_ = false;        // the icon is shown for the whole run
     bool wantsTray_ = false;       // asked to go into a tray that was not there

@@ -52,7 +52,7 @@ struct Window {
     explicit Window(bool trayWorks = true) {
         auto backend = std::make_unique<RecordingTrayBackend>(&trayCalls, trayWorks);
         tray = backend.get();
-        w = std::make_unique<MainWindow>(LocaleData::german(), std::move(backend));
+        w = std::make_unique<MainWindow>(LocaleData::german(), loadSettings(), std::move(backend));
     }
     MainWindow* operator->() const { return w.get(); }
 };

@@ -71,7 +71,7 @@ class AccessibilityTest : public QObject {
 
     void init() {
         platform::setTodayOverride(encodeDate(2024, 3, 31));
-        w_ = std::make_unique<MainWindow>(LocaleData::german(),
+        w_ = std::make_unique<MainWindow>(LocaleData::german(), loadSettings(),
                                           std::make_unique<RecordingTrayBackend>(&trayCalls_));
         w_->show();
         QVERIFY(QTest::qWaitForWindowActive(w_.get()));
