@@ -87,13 +87,12 @@ void TrayController::hideIcon() {
 bool TrayController::enterTray() {
     if (!resident_ && !showIcon()) {
         // It goes there once a tray appears (a start from autostart before the panel).
-        wantsTray_ = true;
+        place_ = Place::WaitingForTray;
         hostWatch_->watchArrivals();
         return false;
     }
-    wantsTray_ = false;
     broughtForward_ = false;
-    inTray_ = true;
+    place_ = Place::Tray;
     window_->hide();
     platform::releaseFreedMemory();
     return true;
@@ -102,7 +101,7 @@ bool TrayController::enterTray() {
 bool TrayController::eventFilter(QObject* watched, QEvent* event) {
     if (watched == window_ && event->type() == QEvent::WindowDeactivate) broughtForward_ = false;
     if (watched == window_ && event->type() == QEvent::WindowStateChange &&
-        (window_->windowState() & Qt::WindowMinimized) && !inTray_) {
+        (window_->windowState() & Qt::WindowMinimized) && place_ != Place::Tray) {
         // Hidden after the state change has been handled by the window system.
         QTimer::singleShot(0, this, &TrayController::minimised);
     }
@@ -125,7 +124,7 @@ void TrayController::showDialog() {
 }
 
 void TrayController::minimised() {
-    if (!(window_->windowState() & Qt::WindowMinimized) || inTray_) return;
+    if (!(window_->windowState() & Qt::WindowMinimized) || place_ == Place::Tray) return;
     if (openDialog() != nullptr) {
         // Hidden behind a dialog it waits for, the window could not be used again: it
         // is not minimised while one is open.
@@ -140,7 +139,7 @@ void TrayController::minimised() {
 }
 
 void TrayController::clicked() {
-    if (resident_ && !inTray_) {
+    if (resident_ && place_ != Place::Tray) {
         // Only the window in front hides; one minimised or behind others comes forward.
         // A desktop that never tells the program its window is active (no keyboard on
         // the seat) gets the window hidden by the next click.
@@ -157,8 +156,7 @@ void TrayController::clicked() {
 }
 
 void TrayController::restore() {
-    inTray_ = false;
-    wantsTray_ = false;
+    place_ = Place::Window;
     broughtForward_ = true;
     window_->setWindowState(window_->windowState() & ~Qt::WindowMinimized);
     window_->show();
@@ -170,9 +168,10 @@ void TrayController::restore() {
 }
 
 void TrayController::bringToFront(bool withActivationToken) {
-    wantsTray_ = false;
+    const bool fromTray = place_ == Place::Tray;
+    if (!fromTray) place_ = Place::Window;
     broughtForward_ = true;
-    if (inTray_ || !window_->isVisible()) {
+    if (fromTray || !window_->isVisible()) {
         restore();
         return;
     }
@@ -197,18 +196,17 @@ void TrayController::hostVanished() {
         // has been used meanwhile.
         resident_ = false;
         hideIcon();
-        if (inTray_) {
-            inTray_ = false;
-            wantsTray_ = true;
+        if (place_ == Place::Tray) {
+            place_ = Place::WaitingForTray;
             window_->show();
         }
         hostWatch_->watchArrivals();
         return;
     }
-    if (!inTray_) return;
+    if (place_ != Place::Tray) return;
     // Back as an ordinary minimised window: never unreachable.  A tray that comes back
     // takes it again.
-    inTray_ = false;
+    place_ = Place::Window;
     hideIcon();
     window_->showMinimized();
     hostWatch_->watchArrivals();
@@ -218,11 +216,11 @@ void TrayController::hostAppeared() {
     if (mode_ == Mode::Resident) {
         if (!resident_ && !showIcon()) return;
         hostWatch_->stopArrivals();
-        if (wantsTray_) enterTray();
+        if (place_ == Place::WaitingForTray) enterTray();
         return;
     }
-    if (inTray_) return;
-    if (!wantsTray_ && !(window_->windowState() & Qt::WindowMinimized)) return;
+    if (place_ == Place::Tray) return;
+    if (place_ != Place::WaitingForTray && !(window_->windowState() & Qt::WindowMinimized)) return;
     if (enterTray()) hostWatch_->stopArrivals();
 }
 

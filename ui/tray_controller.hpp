@@ -55,7 +55,7 @@ class TrayController : public QObject {
     // icon only when it changes; each size is drawn when the tray asks for it.
     void showWeek(int week);
 
-    bool isInTray() const { return inTray_; }
+    bool isInTray() const { return place_ == Place::Tray; }
 
     // Hides the window into the tray (a start with --tray); false, and nothing done, when
     // there is no tray.
@@ -97,9 +97,11 @@ class TrayController : public QObject {
     std::vector<std::pair<QString, std::function<void()>>> entries_;
     std::function<QString()> toolTip_;
     int week_ = -1;  // the week on the icon, 0 for the program's icon
-    bool inTray_ = false;
+    // Where the window is: shown (or minimised), hidden in the tray, or waiting for a
+    // tray to go into (asked to when none was there, or its tray went away).
+    enum class Place { Window, Tray, WaitingForTray };
+    Place place_ = Place::Window;
     bool resident_ = false;        // the icon is shown for the whole run
-    bool wantsTray_ = false;       // asked to go into a tray that was not there
     bool broughtForward_ = false;  // brought forward since it was last deactivated
 };
 
