@@ -36,7 +36,7 @@ QAccessibleInterface* accessibleFactory(const QString& className, QObject* objec
 
 }  // namespace
 
-MainWindow::MainWindow(LocaleData locale, LoadedSettings settings,
+MainWindow::MainWindow(LocaleData locale, const LoadedSettings& settings,
                        std::unique_ptr<TrayBackend> trayBackend, DateSerial initialDate,
                        QWidget* parent)
     : DateSelectionWindow(std::move(locale), initialDate, parent) {

@@ -26,7 +26,7 @@ class MainWindow : public DateSelectionWindow {
   public:
     // The settings as the start read them (their errors are shown once the window is
     // up); without a tray backend the desktop's notification area is used.
-    MainWindow(LocaleData locale, LoadedSettings settings,
+    MainWindow(LocaleData locale, const LoadedSettings& settings,
                std::unique_ptr<TrayBackend> tray = nullptr,
                DateSerial initialDate = platform::today(), QWidget* parent = nullptr);
     ~MainWindow() override;
