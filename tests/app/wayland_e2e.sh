@@ -79,8 +79,9 @@ has_keys() { focused || box; }
 app_ended() { ! kill -0 "$app_pid" 2>/dev/null; }
 # wtype makes a new virtual keyboard for each call; the first key of a new keyboard
 # reaches the client before its keymap has taken effect and is lost, so each call
-# waits 300 ms before its keys.
-keys() { wtype -s 300 "$@"; }
+# starts with a Shift that may be lost (and does nothing when it is not) and waits
+# 300 ms before its keys.
+keys() { wtype -k Shift_L -s 300 "$@"; }
 paste() { wl-paste -n 2>/dev/null; }
 our_wl_copy() { [[ -n $(tagged_pids "^wl-copy --foreground") ]]; }
 probe=(/usr/bin/python3 "$here/../tray/sni_probe.py")
