@@ -8,6 +8,13 @@ bin=$1
 shots=${2:-/tmp}
 here=$(cd "$(dirname "$0")" && pwd)
 source "$here/../desktop/xsession.sh"
+# A paste never holds up the test: xclip -o waits as long as the owner of the clipboard
+# does not answer.  (Copies, which serve until another program copies, are left alone.)
+mkdir -p "$XSESSION_DIR/bin"
+printf '#!/bin/sh\ncase " $* " in *" -o "*) exec timeout 5 /usr/bin/xclip "$@" ;; esac\nexec /usr/bin/xclip "$@"\n' \
+    >"$XSESSION_DIR/bin/xclip"
+chmod +x "$XSESSION_DIR/bin/xclip"
+export PATH=$XSESSION_DIR/bin:$PATH
 failed=0 passed=0
 ok() { passed=$((passed + 1)); }
 fail() { echo "FAIL $*"; failed=$((failed + 1)); }

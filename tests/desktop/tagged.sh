@@ -13,7 +13,7 @@ tagged_pids() {
     local tag=${TAGWEISER_TEST_TAG:-} f pid
     [[ -n $tag ]] || return 0
     # /proc/PID/environ is the environment a process was started with, NUL-separated.
-    for f in $(grep -lsxzF -- "TAGWEISER_TEST_TAG=$tag" /proc/[0-9]*/environ); do
+    for f in $(timeout 10 grep -lsxzF -- "TAGWEISER_TEST_TAG=$tag" /proc/[0-9]*/environ); do
         pid=${f#/proc/}
         pid=${pid%/environ}
         # Not this shell, and not the grep above, which has the tag too and has ended.

@@ -71,14 +71,14 @@ xsession_start_tray() {
     XSESSION_TRAY_PID=$!
     xsession_track $XSESSION_TRAY_PID
     # Ready once it is the tray manager: it owns the screen's tray selection.
-    xsession_wait 10 /usr/bin/python3 "$XSESSION_HERE/selection_owned.py" _NET_SYSTEM_TRAY_S0 || {
+    xsession_wait 10 timeout 5 /usr/bin/python3 "$XSESSION_HERE/selection_owned.py" _NET_SYSTEM_TRAY_S0 || {
         echo "trayer did not start"; cat "$XSESSION_DIR/trayer.log"; return 1; }
 }
 
 xsession_start_clipboard_manager() {
     xfce4-clipman >"$XSESSION_DIR/clipman.log" 2>&1 &
     xsession_track $!
-    xsession_wait 15 /usr/bin/python3 "$XSESSION_HERE/selection_owned.py" CLIPBOARD_MANAGER ||
+    xsession_wait 15 timeout 5 /usr/bin/python3 "$XSESSION_HERE/selection_owned.py" CLIPBOARD_MANAGER ||
         { echo "no clipboard manager"; return 1; }
     # It claims that selection before its handlers run, and shows nothing of them: the
     # one fixed wait left in the session.
