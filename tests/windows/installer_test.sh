@@ -36,11 +36,25 @@ wine reg query "$key" /v UninstallString >/dev/null 2>&1 && ok || bad "no uninst
 # is asked to end and does, the settings stay, one Start-menu entry and one uninstall
 # entry are left, the version is the new one.
 programs() { tagged_pids '^[^ ]*tagweiser\.exe( |$)' | grep -c .; }
-listening() { wine "$dir/tagweiser.exe" --tray >/dev/null 2>&1; }
+# Starts the installed program in the tray and waits until one program listens: a
+# second start hands its request over and ends, or, when it came before the first had
+# made its pipe, is the program itself (the first handed its start over to it).
+start_listening() {
+    local second
+    wine "$dir/tagweiser.exe" --tray >/dev/null 2>&1 &
+    wine "$dir/tagweiser.exe" --tray >/dev/null 2>&1 &
+    second=$!
+    for _ in $(seq 150); do
+        if [[ $(programs) == 1 ]] && { ! kill -0 "$second" 2>/dev/null ||
+            [[ $(tagged_pids '^[^ ]*tagweiser\.exe( |$)') == "$second" ]]; }; then
+            return 0
+        fi
+        sleep 0.2
+    done
+    return 1
+}
 wine reg add "$key" /v DisplayVersion /t REG_SZ /d 0.9.0 /f >/dev/null 2>&1
-wine "$dir/tagweiser.exe" --tray >/dev/null 2>&1 &
-for _ in $(seq 100); do [[ $(programs) == 1 ]] && listening && break; sleep 0.2; done
-[[ $(programs) == 1 ]] && ok || bad "the installed program did not start"
+start_listening && ok || bad "the installed program did not start: $(programs) programs"
 wine "$setup" /S
 status=$?
 [[ $status == 0 && $(programs) == 0 ]] && ok || bad "update: status $status, $(programs) programs left"
@@ -52,8 +66,7 @@ links=$(ls "$(dirname "$menu")" | grep -ci tagweiser)
 value=$(wine reg query 'HKCU\Software\Brennholt\Tagweiser' /v DateFormat 2>/dev/null | tr -d '\r')
 [[ $value == *"REG_SZ    yyyy"* ]] && ok || bad "the update changed the setting: «$value»"
 # A program that does not end (stopped): the silent update gives up, the files stay.
-wine "$dir/tagweiser.exe" --tray >/dev/null 2>&1 &
-for _ in $(seq 100); do [[ $(programs) == 1 ]] && listening && break; sleep 0.2; done
+start_listening || bad "the installed program did not start again: $(programs) programs"
 pid=$(tagged_pids '^[^ ]*tagweiser\.exe( |$)' | head -n 1)
 kill -STOP "$pid"
 before=$(stat -c %Y "$dir/tagweiser.exe")
