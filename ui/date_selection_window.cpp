@@ -23,6 +23,7 @@
 #include "platform/window_system.hpp"
 #include "ui/classic_style.hpp"
 #include "ui/go_to_field.hpp"
+#include "ui/guarded.hpp"
 #include "ui/icons.hpp"
 #include "ui/keys.hpp"
 #include "ui/month_grid.hpp"
@@ -350,13 +351,7 @@ void DateSelectionWindow::paintEvent(QPaintEvent* e) {
 }
 
 void DateSelectionWindow::guarded(const std::function<void()>& handler) {
-    try {
-        handler();
-    } catch (const std::exception& e) {
-        showError(QString::fromUtf8(e.what()));
-    } catch (...) {
-        showError(QStringLiteral("Unbekannter Fehler"));
-    }
+    runGuarded(handler, [this](const QString& message) { showError(message); });
 }
 
 void DateSelectionWindow::showError(const QString& message, const QString& reason) {

@@ -12,11 +12,11 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QStandardPaths>
-#include <exception>
 
 #include "platform/clock.hpp"
 #include "platform/window_system.hpp"
 #include "print/print_module.hpp"
+#include "ui/guarded.hpp"
 #include "ui/icons.hpp"
 #include "ui/keys.hpp"
 #include "ui/year_legend.hpp"
@@ -111,13 +111,7 @@ void YearOverview::refresh() {
 }
 
 void YearOverview::guarded(const std::function<void()>& handler) {
-    try {
-        handler();
-    } catch (const std::exception& e) {
-        emit failed(QString::fromUtf8(e.what()), QString());
-    } catch (...) {
-        emit failed(QStringLiteral("Unbekannter Fehler"), QString());
-    }
+    runGuarded(handler, [this](const QString& message) { emit failed(message, QString()); });
 }
 
 void YearOverview::stepYear(int years) {
