@@ -80,20 +80,21 @@ int openLock(const std::string& path) {
     return ::open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0600);
 }
 
-bool fillAddress(sockaddr_un& address, const std::string& path) {
+// A socket that does not wait, with address set to path; -1 when path is too long for
+// a socket or none can be made.
+int socketFor(const std::string& path, sockaddr_un& address) {
     address = {};
     address.sun_family = AF_UNIX;
-    if (path.size() >= sizeof address.sun_path) return false;
+    if (path.size() >= sizeof address.sun_path) return -1;
     std::memcpy(address.sun_path, path.c_str(), path.size() + 1);
-    return true;
+    return ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0);
 }
 
 // Connects to a running instance without waiting: the socket, -1 when none listens,
 // -2 when one listens but takes no more connections (its queue is full: it hangs).
 int connectTo(const std::string& path) {
     sockaddr_un address{};
-    if (!fillAddress(address, path)) return -1;
-    const int fd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0);
+    const int fd = socketFor(path, address);
     if (fd < 0) return -1;
     if (::connect(fd, reinterpret_cast<const sockaddr*>(&address), sizeof address) != 0) {
         const int error = errno;
@@ -192,8 +193,7 @@ bool lockWithLimit(int fd) {
 
 int listenOn(const std::string& path) {
     sockaddr_un address{};
-    if (!fillAddress(address, path)) return -1;
-    const int fd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0);
+    const int fd = socketFor(path, address);
     if (fd < 0) return -1;
     ::unlink(path.c_str());  // a crashed instance's socket, answered by nobody
     if (::bind(fd, reinterpret_cast<const sockaddr*>(&address), sizeof address) != 0 ||
@@ -248,6 +248,26 @@ Outcome tryPlace(const std::string& socketPath, InstanceRequest request, pid_t& 
             break;
     }
     return Outcome::Ending;
+}
+
+// The program that listened ends: its socket goes, and so do the links to it in the
+// other places, while it still holds the run lock (a start meanwhile waits for that).
+// A killed program leaves them; the next start replaces them.
+void removeSocketAndLinks(int listening) {
+    sockaddr_un address{};
+    socklen_t length = sizeof address;
+    if (::getsockname(listening, reinterpret_cast<sockaddr*>(&address), &length) != 0 ||
+        address.sun_family != AF_UNIX || address.sun_path[0] == '\0')
+        return;
+    const std::string home(address.sun_path, ::strnlen(address.sun_path, sizeof address.sun_path));
+    for (const std::string& place : socketPlaces()) {
+        if (place == home) continue;
+        char target[sizeof address.sun_path + 1] = {};
+        const ssize_t n = ::readlink(place.c_str(), target, sizeof target - 1);
+        if (n > 0 && home == std::string(target, static_cast<std::size_t>(n)))
+            ::unlink(place.c_str());
+    }
+    ::unlink(home.c_str());
 }
 
 }  // namespace
@@ -366,30 +386,6 @@ InstanceServer& InstanceServer::operator=(InstanceServer&& other) noexcept {
     std::swap(runLock_, other.runLock_);
     return *this;
 }
-
-namespace {
-
-// The program that listened ends: its socket goes, and so do the links to it in the
-// other places, while it still holds the run lock (a start meanwhile waits for that).
-// A killed program leaves them; the next start replaces them.
-void removeSocketAndLinks(int listening) {
-    sockaddr_un address{};
-    socklen_t length = sizeof address;
-    if (::getsockname(listening, reinterpret_cast<sockaddr*>(&address), &length) != 0 ||
-        address.sun_family != AF_UNIX || address.sun_path[0] == '\0')
-        return;
-    const std::string home(address.sun_path, ::strnlen(address.sun_path, sizeof address.sun_path));
-    for (const std::string& place : socketPlaces()) {
-        if (place == home) continue;
-        char target[sizeof address.sun_path + 1] = {};
-        const ssize_t n = ::readlink(place.c_str(), target, sizeof target - 1);
-        if (n > 0 && home == std::string(target, static_cast<std::size_t>(n)))
-            ::unlink(place.c_str());
-    }
-    ::unlink(home.c_str());
-}
-
-}  // namespace
 
 InstanceServer::~InstanceServer() {
     if (listening_ >= 0) {
