@@ -153,6 +153,10 @@ if ! grep -q "^2024-12-22${T}13${T}4.Advent${T}kein Feiertag$" <<<"$out" ||
     echo "FAIL feasts 2024 lines"; failed=$((failed + 1))
 else passed=$((passed + 1)); fi
 "$bin" --help | grep -q -- '--feasts' && passed=$((passed + 1)) || { echo "FAIL help"; failed=$((failed + 1)); }
+# The help fits a terminal of 80 columns (counted in characters, not bytes).
+wide=$("$bin" --help | python3 -c 'import sys
+print("".join(l for l in sys.stdin.buffer.read().decode().splitlines(True) if len(l.rstrip()) > 80))')
+if [[ -z $wide ]]; then passed=$((passed + 1)); else echo "FAIL help wider than 80: $wide"; failed=$((failed + 1)); fi
 
 # Two feasts on one day: one line each, the date twice.
 if [[ $("$bin" --feasts 2008 | grep "^2008-05-01") == "2008-05-01${T}54${T}1.Mai${T}Feiertag
