@@ -7,6 +7,7 @@
 #include <cstdio>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "app/instance_join.hpp"
@@ -47,10 +48,6 @@ int main(int argc, char** argv) {
     std::optional<platform::InstanceServer> server;
     if (const std::optional<int> joined = joinRunningWindow(request, server)) return *joined;
     std::vector<std::string> more;
-    if (server) {
-        const auto [listening, lock] = server->release();
-        if (platform::keepAcrossExec(listening) && platform::keepAcrossExec(lock))
-            more = {"--instance-fds", std::to_string(listening) + "," + std::to_string(lock)};
-    }
+    if (server) more = platform::handOnInstance(std::move(*server));
     return runWindowProgram(argv, argc, more);
 }

@@ -3,6 +3,7 @@
 #include <QWinEventNotifier>
 
 #include "platform/instance_watch.hpp"
+#include "platform/single_instance_windows.hpp"
 
 namespace tagweiser::platform {
 namespace {
@@ -12,17 +13,18 @@ constexpr int kSilenceMilliseconds = 2000;
 }  // namespace
 
 void watchInstanceRequests(InstanceServer& server, QObject* owner, InstanceHandler onRequest) {
-    auto* notifier = new QWinEventNotifier(server.waitable(), owner);
+    InstanceServer::Channel& pipe = server.channel();
+    auto* notifier = new QWinEventNotifier(pipe.waitable(), owner);
     auto* limit = new QTimer(notifier);
     limit->setSingleShot(true);
     limit->setInterval(kSilenceMilliseconds);
-    QObject::connect(limit, &QTimer::timeout, notifier, [&server] {
-        if (server.busy()) server.dropStalled();
+    QObject::connect(limit, &QTimer::timeout, notifier, [&pipe] {
+        if (pipe.busy()) pipe.dropStalled();
     });
     QObject::connect(notifier, &QWinEventNotifier::activated, owner,
-                     [&server, limit, handler = std::move(onRequest)] {
-                         const std::optional<InstanceRequest> request = server.serve();
-                         if (!server.busy())
+                     [&pipe, limit, handler = std::move(onRequest)] {
+                         const std::optional<InstanceRequest> request = pipe.serve();
+                         if (!pipe.busy())
                              limit->stop();
                          else if (!limit->isActive())
                              limit->start();

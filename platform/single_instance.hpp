@@ -15,10 +15,10 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
-#include <utility>
 #include <vector>
 
 namespace tagweiser::platform {
@@ -32,74 +32,24 @@ enum class InstanceRequest : char {
 // The request a byte names; nullopt for any other byte.
 std::optional<InstanceRequest> requestOfByte(char byte);
 
-#ifdef _WIN32
-
-// The running program's end of the pipe, served from the event loop: waitable() is
-// signalled when a later start connects or sends, then serve() takes the next step.
+// The running program's end of the channel later starts reach it by.  What the channel
+// is belongs to the system (single_instance_linux.hpp: a listening socket;
+// single_instance_windows.hpp: a named pipe), for the code that serves it.
 class InstanceServer {
   public:
-    explicit InstanceServer(void* pipe);
+    struct Channel;
+    explicit InstanceServer(std::unique_ptr<Channel> channel);
     InstanceServer(InstanceServer&& other) noexcept;
     InstanceServer& operator=(InstanceServer&& other) noexcept;
     InstanceServer(const InstanceServer&) = delete;
+    InstanceServer& operator=(const InstanceServer&) = delete;
     ~InstanceServer();
 
-    // The event handle for the event loop to wait on.
-    void* waitable() const;
-    // A request once its byte has come (answered); nullopt while none is complete.  Never
-    // waits.
-    std::optional<InstanceRequest> serve();
-    // Whether a start is connected and has not yet been served to the end.
-    bool busy() const;
-    // Ends a connection that sent nothing in time and waits for the next.
-    void dropStalled();
+    Channel& channel() { return *channel_; }
 
   private:
-    struct Pipe;
-    Pipe* pipe_;
+    std::unique_ptr<Channel> channel_;
 };
-
-#else
-
-// The running program's end: a listening socket that the event loop watches.
-class InstanceServer {
-  public:
-    InstanceServer(int listening, int runLock) : listening_(listening), runLock_(runLock) {}
-    InstanceServer(InstanceServer&& other) noexcept;
-    InstanceServer& operator=(InstanceServer&& other) noexcept;
-    InstanceServer(const InstanceServer&) = delete;
-    ~InstanceServer();
-
-    int socket() const { return listening_; }
-    // Gives up the descriptors (listening socket, run lock), e.g. to pass them to a
-    // program this process is replaced by.
-    std::pair<int, int> release();
-    // Takes on descriptors released by the process that started this one; nullopt when
-    // they are not a listening socket and an open file.
-    static std::optional<InstanceServer> adopt(int listening, int runLock);
-    // Takes a waiting connection off the socket, without waiting: its descriptor (for
-    // the event loop to watch), or -1.
-    int accept();
-    // A connection's request once its byte has come: answered, and the connection closed
-    // (done).  Not done: nothing to read yet, the connection stays open.  Never waits, so
-    // a client that sends nothing cannot hold up the window.
-    struct Read {
-        bool done = false;
-        std::optional<InstanceRequest> request;
-        // Show: the second start's XDG_ACTIVATION_TOKEN, with which a Wayland compositor
-        // lets the running window take the focus; empty when it had none.
-        std::string activationToken;
-    };
-    static Read readRequest(int connection);
-    // Closes a connection that sent nothing in time.
-    static void drop(int connection);
-
-  private:
-    int listening_;
-    int runLock_;
-};
-
-#endif
 
 struct InstanceStart {
     bool passed = false;      // a running instance took the request
@@ -108,9 +58,6 @@ struct InstanceStart {
     std::string problem;      // why there is no single instance, in German; empty: none
     std::optional<InstanceServer> server;  // otherwise: this process is the instance
 };
-
-// The longest activation token passed on; compositors' tokens are far shorter.
-inline constexpr std::size_t kMaxActivationToken = 255;
 
 // Hands request to the running instance, or makes this process the instance.  Without a
 // usable place for the socket neither happens (passed false, no server, problem says
@@ -123,8 +70,10 @@ inline constexpr std::size_t kMaxActivationToken = 255;
 // from different environments find the same instance.
 InstanceStart joinOrStartInstance(InstanceRequest request);
 
-// The instance the front handed on to the window program (--instance-fds L,R, which is
-// taken out of args); Linux, where the two are separate programs.
+// Linux, where the front and the window are separate programs: the arguments with which
+// the program this process is replaced by takes the instance over (empty when it cannot),
+// and the instance taken over from them (--instance-fds L,R, taken out of args).
+std::vector<std::string> handOnInstance(InstanceServer server);
 std::optional<InstanceServer> takeHandedOnInstance(std::vector<std::string_view>& args);
 
 // The socket's (or the pipe's) name for the current user and display.

@@ -12,12 +12,14 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <memory>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "platform/error_text.hpp"
-#include "platform/single_instance.hpp"
+#include "platform/programs.hpp"
+#include "platform/single_instance_linux.hpp"
 
 namespace tagweiser::platform {
 namespace {
@@ -347,7 +349,8 @@ InstanceStart joinOrStartInstance(InstanceRequest request) {
             // Held for the program's life: nobody replaces the socket of a living one.
             if (runLock >= 0 && ::flock(runLock, LOCK_EX | LOCK_NB) == 0) {
                 if (const int listening = listenOn(home); listening >= 0) {
-                    result.server.emplace(listening, runLock);
+                    result.server.emplace(
+                        std::make_unique<InstanceServer::Channel>(listening, runLock));
                     // A start from another environment looks in the other places: a
                     // link there leads it here.
                     for (std::size_t i = 1; i < places.size(); ++i) {
@@ -376,32 +379,32 @@ InstanceStart joinOrStartInstance(InstanceRequest request) {
     return result;
 }
 
-InstanceServer::InstanceServer(InstanceServer&& other) noexcept
-    : listening_(other.listening_), runLock_(other.runLock_) {
-    other.listening_ = other.runLock_ = -1;
-}
+InstanceServer::InstanceServer(std::unique_ptr<Channel> channel) : channel_(std::move(channel)) {}
+InstanceServer::InstanceServer(InstanceServer&& other) noexcept = default;
+InstanceServer& InstanceServer::operator=(InstanceServer&& other) noexcept = default;
+InstanceServer::~InstanceServer() = default;
 
-InstanceServer& InstanceServer::operator=(InstanceServer&& other) noexcept {
-    std::swap(listening_, other.listening_);
-    std::swap(runLock_, other.runLock_);
-    return *this;
-}
-
-InstanceServer::~InstanceServer() {
-    if (listening_ >= 0) {
-        if (runLock_ >= 0) removeSocketAndLinks(listening_);
-        ::close(listening_);
+InstanceServer::Channel::~Channel() {
+    if (listening >= 0) {
+        if (runLock >= 0) removeSocketAndLinks(listening);
+        ::close(listening);
     }
-    if (runLock_ >= 0) ::close(runLock_);
+    if (runLock >= 0) ::close(runLock);
 }
 
-std::pair<int, int> InstanceServer::release() {
-    const std::pair<int, int> fds{listening_, runLock_};
-    listening_ = runLock_ = -1;
-    return fds;
+std::pair<int, int> InstanceServer::Channel::release() {
+    return {std::exchange(listening, -1), std::exchange(runLock, -1)};
 }
 
-std::optional<InstanceServer> InstanceServer::adopt(int listening, int runLock) {
+int InstanceServer::Channel::accept() const {
+    return ::accept4(listening, nullptr, nullptr, SOCK_CLOEXEC | SOCK_NONBLOCK);
+}
+
+namespace {
+
+// Descriptors released by the process that started this one; nullopt when they are not
+// a listening socket and an open file.
+std::optional<InstanceServer> adopt(int listening, int runLock) {
     struct stat socketInfo {
     }, lockInfo{};
     if (listening < 0 || runLock < 0 || ::fstat(listening, &socketInfo) != 0 ||
@@ -410,7 +413,15 @@ std::optional<InstanceServer> InstanceServer::adopt(int listening, int runLock) 
         return std::nullopt;
     ::fcntl(listening, F_SETFD, FD_CLOEXEC);
     ::fcntl(runLock, F_SETFD, FD_CLOEXEC);
-    return std::optional<InstanceServer>(std::in_place, listening, runLock);
+    return InstanceServer(std::make_unique<InstanceServer::Channel>(listening, runLock));
+}
+
+}  // namespace
+
+std::vector<std::string> handOnInstance(InstanceServer server) {
+    const auto [listening, lock] = server.channel().release();
+    if (!keepAcrossExec(listening) || !keepAcrossExec(lock)) return {};
+    return {"--instance-fds", std::to_string(listening) + "," + std::to_string(lock)};
 }
 
 std::optional<InstanceServer> takeHandedOnInstance(std::vector<std::string_view>& args) {
@@ -419,7 +430,7 @@ std::optional<InstanceServer> takeHandedOnInstance(std::vector<std::string_view>
         if (args[i] != "--instance-fds") continue;
         int listening = -1, lock = -1;
         if (std::sscanf(std::string(args[i + 1]).c_str(), "%d,%d", &listening, &lock) == 2)
-            instance = InstanceServer::adopt(listening, lock);
+            instance = adopt(listening, lock);
         args.erase(args.begin() + static_cast<std::ptrdiff_t>(i),
                    args.begin() + static_cast<std::ptrdiff_t>(i) + 2);
         break;
@@ -427,17 +438,12 @@ std::optional<InstanceServer> takeHandedOnInstance(std::vector<std::string_view>
     return instance;
 }
 
-// Not const: it takes a connection off the socket, though no member changes.
-int InstanceServer::accept() {  // NOLINT(readability-make-member-function-const)
-    return ::accept4(listening_, nullptr, nullptr, SOCK_CLOEXEC | SOCK_NONBLOCK);
-}
-
-InstanceServer::Read InstanceServer::readRequest(int connection) {
+InstanceRead readInstanceRequest(int connection) {
     // One byte more than a message may have: a longer token is not taken cut short.
     char message[2 + kMaxActivationToken] = {};
     const ssize_t n = ::recv(connection, message, sizeof message, MSG_DONTWAIT);
     if (n < 0 && (errno == EAGAIN || errno == EINTR)) return {};
-    Read read{true, std::nullopt, {}};
+    InstanceRead read{true, std::nullopt, {}};
     if (n >= 1) {
         read.request = requestOfByte(message[0]);
         // The start sends its message at once: what came with the byte is the token.
@@ -453,7 +459,7 @@ InstanceServer::Read InstanceServer::readRequest(int connection) {
     return read;
 }
 
-void InstanceServer::drop(int connection) {
+void dropInstanceConnection(int connection) {
     ::close(connection);
 }
 

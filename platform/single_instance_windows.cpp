@@ -3,11 +3,12 @@
 // After windows.h, which it needs.
 #include <sddl.h>
 
+#include <memory>
 #include <string>
 #include <utility>
 #include <vector>
 
-#include "platform/single_instance.hpp"
+#include "platform/single_instance_windows.hpp"
 #include "platform/wide_text.hpp"
 
 namespace tagweiser::platform {
@@ -143,8 +144,13 @@ InstanceStart passOn(HANDLE pipe, InstanceRequest request, const std::vector<BYT
 
 }  // namespace
 
+// One program: nothing is handed on.
+std::vector<std::string> handOnInstance(InstanceServer) {
+    return {};
+}
+
 std::optional<InstanceServer> takeHandedOnInstance(std::vector<std::string_view>&) {
-    return std::nullopt;  // one program: nothing is handed on
+    return std::nullopt;
 }
 
 std::string instanceSocketPath() {
@@ -172,7 +178,7 @@ InstanceStart joinOrStartInstance(InstanceRequest request) {
         if (error == ERROR_FILE_NOT_FOUND) {
             if (request == InstanceRequest::Quit) return result;  // nothing runs
             if (HANDLE own = createFirstPipe(name, sid); own != INVALID_HANDLE_VALUE) {
-                result.server.emplace(own);
+                result.server.emplace(std::make_unique<InstanceServer::Channel>(own));
                 return result;
             }
             // Another start made the pipe in between: it is the one to reach.
@@ -194,136 +200,110 @@ InstanceStart joinOrStartInstance(InstanceRequest request) {
     }
 }
 
-// The server's pipe and its one overlapped operation at a time: waiting for a start to
-// connect, for its byte, then for it to close its end.  An operation that fails at once
-// never signals the event, so such a failure starts over right there.
-struct InstanceServer::Pipe {
-    enum class Step { Connecting, Reading, Closing };
-    HANDLE pipe = INVALID_HANDLE_VALUE;
-    HANDLE event = nullptr;
-    OVERLAPPED io{};
-    Step step = Step::Connecting;
-    bool pending = false;          // io holds an operation that was started
-    bool connectedAtOnce = false;  // a start connected before ConnectNamedPipe
-    char byte = 0;
+InstanceServer::InstanceServer(std::unique_ptr<Channel> channel) : channel_(std::move(channel)) {}
+InstanceServer::InstanceServer(InstanceServer&& other) noexcept = default;
+InstanceServer& InstanceServer::operator=(InstanceServer&& other) noexcept = default;
+InstanceServer::~InstanceServer() = default;
 
-    void begin() {
-        io = {};
-        io.hEvent = event;
-        ::ResetEvent(event);
-    }
-    bool started(BOOL done) {
-        pending = done || ::GetLastError() == ERROR_IO_PENDING;
-        return pending;
-    }
-    void cancel() {
-        if (!pending) return;
-        ::CancelIoEx(pipe, &io);
-        DWORD n = 0;
-        ::GetOverlappedResult(pipe, &io, &n, TRUE);
-        pending = false;
-    }
-    void waitForStart() {
-        step = Step::Connecting;
-        connectedAtOnce = false;
-        for (int attempt = 0; attempt < 2; ++attempt) {
-            begin();
-            if (started(::ConnectNamedPipe(pipe, &io))) return;
-            if (::GetLastError() == ERROR_PIPE_CONNECTED) {
-                connectedAtOnce = true;
-                ::SetEvent(event);
-                return;
-            }
-            ::DisconnectNamedPipe(pipe);  // a start that came and went before
-        }
-    }
-    void read() {
-        begin();
-        if (!started(::ReadFile(pipe, &byte, 1, nullptr, &io))) restart();
-    }
-    void restart() {
-        cancel();
-        ::DisconnectNamedPipe(pipe);
-        waitForStart();
-    }
-};
-
-InstanceServer::InstanceServer(void* pipe) : pipe_(new Pipe) {
-    pipe_->pipe = pipe;
-    pipe_->event = ::CreateEventW(nullptr, TRUE, FALSE, nullptr);
-    pipe_->waitForStart();
+// An operation that fails at once never signals the event, so such a failure starts over
+// right there.
+InstanceServer::Channel::Channel(HANDLE ownPipe)
+    : pipe(ownPipe), event(::CreateEventW(nullptr, TRUE, FALSE, nullptr)) {
+    waitForStart();
 }
 
-InstanceServer::InstanceServer(InstanceServer&& other) noexcept
-    : pipe_(std::exchange(other.pipe_, nullptr)) {}
-
-InstanceServer& InstanceServer::operator=(InstanceServer&& other) noexcept {
-    std::swap(pipe_, other.pipe_);
-    return *this;
+InstanceServer::Channel::~Channel() {
+    cancel();
+    ::CloseHandle(pipe);
+    ::CloseHandle(event);
 }
 
-InstanceServer::~InstanceServer() {
-    if (pipe_ == nullptr) return;
-    pipe_->cancel();
-    ::CloseHandle(pipe_->pipe);
-    ::CloseHandle(pipe_->event);
-    delete pipe_;
+void InstanceServer::Channel::begin() {
+    io = {};
+    io.hEvent = event;
+    ::ResetEvent(event);
 }
 
-void* InstanceServer::waitable() const {
-    return pipe_->event;
+bool InstanceServer::Channel::started(BOOL done) {
+    pending = done || ::GetLastError() == ERROR_IO_PENDING;
+    return pending;
 }
 
-bool InstanceServer::busy() const {
-    return pipe_->step != Pipe::Step::Connecting;
-}
-
-void InstanceServer::dropStalled() {
-    pipe_->restart();
-}
-
-std::optional<InstanceRequest> InstanceServer::serve() {
-    Pipe& p = *pipe_;
+void InstanceServer::Channel::cancel() {
+    if (!pending) return;
+    ::CancelIoEx(pipe, &io);
     DWORD n = 0;
-    if (p.step == Pipe::Step::Connecting && p.connectedAtOnce) {
-        p.connectedAtOnce = false;
-    } else if (!p.pending) {
-        ::ResetEvent(p.event);
+    ::GetOverlappedResult(pipe, &io, &n, TRUE);
+    pending = false;
+}
+
+void InstanceServer::Channel::waitForStart() {
+    step = Step::Connecting;
+    connectedAtOnce = false;
+    for (int attempt = 0; attempt < 2; ++attempt) {
+        begin();
+        if (started(::ConnectNamedPipe(pipe, &io))) return;
+        if (::GetLastError() == ERROR_PIPE_CONNECTED) {
+            connectedAtOnce = true;
+            ::SetEvent(event);
+            return;
+        }
+        ::DisconnectNamedPipe(pipe);  // a start that came and went before
+    }
+}
+
+void InstanceServer::Channel::read() {
+    begin();
+    if (!started(::ReadFile(pipe, &byte, 1, nullptr, &io))) restart();
+}
+
+void InstanceServer::Channel::restart() {
+    cancel();
+    ::DisconnectNamedPipe(pipe);
+    waitForStart();
+}
+
+std::optional<InstanceRequest> InstanceServer::Channel::serve() {
+    DWORD n = 0;
+    if (step == Step::Connecting && connectedAtOnce) {
+        connectedAtOnce = false;
+    } else if (!pending) {
+        ::ResetEvent(event);
         return std::nullopt;
-    } else if (!::GetOverlappedResult(p.pipe, &p.io, &n, FALSE)) {
+    } else if (!::GetOverlappedResult(pipe, &io, &n, FALSE)) {
         if (::GetLastError() == ERROR_IO_INCOMPLETE) return std::nullopt;
         // A start that went away, or the end of one that was served.
-        p.pending = false;
-        p.restart();
+        pending = false;
+        restart();
         return std::nullopt;
     } else {
-        p.pending = false;
+        pending = false;
     }
-    switch (p.step) {
-        case Pipe::Step::Connecting:
-            p.step = Pipe::Step::Reading;
-            p.read();
+    switch (step) {
+        case Step::Connecting:
+            step = Step::Reading;
+            read();
             return std::nullopt;
-        case Pipe::Step::Reading: {
+        case Step::Reading: {
             if (n != 1) {
-                p.restart();
+                restart();
                 return std::nullopt;
             }
-            const std::optional<InstanceRequest> request = requestOfByte(p.byte);
+            const std::optional<InstanceRequest> request = requestOfByte(byte);
             const char answer = '1';
-            p.begin();
+            begin();
             // A start that has given up waiting (gone before its answer) asks for nothing
             // any more.
             const bool answered =
-                finish(p.pipe, p.io, ::WriteFile(p.pipe, &answer, 1, nullptr, &p.io), 500);
-            p.pending = false;
+                finish(pipe, io, ::WriteFile(pipe, &answer, 1, nullptr, &io), 500);
+            pending = false;
             // The answer stays readable until the start closes its end.
-            p.step = Pipe::Step::Closing;
-            p.read();
+            step = Step::Closing;
+            read();
             return answered ? request : std::nullopt;
         }
-        case Pipe::Step::Closing:
-            p.restart();
+        case Step::Closing:
+            restart();
             return std::nullopt;
     }
     return std::nullopt;

@@ -11,10 +11,12 @@
 #include <string>
 #include <thread>
 
-#include "platform/single_instance.hpp"
+#include "platform/single_instance_linux.hpp"
 
+using tagweiser::platform::InstanceRead;
 using tagweiser::platform::InstanceRequest;
 using tagweiser::platform::InstanceServer;
+using tagweiser::platform::readInstanceRequest;
 
 namespace {
 
@@ -36,7 +38,7 @@ TEST_P(InstanceMessages, AreRead) {
                   ::send(pair[0], c.message.data(), c.message.size(), 0));
     }
     // readRequest closes its end.
-    const InstanceServer::Read read = InstanceServer::readRequest(pair[1]);
+    const InstanceRead read = readInstanceRequest(pair[1]);
     EXPECT_EQ(c.done, read.done);
     EXPECT_EQ(c.request, read.request);
     EXPECT_EQ(c.token, read.activationToken);
@@ -95,11 +97,11 @@ class InstancePlaces : public ::testing::Test {
     // Answers one request on the server, as the running window's event loop would.
     static std::thread serveOne(InstanceServer& server, std::optional<InstanceRequest>& got) {
         return std::thread([&server, &got] {
-            pollfd p{server.socket(), POLLIN, 0};
+            pollfd p{server.channel().listening, POLLIN, 0};
             ASSERT_EQ(1, ::poll(&p, 1, 5000));
-            const int connection = server.accept();
+            const int connection = server.channel().accept();
             for (int i = 0; i < 500; ++i) {
-                const InstanceServer::Read read = InstanceServer::readRequest(connection);
+                const InstanceRead read = readInstanceRequest(connection);
                 if (read.done) {
                     got = read.request;
                     return;
@@ -190,7 +192,7 @@ TEST(InstanceMessagesOfAStartThatGaveUp, AreDropped) {
     ASSERT_EQ(0, ::socketpair(AF_UNIX, SOCK_STREAM, 0, pair));
     ASSERT_EQ(1, ::send(pair[0], "q", 1, 0));
     ::close(pair[0]);
-    const InstanceServer::Read read = InstanceServer::readRequest(pair[1]);
+    const InstanceRead read = readInstanceRequest(pair[1]);
     EXPECT_TRUE(read.done);
     EXPECT_EQ(read.request, std::nullopt);
 }

@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "platform/instance_watch.hpp"
+#include "platform/single_instance_linux.hpp"
 
 namespace tagweiser::platform {
 namespace {
@@ -25,7 +26,7 @@ void watchConnection(int connection, QObject* owner, const Handler& onRequest,
     limit->setSingleShot(true);
     QObject::connect(limit, &QTimer::timeout, notifier, [notifier, connection] {
         notifier->setEnabled(false);
-        InstanceServer::drop(connection);
+        dropInstanceConnection(connection);
         notifier->deleteLater();
     });
     QObject::connect(notifier, &QSocketNotifier::activated, owner,
@@ -33,11 +34,11 @@ void watchConnection(int connection, QObject* owner, const Handler& onRequest,
                          if (*ending) {
                              limit->stop();
                              notifier->setEnabled(false);
-                             InstanceServer::drop(connection);
+                             dropInstanceConnection(connection);
                              notifier->deleteLater();
                              return;
                          }
-                         const InstanceServer::Read read = InstanceServer::readRequest(connection);
+                         const InstanceRead read = readInstanceRequest(connection);
                          if (!read.done) return;
                          limit->stop();
                          notifier->setEnabled(false);
@@ -54,12 +55,12 @@ void watchConnection(int connection, QObject* owner, const Handler& onRequest,
 void watchInstanceRequests(InstanceServer& server, QObject* owner, InstanceHandler onRequest) {
     const Handler handler = std::make_shared<InstanceHandler>(std::move(onRequest));
     const Ending ending = std::make_shared<bool>(false);
-    auto* requests = new QSocketNotifier(server.socket(), QSocketNotifier::Read, owner);
+    auto* requests = new QSocketNotifier(server.channel().listening, QSocketNotifier::Read, owner);
     QObject::connect(requests, &QSocketNotifier::activated, owner,
                      [&server, owner, handler, ending] {
-                         const int connection = server.accept();
+                         const int connection = server.channel().accept();
                          if (*ending) {
-                             if (connection >= 0) InstanceServer::drop(connection);
+                             if (connection >= 0) dropInstanceConnection(connection);
                              return;
                          }
                          watchConnection(connection, owner, handler, ending);
