@@ -12,6 +12,7 @@
 #include "platform/end_signals.hpp"
 #include "platform/font_setup.hpp"
 #include "platform/instance_watch.hpp"
+#include "platform/memory.hpp"
 #include "platform/qt_locale.hpp"
 #include "platform/window_system.hpp"
 #include "ui/classic_style.hpp"
@@ -60,6 +61,12 @@ int runWindow(int argc, char** argv, bool startInTray,
         // A logout, a closed terminal or a kill ends it as Escape does, the clipboard
         // handed on.
         platform::watchEndSignals(&window, [] { QCoreApplication::quit(); });
+        // The program gives the memory it has freed back whenever it comes to rest: once
+        // the window is first drawn, and each time it goes into the tray.
+        QObject::connect(&window, &DateSelectionWindow::firstPainted, &window,
+                         [] { platform::releaseFreedMemory(); });
+        QObject::connect(window.tray(), &TrayController::wentToTray, &window,
+                         [] { platform::releaseFreedMemory(); });
         // Without a tray the program starts as an ordinary window.
         if (!startInTray || !window.tray()->enterTray()) window.show();
         status = QApplication::exec();

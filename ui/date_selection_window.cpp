@@ -309,7 +309,10 @@ void DateSelectionWindow::afterFirstPaint() {}
 bool DateSelectionWindow::eventFilter(QObject* watched, QEvent* event) {
     if (event->type() == QEvent::Paint && watched == okBtn_ && firstPaintPending_) {
         firstPaintPending_ = false;
-        QTimer::singleShot(0, this, [this] { guarded([this] { afterFirstPaint(); }); });
+        QTimer::singleShot(0, this, [this] {
+            guarded([this] { afterFirstPaint(); });
+            emit firstPainted();
+        });
     }
     if (watched == titleLabel_ && event->type() == QEvent::MouseButtonRelease &&
         static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton) {

@@ -71,6 +71,8 @@ class DateSelectionWindow : public QDialog {
   signals:
     // Today has changed (midnight, the clock or the time zone was set).
     void todayChanged();
+    // The window has been painted for the first time, and afterFirstPaint has run.
+    void firstPainted();
 
   protected:
     // The commands of this window: «Gehe zu Datum…» (Ctrl+G).

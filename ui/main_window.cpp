@@ -11,7 +11,6 @@
 
 #include "date/iso8601.hpp"
 #include "platform/clipboard_keeper.hpp"
-#include "platform/memory.hpp"
 #include "platform/qt_text.hpp"
 #include "ui/classic_style.hpp"
 #include "ui/icons.hpp"
@@ -233,7 +232,6 @@ void MainWindow::afterFirstPaint() {
     DateSelectionWindow::afterFirstPaint();
     // Drawing the icon in every size the window system takes can wait for the window.
     setWindowIcon(programIcon());
-    platform::releaseFreedMemory();
 }
 
 }  // namespace tagweiser

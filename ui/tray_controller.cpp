@@ -8,7 +8,6 @@
 #include <QTimer>
 #include <QWidget>
 
-#include "platform/memory.hpp"
 #include "platform/tray_host_watch.hpp"
 #include "platform/window_system.hpp"
 #include "ui/icons.hpp"
@@ -94,7 +93,7 @@ bool TrayController::enterTray() {
     broughtForward_ = false;
     place_ = Place::Tray;
     window_->hide();
-    platform::releaseFreedMemory();
+    emit wentToTray();
     return true;
 }
 

@@ -77,6 +77,8 @@ class TrayController : public QObject {
   signals:
     // The window is shown again by restore().
     void restored();
+    // The window has gone into the tray.
+    void wentToTray();
 
   protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
