@@ -124,11 +124,7 @@ void MainWindow::openYearOverview() {
             yearOverview_, &YearOverview::failed, this,
             [this](const QString& message, const QString& reason) { showError(message, reason); });
     }
-    yearOverview_->showYear(decodeDate(date()).year, settings_.state, today(), date());
-    // The screen's area, frame and title bar included: the window system sizes it.
-    yearOverview_->showMaximized();
-    yearOverview_->raise();
-    yearOverview_->activateWindow();
+    yearOverview_->open(decodeDate(date()).year, settings_.state, today(), date());
 }
 
 void MainWindow::showTrayIcon() {

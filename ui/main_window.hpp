@@ -71,8 +71,7 @@ class MainWindow : public DateSelectionWindow {
 
     TextLabel* longDateLabel_;
     TextLabel* feastLabel_;
-    YearOverview* yearOverview_ = nullptr;  // made when first opened  // the week the tray icon
-                                            // shows, 0 for the program's icon
+    YearOverview* yearOverview_ = nullptr;  // made when first opened
     TrayController* tray_;
     mutable DayLookup days_;  // a cache of the shown year's calendar
     SettingsDialog* settingsDialog_ = nullptr;

@@ -94,6 +94,15 @@ void YearOverview::showYear(int year, std::optional<Area> state, DateSerial toda
     refresh();
 }
 
+void YearOverview::open(int year, std::optional<Area> state, DateSerial today,
+                        DateSerial selected) {
+    showYear(year, state, today, selected);
+    // Maximised, the window system sizes it to the screen's area with its frame.
+    showMaximized();
+    raise();
+    activateWindow();
+}
+
 QString YearOverview::title() const {
     return yearTitle(plan_->year(), plan_->state());
 }

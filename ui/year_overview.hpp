@@ -30,6 +30,9 @@ class YearOverview : public QWidget {
 
     // Shows year for the state; today is framed and selected marked.
     void showYear(int year, std::optional<Area> state, DateSerial today, DateSerial selected);
+    // The same, and the window opened over the screen's area (frame and title bar
+    // included), in front.
+    void open(int year, std::optional<Area> state, DateSerial today, DateSerial selected);
     int year() const { return plan_->year(); }
     QString title() const;
     YearMonthView* month(int number) const {
