@@ -26,9 +26,10 @@ class TrayHostWatch : public QObject {
     explicit TrayHostWatch(QObject* parent = nullptr);
     ~TrayHostWatch() override;
 
-    // Starts watching the tray that holds the icon now; false when none can be watched
-    // (no X11 tray manager).
-    bool start();
+    // Starts watching the tray that holds the icon now: an X11 tray manager, a
+    // StatusNotifier watcher and its hosts.  Where there is neither (a test's tray, or on
+    // Windows, whose taskbar comes back by itself) there is nothing to hear.
+    void start();
     void stop();
     // Starts listening for a tray to appear (until stopArrivals).
     void watchArrivals();

@@ -136,7 +136,7 @@ class LinuxTrayWatch : public QObject {
     LinuxTrayWatch(const LinuxTrayWatch&) = delete;
     LinuxTrayWatch& operator=(const LinuxTrayWatch&) = delete;
 
-    bool start();
+    void start();
     void stop();
     void watchArrivals();
     void stopArrivals();
@@ -148,7 +148,7 @@ class LinuxTrayWatch : public QObject {
 
   private:
     void listenToBus();
-    bool watchX11Tray();
+    void watchX11Tray();
 
     TrayHostWatch* watch_;
     X11Filter filter_;
@@ -179,8 +179,8 @@ TrayHostWatch::TrayHostWatch(QObject* parent)
 
 TrayHostWatch::~TrayHostWatch() = default;
 
-bool TrayHostWatch::start() {
-    return system_->watch().start();
+void TrayHostWatch::start() {
+    system_->watch().start();
 }
 
 void TrayHostWatch::stop() {
@@ -201,9 +201,8 @@ LinuxTrayWatch::~LinuxTrayWatch() {
     listenToBus();
 }
 
-bool LinuxTrayWatch::start() {
+void LinuxTrayWatch::start() {
     // A StatusNotifier tray: its watcher's name and its hosts' names are followed.
-    bool watching = false;
     QDBusConnection bus = QDBusConnection::sessionBus();
     if (watcherOnBus(bus)) {
         hosts_.clear();
@@ -211,9 +210,8 @@ bool LinuxTrayWatch::start() {
             if (isHostName(name)) hosts_.insert(name);
         trayWatched_ = true;
         listenToBus();
-        watching = true;
     }
-    return watchX11Tray() || watching;
+    watchX11Tray();
 }
 
 void LinuxTrayWatch::listenToBus() {
@@ -267,15 +265,14 @@ void LinuxTrayWatch::hostUnregistered() {
     if (trayWatched_ && !watcherReportsHost()) emit watch_->vanished();
 }
 
-bool LinuxTrayWatch::watchX11Tray() {
+void LinuxTrayWatch::watchX11Tray() {
     xcb_connection_t* c = x11Connection();
-    if (c == nullptr) return false;
+    if (c == nullptr) return;
     const xcb_window_t owner = trayManager(c);
-    if (owner == XCB_WINDOW_NONE) return false;
+    if (owner == XCB_WINDOW_NONE) return;
     hearAlso(c, owner, XCB_EVENT_MASK_STRUCTURE_NOTIFY);
     filter_.window_ = owner;
     QCoreApplication::instance()->installNativeEventFilter(&filter_);
-    return true;
 }
 
 void LinuxTrayWatch::stop() {

@@ -15,9 +15,7 @@ TrayHostWatch::TrayHostWatch(QObject* parent) : QObject(parent) {}
 
 TrayHostWatch::~TrayHostWatch() = default;
 
-bool TrayHostWatch::start() {
-    return false;
-}
+void TrayHostWatch::start() {}
 
 void TrayHostWatch::stop() {}
 
