@@ -102,6 +102,12 @@ CalendarYear::CalendarYear(int year, Scope scope)
                     f->holiday = h.holiday;
                     f->where = h.where;
                 } else {
+                    // The states' text is kept while every state that keeps the day
+                    // gives the same one (a day off for the members of some churches).
+                    if (f->somewhere == 0)
+                        f->where = h.where;
+                    else if (f->where != h.where)
+                        f->where = {};
                     f->somewhere |= mine;
                     if (h.holiday == Holiday::Yes) f->fully |= mine;
                 }
@@ -193,7 +199,12 @@ bool CalendarYear::isFree(int dayOfYear) const noexcept {
 
 std::string CalendarYear::where(int dayOfYear) const {
     if (holiday(dayOfYear) != Holiday::Partly) return {};
-    if (!scope_.state()) return stateCodes(scope_.country(), somewhere_[at(dayOfYear)]);
+    if (!scope_.state()) {
+        for (const Feast& f : feasts(dayOfYear))
+            if (f.holiday == Holiday::Partly && f.somewhere == somewhere_[at(dayOfYear)])
+                return where(f);
+        return stateCodes(scope_.country(), somewhere_[at(dayOfYear)]);
+    }
     for (const Feast& f : feasts(dayOfYear))
         if (f.holiday == Holiday::Partly) return std::string(f.where);
     return {};
@@ -202,6 +213,9 @@ std::string CalendarYear::where(int dayOfYear) const {
 std::string CalendarYear::where(const Feast& f) const {
     if (f.holiday != Holiday::Partly) return {};
     if (scope_.state()) return std::string(f.where);
+    // Every state keeps it only partly, for the same people: who, not where.
+    if (f.somewhere == everyState(scope_.country()) && f.fully == 0 && !f.where.empty())
+        return std::string(f.where);
     return stateCodes(scope_.country(), f.somewhere);
 }
 

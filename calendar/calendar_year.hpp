@@ -28,7 +28,8 @@ struct Feast {
     DayKind kind = DayKind::None;
     Holiday holiday = Holiday::Unknown;
     std::int16_t dayOfYear = 0;
-    std::string_view where;       // with a state, for Holiday::Partly: which parts, for whom
+    std::string_view where;       // for Holiday::Partly: which parts, for whom (nationwide:
+                                  // the text every keeping state gives, if they agree)
     std::uint32_t fully = 0;      // nationwide: the states where it is a full holiday, a bit
                                   // each (indexInCountry)
     std::uint32_t somewhere = 0;  // nationwide: the states that keep it at all
@@ -62,7 +63,8 @@ class CalendarYear {
     // A Saturday, a Sunday or a full public holiday.
     bool isFree(int dayOfYear) const noexcept;
     // For a partial holiday: where it holds (the state's text, or nationwide the codes
-    // of the states that keep it, «BW, BY, ST»); empty otherwise.
+    // of the states that keep it, «BW, BY, ST», or the one text of every state when each
+    // keeps it only for the same people); empty otherwise.
     std::string where(int dayOfYear) const;
     std::string where(const Feast& feast) const;
     // The kind's name as the scope's country writes it («Christtag» in Austria), short

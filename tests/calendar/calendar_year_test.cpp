@@ -105,6 +105,21 @@ TEST(CalendarYear, NationwideAgreesWithTheSixteenStates) {
     }
 }
 
+// Austria's Good Friday until 2018 was a day off in every Land, but only for the members
+// of some churches: nationwide it says for whom, not the nine Länder.
+TEST(CalendarYear, ACountrysDayForSomePeopleSaysForWhom) {
+    const CalendarYear austria(2018, Scope::nationwide(Country::AT));
+    const CalendarYear vienna(2018, Scope::of(State::AT9));
+    const DateSerial goodFriday = *parseIsoDate("2018-03-30");
+    const int doy = austria.dayIndex(goodFriday);
+    ASSERT_EQ(austria.holiday(doy), Holiday::Partly);
+    EXPECT_EQ(austria.where(doy), vienna.where(doy));
+    EXPECT_NE(austria.where(doy).find("evangelischen"), std::string::npos) << austria.where(doy);
+    // A Land's patron saint stays named by its Länder.
+    const CalendarYear austria2026(2026, Scope::nationwide(Country::AT));
+    EXPECT_EQ(austria2026.where(austria2026.dayIndex(*parseIsoDate("2026-11-15"))), "AT-3, AT-9");
+}
+
 TEST(CalendarYear, NationwideHolidaysOfTheLawsFirstYears) {
     struct Case {
         const char* date;
