@@ -7,6 +7,7 @@
 set -u
 setup=$1
 source "$(dirname "$0")/../desktop/tagged.sh"
+source "$(dirname "$0")/wine_listening.sh"
 tag_processes "installer-test-$$"
 export WINEDEBUG=-all
 failed=0 passed=0
@@ -35,29 +36,12 @@ wine reg query "$key" /v UninstallString >/dev/null 2>&1 && ok || bad "no uninst
 # An update over an installed (older) version with the program running: the program
 # is asked to end and does, the settings stay, one Start-menu entry and one uninstall
 # entry are left, the version is the new one.
-programs() { tagged_pids '^[^ ]*tagweiser\.exe( |$)' | grep -c .; }
-# Starts the installed program in the tray and waits until one program listens: a
-# second start hands its request over and ends, or, when it came before the first had
-# made its pipe, is the program itself (the first handed its start over to it).
-start_listening() {
-    local second
-    wine "$dir/tagweiser.exe" --tray >/dev/null 2>&1 &
-    wine "$dir/tagweiser.exe" --tray >/dev/null 2>&1 &
-    second=$!
-    for _ in $(seq 150); do
-        if [[ $(programs) == 1 ]] && { ! kill -0 "$second" 2>/dev/null ||
-            [[ $(tagged_pids '^[^ ]*tagweiser\.exe( |$)') == "$second" ]]; }; then
-            return 0
-        fi
-        sleep 0.2
-    done
-    return 1
-}
+start_listening() { wine_start_listening wine "$dir/tagweiser.exe" --tray >/dev/null 2>&1; }
 wine reg add "$key" /v DisplayVersion /t REG_SZ /d 0.9.0 /f >/dev/null 2>&1
-start_listening && ok || bad "the installed program did not start: $(programs) programs"
+start_listening && ok || bad "the installed program did not start: $(wine_programs) programs"
 wine "$setup" /S
 status=$?
-[[ $status == 0 && $(programs) == 0 ]] && ok || bad "update: status $status, $(programs) programs left"
+[[ $status == 0 && $(wine_programs) == 0 ]] && ok || bad "update: status $status, $(wine_programs) programs left"
 version=$(wine reg query "$key" /v DisplayVersion 2>/dev/null | tr -d '\r')
 [[ $version == *"REG_SZ    1.0.0"* ]] && ok || bad "update: the version is «$version»"
 entries=$(wine reg query 'HKCU\Software\Microsoft\Windows\CurrentVersion\Uninstall' /s 2>/dev/null | tr -d '\r' | grep -c 'DisplayName    REG_SZ    Tagweiser$')
@@ -66,7 +50,7 @@ links=$(ls "$(dirname "$menu")" | grep -ci tagweiser)
 value=$(wine reg query 'HKCU\Software\Brennholt\Tagweiser' /v DateFormat 2>/dev/null | tr -d '\r')
 [[ $value == *"REG_SZ    yyyy"* ]] && ok || bad "the update changed the setting: «$value»"
 # A program that does not end (stopped): the silent update gives up, the files stay.
-start_listening || bad "the installed program did not start again: $(programs) programs"
+start_listening || bad "the installed program did not start again: $(wine_programs) programs"
 pid=$(tagged_pids '^[^ ]*tagweiser\.exe( |$)' | head -n 1)
 kill -STOP "$pid"
 before=$(stat -c %Y "$dir/tagweiser.exe")
@@ -75,7 +59,7 @@ status=$?
 [[ $status != 0 && $(stat -c %Y "$dir/tagweiser.exe") == "$before" ]] && ok \
     || bad "update beside a stopped program: status $status"
 kill -CONT "$pid"
-wine "$dir/tagweiser.exe" --quit && [[ $(programs) == 0 ]] && ok || bad "--quit after the update: $(programs)"
+wine "$dir/tagweiser.exe" --quit && [[ $(wine_programs) == 0 ]] && ok || bad "--quit after the update: $(wine_programs)"
 
 # The uninstaller copies itself away and runs from there: wait for it.
 wine "$dir/uninstall.exe" /S

@@ -10,6 +10,7 @@ exe=$1
 here=$(cd "$(dirname "$0")" && pwd)
 source "$here/../desktop/wait.sh"
 source "$here/../desktop/xsession.sh"
+source "$here/wine_listening.sh"
 trap 'wineserver -k 2>/dev/null; xsession_cleanup' EXIT
 wineserver -k 2>/dev/null
 export WINEDEBUG=-all TAGWEISER_TODAY=2024-05-17
@@ -21,21 +22,21 @@ title="Tagweiser von K.Brennholt"
 visible() { xdotool search --onlyvisible --name "$title"; }
 hidden() { ! visible >/dev/null; }
 # The program's processes: wine's loader takes the program's command line.
-programs() { tagged_pids '^[^ ]*tagweiser\.exe( |$)' | grep -c .; }
+programs() { wine_programs; }
 one_program() { [[ $(programs) == 1 ]]; }
 no_program() { [[ $(programs) == 0 ]]; }
 run() { german wine "$exe" "$@" >>"$XSESSION_DIR/app.log" 2>&1; }
 
 xsession_start tray || exit 1
 wine reg add 'HKCU\Software\Brennholt\Tagweiser' /f >/dev/null 2>&1
-run --tray &
-first=$!
-xsession_track $first
-xsession_wait 20 one_program || bad "the program did not start"
-sleep_until_listening() { xsession_wait 20 sh -c "wine '$exe' --tray >/dev/null 2>&1"; }
-# A second --tray is handed to the running program: it ends at once, 0, nothing shows.
-sleep_until_listening && ok || bad "a second --tray did not end with 0"
+# A second --tray is handed to the running program: it ends with 0, nothing shows.
+wine_start_listening run --tray && ok || bad "two starts with --tray did not leave one program"
+for pid in "${WINE_STARTS[@]}"; do
+    xsession_track "$pid"
+    if ! kill -0 "$pid" 2>/dev/null; then wait "$pid" && ok || bad "the --tray handed over ended with $?"; fi
+done
 hidden && one_program && ok || bad "a second --tray showed a window or started a program ($(programs))"
+starts_ended() { for pid in "${WINE_STARTS[@]}"; do kill -0 "$pid" 2>/dev/null && return 1; done; return 0; }
 
 # A second start brings the hidden window up and ends with 0.
 run && ok || bad "the second start ended with $?"
@@ -47,7 +48,7 @@ one_program && ok || bad "two programs run: $(programs)"
 # --quit ends the running program and comes back only then.
 run --quit && ok || bad "--quit ended with $?"
 no_program && ok || bad "the program still runs after --quit: $(programs)"
-xsession_wait 10 sh -c "! kill -0 $first 2>/dev/null" && ok || bad "the first program's wine did not end"
+xsession_wait 10 starts_ended && ok || bad "the program's wine did not end"
 # With nothing running, --quit has nothing to do.
 run --quit && ok || bad "--quit without a program ended with $?"
 

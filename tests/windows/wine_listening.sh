@@ -1,0 +1,27 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
+# Sourced by the tests of the Windows program's single instance (needs tagged.sh).
+#
+# wine_start_listening CMD...: runs CMD (a start with --tray) twice at once and waits
+# until one program listens: the second start hands its request over and ends, or,
+# when it came before the first had made its pipe, is the program itself (the first
+# handed its start over to it).  A start that only tries whether one listens would
+# become the program in that case and never end.  The starts' PIDs are left in
+# WINE_STARTS.
+wine_programs() { tagged_pids '^[^ ]*tagweiser\.exe( |$)' | grep -c .; }
+wine_start_listening() {
+    local first second
+    "$@" &
+    first=$!
+    "$@" &
+    second=$!
+    WINE_STARTS=("$first" "$second")
+    # One start has handed its request to the other, which therefore listens.
+    for _ in $(seq 150); do
+        if [[ $(wine_programs) == 1 ]] &&
+            { ! kill -0 "$first" 2>/dev/null || ! kill -0 "$second" 2>/dev/null; }; then
+            return 0
+        fi
+        sleep 0.2
+    done
+    return 1
+}
