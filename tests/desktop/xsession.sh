@@ -57,7 +57,7 @@ xsession_start() {
     openbox --sm-disable >"$XSESSION_DIR/openbox.log" 2>&1 &
     xsession_track $!
     xsession_wait 10 sh -c 'xprop -root _NET_SUPPORTING_WM_CHECK | grep -q "window id"' || {
-        echo "openbox did not start"; return 1; }
+        echo "openbox did not start: $(tail -n 5 "$XSESSION_DIR/openbox.log")"; return 1; }
     if ((want_tray)); then xsession_start_tray || return 1; fi
     if ((want_clip)); then
         xsession_start_clipboard_manager || return 1
