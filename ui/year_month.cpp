@@ -104,6 +104,8 @@ qreal paintYearLegend(QPainter& p, const QRectF& area, const YearLook& look, boo
     std::vector<Entry> entries = {
         {none.with(DayRole::Holiday), 6, "Feiertag"},
         {none.with(DayRole::PartialHoliday), 15, "teilweise Feiertag"},
+        // Heiligabend, Silvester, Rosenmontag: feasts on which most people work.
+        {none.with(DayRole::WorkingFeast), 24, "Festtag, Werktag"},
         {none.with(DayRole::Saturday), 8, "Wochenende"},
         {none.with(DayRole::Bridge), 7, "Brückentag"},
         {none.with(DayRole::BridgeLight), 4, "Brückentag mit wenig Gewinn"}};

@@ -194,6 +194,12 @@ with tempfile.TemporaryDirectory() as work:
     for heading in ("Feiertage", "Brückentage"):
         if heading not in raw.split():
             fail(f"no heading «{heading}»")
+    # The legend names every mark the page draws, the feasts that are working days
+    # (Heiligabend, Silvester) too.
+    for mark in ("Feiertag", "teilweise Feiertag", "Festtag, Werktag", "Wochenende",
+                 "Brückentag", "Brückentag mit wenig Gewinn"):
+        if mark not in raw:
+            fail(f"no «{mark}» in the legend")
     if "heute" in raw:
         fail("«heute» on paper")
     check_layout(pdf)
