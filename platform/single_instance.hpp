@@ -38,17 +38,18 @@ std::optional<InstanceRequest> requestOfByte(char byte);
 class InstanceServer {
   public:
     struct Channel;
-    explicit InstanceServer(std::unique_ptr<Channel> channel);
-    InstanceServer(InstanceServer&& other) noexcept;
-    InstanceServer& operator=(InstanceServer&& other) noexcept;
-    InstanceServer(const InstanceServer&) = delete;
-    InstanceServer& operator=(const InstanceServer&) = delete;
-    ~InstanceServer();
+    // Ends a channel: each system's, where Channel is complete.
+    struct Close {
+        void operator()(Channel* channel) const noexcept;
+    };
+    using ChannelPtr = std::unique_ptr<Channel, Close>;
+
+    explicit InstanceServer(ChannelPtr channel) : channel_(std::move(channel)) {}
 
     Channel& channel() { return *channel_; }
 
   private:
-    std::unique_ptr<Channel> channel_;
+    ChannelPtr channel_;
 };
 
 struct InstanceStart {

@@ -349,8 +349,8 @@ InstanceStart joinOrStartInstance(InstanceRequest request) {
             // Held for the program's life: nobody replaces the socket of a living one.
             if (runLock >= 0 && ::flock(runLock, LOCK_EX | LOCK_NB) == 0) {
                 if (const int listening = listenOn(home); listening >= 0) {
-                    result.server.emplace(
-                        std::make_unique<InstanceServer::Channel>(listening, runLock));
+                    result.server.emplace(InstanceServer::ChannelPtr(
+                        new InstanceServer::Channel(listening, runLock)));
                     // A start from another environment looks in the other places: a
                     // link there leads it here.
                     for (std::size_t i = 1; i < places.size(); ++i) {
@@ -379,10 +379,9 @@ InstanceStart joinOrStartInstance(InstanceRequest request) {
     return result;
 }
 
-InstanceServer::InstanceServer(std::unique_ptr<Channel> channel) : channel_(std::move(channel)) {}
-InstanceServer::InstanceServer(InstanceServer&& other) noexcept = default;
-InstanceServer& InstanceServer::operator=(InstanceServer&& other) noexcept = default;
-InstanceServer::~InstanceServer() = default;
+void InstanceServer::Close::operator()(Channel* channel) const noexcept {
+    delete channel;
+}
 
 InstanceServer::Channel::~Channel() {
     if (listening >= 0) {
@@ -413,7 +412,8 @@ std::optional<InstanceServer> adopt(int listening, int runLock) {
         return std::nullopt;
     ::fcntl(listening, F_SETFD, FD_CLOEXEC);
     ::fcntl(runLock, F_SETFD, FD_CLOEXEC);
-    return InstanceServer(std::make_unique<InstanceServer::Channel>(listening, runLock));
+    return InstanceServer(
+        InstanceServer::ChannelPtr(new InstanceServer::Channel(listening, runLock)));
 }
 
 }  // namespace

@@ -178,7 +178,7 @@ InstanceStart joinOrStartInstance(InstanceRequest request) {
         if (error == ERROR_FILE_NOT_FOUND) {
             if (request == InstanceRequest::Quit) return result;  // nothing runs
             if (HANDLE own = createFirstPipe(name, sid); own != INVALID_HANDLE_VALUE) {
-                result.server.emplace(std::make_unique<InstanceServer::Channel>(own));
+                result.server.emplace(InstanceServer::ChannelPtr(new InstanceServer::Channel(own)));
                 return result;
             }
             // Another start made the pipe in between: it is the one to reach.
@@ -200,10 +200,9 @@ InstanceStart joinOrStartInstance(InstanceRequest request) {
     }
 }
 
-InstanceServer::InstanceServer(std::unique_ptr<Channel> channel) : channel_(std::move(channel)) {}
-InstanceServer::InstanceServer(InstanceServer&& other) noexcept = default;
-InstanceServer& InstanceServer::operator=(InstanceServer&& other) noexcept = default;
-InstanceServer::~InstanceServer() = default;
+void InstanceServer::Close::operator()(Channel* channel) const noexcept {
+    delete channel;
+}
 
 // An operation that fails at once never signals the event, so such a failure starts over
 // right there.
