@@ -168,7 +168,7 @@ void TrayController::restore() {
 
 void TrayController::bringToFront(bool withActivationToken) {
     const bool fromTray = place_ == Place::Tray;
-    if (!fromTray) place_ = Place::Window;
+    place_ = Place::Window;
     broughtForward_ = true;
     if (fromTray || !window_->isVisible()) {
         restore();
