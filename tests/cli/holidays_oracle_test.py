@@ -6,7 +6,7 @@ to 2199 (the last year with an Easter in the feast table).
 
     holidays_oracle_test.py TAGWEISER
 
-Reads `tagweiser --ics --from … --to 2199 --state CODE` with its own small parser.  A
+Reads `tagweiser --ics --from … --to 2199 --state CODE` with python3-icalendar.  A
 holiday of part of an area (CATEGORIES …,Teilweise) agrees with the oracle whether the
 oracle has it or not.  The differences that are known and decided from the law (see
 docs/holidays.md) are listed below; any other difference fails.
@@ -16,6 +16,8 @@ import subprocess
 import sys
 
 import holidays
+
+from ics_events import read_events
 
 
 def every_year(day):
@@ -113,19 +115,8 @@ COUNTRIES = [
 def ours(program, code, first):
     text = subprocess.run([program, "--ics", "--from", str(first), "--to", "2199", "--state", code],
                           capture_output=True, check=True).stdout.decode()
-    days, event = {}, {}
-    for line in text.replace("\r\n ", "").split("\r\n"):
-        key, _, value = line.partition(":")
-        if key == "DTSTART;VALUE=DATE":
-            event["date"] = datetime.datetime.strptime(value, "%Y%m%d").date()
-        elif key == "SUMMARY":
-            event["name"] = value
-        elif key == "CATEGORIES":
-            event["partly"] = "Teilweise" in value.split(",")
-        elif line == "END:VEVENT":
-            days[event["date"]] = event
-            event = {}
-    return days
+    return {day: {"date": day, "name": name, "partly": "Teilweise" in categories}
+            for day, name, categories in read_events(text)}
 
 
 def decided(table, code, name, day):

@@ -14,6 +14,8 @@ import re
 import subprocess
 import sys
 
+from ics_events import read_events
+
 PROGRAM = sys.argv[1]
 FIRST, LAST = 1991, 2030
 SCOPES = [None, "BY", "SN", "BE", "DE", "AT-9", "AT", "CH-FR", "CH-GE", "CH"]
@@ -81,16 +83,9 @@ def ics_events(state):
     args = ["--ics", "--from", str(FIRST), "--to", str(LAST)] + (
         ["--state", state] if state else ["--regional"])
     text = run(*args)
-    events, event = {}, {}
-    for line in text.replace("\r\n ", "").split("\r\n"):
-        key, _, value = line.partition(":")
-        if key == "DTSTART;VALUE=DATE":
-            event["date"] = datetime.datetime.strptime(value, "%Y%m%d").date()
-        elif key == "SUMMARY":
-            event["name"] = value
-        elif line == "END:VEVENT":
-            events.setdefault(event["date"], []).append(event["name"])
-            event = {}
+    events = {}
+    for day, name, _ in read_events(text):
+        events.setdefault(day, []).append(name)
     return events
 
 
