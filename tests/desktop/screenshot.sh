@@ -8,11 +8,16 @@ out=$2
 here=$(cd "$(dirname "$0")" && pwd)
 source "$here/xsession.sh"
 xsession_start tray || exit 1
-LC_ALL=de_DE.UTF-8 TAGWEISER_TODAY=2024-03-31 XDG_CONFIG_HOME=$XSESSION_DIR/config "$bin" &
-xsession_track $!
-xsession_wait 15 xdotool search --onlyvisible --name "Tagweiser von K.Brennholt" || exit 1
-win=$(xdotool search --onlyvisible --name "Tagweiser von K.Brennholt" | head -n 1)
-sleep 0.5
+title="Tagweiser von K.Brennholt"
+xsession_start_app "$title" env LC_ALL=de_DE.UTF-8 TAGWEISER_TODAY=2024-03-31 \
+    XDG_CONFIG_HOME="$XSESSION_DIR/config" "$bin" || exit 1
+# Taken once two pictures in a row are the same: the window has painted itself.
+same_twice() {
+    import -window "$win" -frame "$XSESSION_DIR/a.png" 2>/dev/null &&
+        import -window "$win" -frame "$XSESSION_DIR/b.png" 2>/dev/null &&
+        cmp -s "$XSESSION_DIR/a.png" "$XSESSION_DIR/b.png"
+}
+xsession_wait 10 same_twice || exit 1
 mkdir -p "$(dirname "$out")"
-import -window "$win" -frame "$out" 2>/dev/null || import -window root "$out"
+cp "$XSESSION_DIR/b.png" "$out"
 echo "$out"
