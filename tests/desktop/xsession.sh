@@ -80,9 +80,10 @@ xsession_start_clipboard_manager() {
     xsession_track $!
     xsession_wait 15 timeout 5 /usr/bin/python3 "$XSESSION_HERE/selection_owned.py" CLIPBOARD_MANAGER ||
         { echo "no clipboard manager"; return 1; }
-    # It claims that selection before its handlers run, and shows nothing of them: the
-    # one fixed wait left in the session.
-    sleep 1
+    # It claims that selection before its handlers run: it is ready once it reads what
+    # a new owner of the clipboard offers (xclip ends after one such request).
+    echo ready | timeout 10 xclip -selection clipboard -i -l 1 -quiet >/dev/null 2>&1 ||
+        { echo "the clipboard manager does not read the clipboard"; return 1; }
 }
 
 xsession_stop_tray() {
