@@ -10,7 +10,7 @@ namespace {
 constexpr std::string_view kProtestants =
     "nur für Angehörige der evangelischen Kirchen A.B. und H.B., der Altkatholischen und der "
     "Evangelisch-methodistischen Kirche";
-constexpr std::string_view kSchools = "nur schulfrei und für Landesbedienstete";
+constexpr std::string_view kSchools = "nur für Schulen und Landesbedienstete";
 
 }  // namespace
 

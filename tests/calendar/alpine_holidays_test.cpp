@@ -194,7 +194,7 @@ TEST(AlpineHolidays, SayWhereAPartialDayHolds) {
               "nur für Angehörige der evangelischen Kirchen A.B. und H.B., der Altkatholischen "
               "und der Evangelisch-methodistischen Kirche");
     EXPECT_EQ(wien.where(wien.dayIndex(encodeDate(2018, 11, 15))),
-              "nur schulfrei und für Landesbedienstete");
+              "nur für Schulen und Landesbedienstete");
     const CalendarYear austria(2027, Scope::nationwide(Country::AT));
     EXPECT_EQ(austria.where(austria.dayIndex(encodeDate(2027, 11, 15))), "AT-3, AT-9");
     EXPECT_EQ(austria.where(austria.dayIndex(encodeDate(2027, 3, 19))), "AT-2, AT-6, AT-7, AT-8");

@@ -122,7 +122,7 @@ class SettingsTest : public QObject {
         QTest::newRow("Vienna: Leopold, for schools and offices")
             << QByteArray("Bundesland=AT-9\n") << QDate(2027, 11, 15) << "Leopolditag"
             << "partly"
-            << "Leopolditag (Feiertag nur schulfrei und für Landesbedienstete)";
+            << "Leopolditag (Feiertag nur für Schulen und Landesbedienstete)";
         QTest::newRow("Geneva: the Genfer Bettag")
             << QByteArray("Bundesland=CH-GE\n") << QDate(2027, 9, 9) << "Genfer Bettag"
             << "holiday"
