@@ -39,16 +39,16 @@ PlanLists planLists(const YearPlan& plan, DateSerial first, DateSerial last) {
     if (plan.year() < kFirstBridgeYear) return lists;
     const CalendarYear& y = plan.days();
     constexpr auto full = CalendarYear::Naming::Full;
-    for (const Holiday wanted : {Holiday::Yes, Holiday::Partly}) {
-        for (DateSerial d = first; d <= last; ++d) {
-            const int doy = y.dayIndex(d);
-            if (y.holiday(doy) != wanted) continue;
-            std::string names = y.feastNames(doy, wanted, full);
-            if (names.empty()) names = y.feastNames(doy, full);
-            std::string line = weekdayAndDate(d) + " " + names;
-            if (wanted == Holiday::Partly) line += " (teilweise: " + y.where(doy) + ")";
-            lists.holidays.push_back(std::move(line));
-        }
+    // In the order of the year, as a planner reads them; a partial day says for whom.
+    for (DateSerial d = first; d <= last; ++d) {
+        const int doy = y.dayIndex(d);
+        const Holiday holiday = y.holiday(doy);
+        if (holiday != Holiday::Yes && holiday != Holiday::Partly) continue;
+        std::string names = y.feastNames(doy, holiday, full);
+        if (names.empty()) names = y.feastNames(doy, full);
+        std::string line = weekdayAndDate(d) + " " + names;
+        if (holiday == Holiday::Partly) line += " (teilweise: " + y.where(doy) + ")";
+        lists.holidays.push_back(std::move(line));
     }
     for (const Bridge& b : plan.bridges())
         if (b.first >= first && b.first <= last) lists.bridges.push_back(bridgeText(b));

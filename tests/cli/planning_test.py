@@ -158,18 +158,18 @@ def check_holiday_lists():
         for year in (1995, 2017, 2024, 2027):
             text = run("--year", str(year), "--state", state)
             listed = list_lines(text, "Feiertage")
+            # In date order, a partial day with for whom.
             want = []
-            for kind in ("Feiertag", "teilweise"):
-                for line in run("--feasts", str(year), "--state", state).splitlines():
-                    date, _, name, status = line.split("\t")
-                    d = datetime.date.fromisoformat(date)
-                    name = FULL_NAMES.get(name, name)
-                    day = f"{WEEKDAYS[d.weekday()]} {d:%d.%m.}"
-                    if kind == "Feiertag" and status == "Feiertag":
-                        want.append(f"{day} {name}")
-                    elif kind == "teilweise" and status.startswith("teilweise Feiertag"):
-                        where = status[len("teilweise Feiertag ("):-1]
-                        want.append(f"{day} {name} (teilweise: {where})")
+            for line in run("--feasts", str(year), "--state", state).splitlines():
+                date, _, name, status = line.split("\t")
+                d = datetime.date.fromisoformat(date)
+                name = FULL_NAMES.get(name, name)
+                day = f"{WEEKDAYS[d.weekday()]} {d:%d.%m.}"
+                if status == "Feiertag":
+                    want.append(f"{day} {name}")
+                elif status.startswith("teilweise Feiertag"):
+                    where = status[len("teilweise Feiertag ("):-1]
+                    want.append(f"{day} {name} (teilweise: {where})")
             if listed != want:
                 fail(f"holiday list {state} {year}: {listed} != {want}")
             # One line per bridge: one day as one date, a run from its first to its last.
