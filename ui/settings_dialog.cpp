@@ -107,7 +107,7 @@ SettingsDialog::SettingsDialog(const UserSettings& current, LocaleData locale, D
     auto* previewLabel = new QLabel(QStringLiteral("Vorschau:"), this);
     form->addRow(previewLabel, preview_);
     form->addRow(QString(), help);
-    auto* stateLabel = new QLabel(QStringLiteral("&Bundesland:"), this);
+    auto* stateLabel = new QLabel(QStringLiteral("&Bundesland/Kanton:"), this);
     stateLabel->setBuddy(state_);
     form->addRow(stateLabel, state_);
     auto* weekStartLabel = new QLabel(QStringLiteral("&Woche beginnt am:"), this);
@@ -142,7 +142,7 @@ SettingsDialog::SettingsDialog(const UserSettings& current, LocaleData locale, D
     // Screen readers hear what each field is for.
     pattern_->setAccessibleName(QStringLiteral("Kopiermuster"));
     preview_->setAccessibleName(QStringLiteral("Vorschau"));
-    state_->setAccessibleName(QStringLiteral("Bundesland"));
+    state_->setAccessibleName(QStringLiteral("Bundesland/Kanton"));
     weekStart_->setAccessibleName(QStringLiteral("Woche beginnt am"));
 
     connect(pattern_, &QLineEdit::textChanged, this, &SettingsDialog::showPreview);
