@@ -382,7 +382,7 @@ struct FeastName {
 
 // The names the program prints, in letters and digits, and the fuller forms people
 // write.
-constexpr std::array<FeastName, 59> kFeastNames = {{
+constexpr std::array<FeastName, 88> kFeastNames = {{
     {"karfreitag", DayKind::GoodFriday},
     {"ostern", DayKind::EasterSunday},
     {"ostersonntag", DayKind::EasterSunday},
@@ -442,6 +442,36 @@ constexpr std::array<FeastName, 59> kFeastNames = {{
     {"augsburgerfriedensfest", DayKind::AugsburgPeace},
     {"friedensfest", DayKind::AugsburgPeace},
     {"augsburgerhohesfriedensfest", DayKind::AugsburgPeace},
+    // Austria's and Switzerland's names.
+    {"staatsfeiertag", DayKind::MayDay},
+    {"christtag", DayKind::ChristmasDay},
+    {"weihnachtstag", DayKind::ChristmasDay},
+    {"stefanitag", DayKind::BoxingDay},
+    {"stephanitag", DayKind::BoxingDay},
+    {"stefanstag", DayKind::BoxingDay},
+    {"stephanstag", DayKind::BoxingDay},
+    {"auffahrt", DayKind::Ascension},
+    {"fasnachtsdienstag", DayKind::ShroveTuesday},
+    {"berchtoldstag", DayKind::Berchtold},
+    {"josefitag", DayKind::Joseph},
+    {"josefstag", DayKind::Joseph},
+    {"mariaeempfaengnis", DayKind::ImmaculateConception},
+    {"nationalfeiertag", DayKind::NationalDayAT},
+    {"bundesfeiertag", DayKind::SwissNationalDay},
+    {"peterundpaul", DayKind::PeterAndPaul},
+    {"naefelserfahrt", DayKind::NaefelsPilgrimage},
+    {"genferbettag", DayKind::GenevaFast},
+    {"restaurationderrepublik", DayKind::GenevaRestoration},
+    {"festderunabhaengigkeit", DayKind::JuraIndependence},
+    {"bruderklaus", DayKind::BrotherKlaus},
+    {"bettagsmontag", DayKind::FastMonday},
+    {"ausrufungderrepublik", DayKind::NeuchatelRepublic},
+    {"martinstag", DayKind::Martin},
+    {"leopolditag", DayKind::Leopold},
+    {"florianitag", DayKind::Florian},
+    {"rupertitag", DayKind::Rupert},
+    {"tagdervolksabstimmung", DayKind::CarinthiaPlebiscite},
+    {"mauritiustag", DayKind::Maurice},
 }};
 
 // «Ostern 2030», «1. Advent», «Buss- und Bettag 31».

@@ -2,7 +2,9 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
+#include "calendar/calendar_year.hpp"
 #include "calendar/date_text.hpp"
 #include "date/iso8601.hpp"
 
@@ -111,6 +113,52 @@ INSTANTIATE_TEST_SUITE_P(
         TextCase{"Ewigkeitssonntag 2030", "2030-11-24"},
         TextCase{"Volkstrauertag 2030", "2030-11-17"}, TextCase{"Totensonntag 2023", "2023-11-26"},
         TextCase{"Weihnachtsmann", ""}));
+
+// The names Austria and Switzerland give their days, and their own holidays.
+INSTANTIATE_TEST_SUITE_P(
+    AlpineNames, ReadsDate,
+    ::testing::Values(
+        TextCase{"Christtag 2027", "2027-12-25"}, TextCase{"Stefanitag 2027", "2027-12-26"},
+        TextCase{"Stephanstag 2027", "2027-12-26"}, TextCase{"Auffahrt 2027", "2027-05-06"},
+        TextCase{"Staatsfeiertag 2027", "2027-05-01"},
+        TextCase{"Nationalfeiertag 2027", "2027-10-26"},
+        TextCase{"Bundesfeiertag 2027", "2027-08-01"}, TextCase{"Berchtoldstag 2027", "2027-01-02"},
+        TextCase{"Mariä Empfängnis 2027", "2027-12-08"},
+        TextCase{"Mariae Empfaengnis 2027", "2027-12-08"}, TextCase{"Josefitag 2027", "2027-03-19"},
+        TextCase{"Leopolditag 2027", "2027-11-15"}, TextCase{"Peter und Paul 2027", "2027-06-29"},
+        TextCase{"Genfer Bettag 2027", "2027-09-09"},  // Thursday after 1st Sunday of September
+        TextCase{"Bettagsmontag 2027", "2027-09-20"},  // Monday after the 3rd Sunday
+        TextCase{"Näfelser Fahrt 2027", "2027-04-01"},
+        TextCase{"Näfelser Fahrt 2026", "2026-04-09"},  // 2 April was Maundy Thursday
+        TextCase{"Näfelser Fahrt 2200", "error"},       // after Easter, which 2200 lacks
+        TextCase{"Genfer Bettag 2200", "2200-09-11"},
+        TextCase{"Restauration der Republik 2027", "2027-12-31"},
+        TextCase{"Fest der Unabhängigkeit 2027", "2027-06-23"}));
+
+// Every name a view prints can be typed back: each feast and holiday of every scope, in
+// the short, the country's and the written-out form, reads as its own day.
+TEST(DateNames, EveryShownNameReadsBackToItsDay) {
+    std::vector<Scope> scopes = {Scope::feasts(), Scope::nationwide(Country::DE),
+                                 Scope::nationwide(Country::AT), Scope::nationwide(Country::CH)};
+    for (std::size_t i = 0; i < kStateCount; ++i)
+        scopes.push_back(Scope::of(static_cast<State>(i)));
+    for (const Scope scope : scopes) {
+        for (const int year : {2008, 2017, 2026, 2027}) {
+            const CalendarYear y(year, scope);
+            for (int doy = 1; doy <= y.dayCount(); ++doy) {
+                for (const Feast& f : y.feasts(doy)) {
+                    for (const std::string_view name :
+                         {tagweiser::name(f.kind), y.nameOf(f.kind), y.fullNameOf(f.kind)}) {
+                        const std::string text = std::string(name) + " " + std::to_string(year);
+                        const auto read = readDate(text, y.firstDay(), y.firstDay());
+                        EXPECT_EQ(read ? isoDate(*read) : "", isoDate(y.dateAt(doy)))
+                            << text << " in " << (scope.area() ? scope.area()->code() : "no scope");
+                    }
+                }
+            }
+        }
+    }
+}
 
 // Umlauts as a letter and a combining diaeresis, as some input methods send them.
 INSTANTIATE_TEST_SUITE_P(CombiningMarks, ReadsDate,
