@@ -380,99 +380,58 @@ struct FeastName {
     DayKind kind;
 };
 
-// The names the program prints, in letters and digits, and the fuller forms people
-// write.
-constexpr std::array<FeastName, 88> kFeastNames = {{
-    {"karfreitag", DayKind::GoodFriday},
+// The other ways people write a day; the names the program prints are read as well.
+constexpr std::array<FeastName, 19> kOtherNames = {{
     {"ostern", DayKind::EasterSunday},
-    {"ostersonntag", DayKind::EasterSunday},
-    {"ostermontag", DayKind::EasterMonday},
-    {"himmelfahrt", DayKind::Ascension},
-    {"christihimmelfahrt", DayKind::Ascension},
-    {"pfingsten", DayKind::WhitSunday},
-    {"pfingstsonntag", DayKind::WhitSunday},
-    {"pfingstmontag", DayKind::WhitMonday},
-    {"fronleichnam", DayKind::CorpusChristi},
-    {"bussundbettag", DayKind::RepentanceDay},
-    {"1advent", DayKind::Advent1},
     {"ersteradvent", DayKind::Advent1},
-    {"2advent", DayKind::Advent2},
     {"zweiteradvent", DayKind::Advent2},
-    {"3advent", DayKind::Advent3},
     {"dritteradvent", DayKind::Advent3},
-    {"4advent", DayKind::Advent4},
     {"vierteradvent", DayKind::Advent4},
-    {"heiligabend", DayKind::ChristmasEve},
-    {"heiligerabend", DayKind::ChristmasEve},
-    {"1weihnachtstag", DayKind::ChristmasDay},
     {"ersterweihnachtstag", DayKind::ChristmasDay},
     {"weihnachten", DayKind::ChristmasDay},
-    {"2weihnachtstag", DayKind::BoxingDay},
     {"zweiterweihnachtstag", DayKind::BoxingDay},
-    {"hl3koenige", DayKind::Epiphany},
-    {"heiligedreikoenige", DayKind::Epiphany},
     {"dreikoenige", DayKind::Epiphany},
-    {"dreikoenigstag", DayKind::Epiphany},
     {"epiphanias", DayKind::Epiphany},
-    {"allerheiligen", DayKind::AllSaints},
-    {"volkstrauertag", DayKind::RemembranceDay},
-    {"totensonntag", DayKind::DeadSunday},
     {"ewigkeitssonntag", DayKind::DeadSunday},
     {"totenfest", DayKind::DeadSunday},
-    {"mariaehimmelf", DayKind::Assumption},
-    {"mariaehimmelfahrt", DayKind::Assumption},
-    {"neujahr", DayKind::NewYear},
-    {"neujahrstag", DayKind::NewYear},
-    {"rosenmontag", DayKind::ShroveMonday},
-    {"fasching", DayKind::ShroveTuesday},
-    {"faschingsdienstag", DayKind::ShroveTuesday},
     {"fastnacht", DayKind::ShroveTuesday},
-    {"aschermittwoch", DayKind::AshWednesday},
-    {"1mai", DayKind::MayDay},
-    {"tagderarbeit", DayKind::MayDay},
     {"maifeiertag", DayKind::MayDay},
-    {"dteinheit", DayKind::UnityDay},
-    {"tagderdeutscheneinheit", DayKind::UnityDay},
-    {"silvester", DayKind::NewYearsEve},
-    {"reformationstag", DayKind::ReformationDay},
-    {"frauentag", DayKind::WomensDay},
     {"internationalerfrauentag", DayKind::WomensDay},
-    {"weltkindertag", DayKind::ChildrensDay},
-    {"tagderbefreiung", DayKind::LiberationDay},
-    {"augsburgerfriedensfest", DayKind::AugsburgPeace},
     {"friedensfest", DayKind::AugsburgPeace},
     {"augsburgerhohesfriedensfest", DayKind::AugsburgPeace},
-    // Austria's and Switzerland's names.
-    {"staatsfeiertag", DayKind::MayDay},
-    {"christtag", DayKind::ChristmasDay},
-    {"weihnachtstag", DayKind::ChristmasDay},
-    {"stefanitag", DayKind::BoxingDay},
     {"stephanitag", DayKind::BoxingDay},
     {"stefanstag", DayKind::BoxingDay},
-    {"stephanstag", DayKind::BoxingDay},
-    {"auffahrt", DayKind::Ascension},
-    {"fasnachtsdienstag", DayKind::ShroveTuesday},
-    {"berchtoldstag", DayKind::Berchtold},
-    {"josefitag", DayKind::Joseph},
-    {"josefstag", DayKind::Joseph},
-    {"mariaeempfaengnis", DayKind::ImmaculateConception},
-    {"nationalfeiertag", DayKind::NationalDayAT},
-    {"bundesfeiertag", DayKind::SwissNationalDay},
-    {"peterundpaul", DayKind::PeterAndPaul},
-    {"naefelserfahrt", DayKind::NaefelsPilgrimage},
-    {"genferbettag", DayKind::GenevaFast},
-    {"restaurationderrepublik", DayKind::GenevaRestoration},
-    {"festderunabhaengigkeit", DayKind::JuraIndependence},
-    {"bruderklaus", DayKind::BrotherKlaus},
-    {"bettagsmontag", DayKind::FastMonday},
-    {"ausrufungderrepublik", DayKind::NeuchatelRepublic},
-    {"martinstag", DayKind::Martin},
-    {"leopolditag", DayKind::Leopold},
-    {"florianitag", DayKind::Florian},
-    {"rupertitag", DayKind::Rupert},
-    {"tagdervolksabstimmung", DayKind::CarinthiaPlebiscite},
-    {"mauritiustag", DayKind::Maurice},
 }};
+
+// The letters and digits of a normalised text, «1. advent» as «1advent».
+class Key {
+  public:
+    explicit Key(std::string_view normalised) {
+        for (const char c : normalised)
+            if ((c >= 'a' && c <= 'z') || (c >= '0' && c <= '9')) letters_[size_++] = c;
+    }
+    std::string_view text() const noexcept { return {letters_.data(), size_}; }
+
+  private:
+    std::array<char, kLongest> letters_{};
+    std::size_t size_ = 0;
+};
+
+// The kind a key names: a name the program prints for it (as Germany, Austria or
+// Switzerland writes it, short or written out) or one of the other spellings.
+std::optional<DayKind> kindNamed(std::string_view key) {
+    for (const FeastName& f : kOtherNames)
+        if (f.key == key) return f.kind;
+    // Every kind but None and Sunday, which is no one day.
+    for (int n = number(DayKind::Sunday) + 1; n <= 255; ++n) {
+        const auto kind = static_cast<DayKind>(n);
+        if (name(kind).empty()) continue;
+        for (const Country c : {Country::DE, Country::AT, Country::CH})
+            for (const std::string_view shown : {name(kind, c), fullName(kind, c)})
+                if (Key(Normalised(shown).text()).text() == key) return kind;
+    }
+    return std::nullopt;
+}
 
 // «Ostern 2030», «1. Advent», «Buss- und Bettag 31».
 std::optional<DateSerial> feast(std::string_view s, DateSerial selected, DateSerial today) {
@@ -488,18 +447,12 @@ std::optional<DateSerial> feast(std::string_view s, DateSerial selected, DateSer
             name = s.substr(0, blank);
         }
     }
-    std::array<char, kLongest> key{};
-    std::size_t size = 0;
-    for (const char c : name)
-        if ((c >= 'a' && c <= 'z') || (c >= '0' && c <= '9')) key[size++] = c;
-    const std::string_view k(key.data(), size);
-    const auto it = std::find_if(kFeastNames.begin(), kFeastNames.end(),
-                                 [&](const FeastName& f) { return f.key == k; });
-    if (it == kFeastNames.end()) return std::nullopt;
+    const auto kind = kindNamed(Key(name).text());
+    if (!kind) return std::nullopt;
     checkYear(year);
-    const auto doy = dayOfFeast(year, it->kind);
+    const auto doy = dayOfFeast(year, *kind);
     if (!doy)
-        throw DateError(std::string(tagweiser::name(it->kind)) + " " + std::to_string(year) +
+        throw DateError(std::string(tagweiser::name(*kind)) + " " + std::to_string(year) +
                         ": Ostern wird nur für die Jahre " + std::to_string(kFirstEasterYear) +
                         " bis " + std::to_string(kLastEasterYear) + " berechnet");
     return encodeDate(year, 1, 1) + *doy - 1;
