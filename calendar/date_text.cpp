@@ -417,18 +417,25 @@ class Key {
     std::size_t size_ = 0;
 };
 
+// A kind and the country whose name for it was read, so a message names the day as
+// the user wrote it («Auffahrt», not «Himmelfahrt»).
+struct NamedKind {
+    DayKind kind;
+    Country country;
+};
+
 // The kind a key names: a name the program prints for it (as Germany, Austria or
 // Switzerland writes it, short or written out) or one of the other spellings.
-std::optional<DayKind> kindNamed(std::string_view key) {
+std::optional<NamedKind> kindNamed(std::string_view key) {
     for (const FeastName& f : kOtherNames)
-        if (f.key == key) return f.kind;
+        if (f.key == key) return NamedKind{f.kind, Country::DE};
     // Every kind but None and Sunday, which is no one day.
     for (int n = number(DayKind::Sunday) + 1; n <= 255; ++n) {
         const auto kind = static_cast<DayKind>(n);
         if (name(kind).empty()) continue;
         for (const Country c : {Country::DE, Country::AT, Country::CH})
             for (const std::string_view shown : {name(kind, c), fullName(kind, c)})
-                if (Key(Normalised(shown).text()).text() == key) return kind;
+                if (Key(Normalised(shown).text()).text() == key) return NamedKind{kind, c};
     }
     return std::nullopt;
 }
@@ -447,14 +454,15 @@ std::optional<DateSerial> feast(std::string_view s, DateSerial selected, DateSer
             name = s.substr(0, blank);
         }
     }
-    const auto kind = kindNamed(Key(name).text());
-    if (!kind) return std::nullopt;
+    const auto named = kindNamed(Key(name).text());
+    if (!named) return std::nullopt;
     checkYear(year);
-    const auto doy = dayOfFeast(year, *kind);
+    const auto doy = dayOfFeast(year, named->kind);
     if (!doy)
-        throw DateError(std::string(tagweiser::name(*kind)) + " " + std::to_string(year) +
-                        ": Ostern wird nur für die Jahre " + std::to_string(kFirstEasterYear) +
-                        " bis " + std::to_string(kLastEasterYear) + " berechnet");
+        throw DateError(std::string(tagweiser::name(named->kind, named->country)) + " " +
+                        std::to_string(year) + ": Ostern wird nur für die Jahre " +
+                        std::to_string(kFirstEasterYear) + " bis " +
+                        std::to_string(kLastEasterYear) + " berechnet");
     return encodeDate(year, 1, 1) + *doy - 1;
 }
 

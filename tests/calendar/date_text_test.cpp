@@ -236,7 +236,11 @@ INSTANTIATE_TEST_SUITE_P(
                 "Ostersonntag 2200: Ostern wird nur für die Jahre 1582 bis 2199 "
                 "berechnet"},
         WhyCase{"Pfingstmontag 1581",
-                "Pfingstmontag 1581: Ostern wird nur für die Jahre 1582 bis 2199 berechnet"}));
+                "Pfingstmontag 1581: Ostern wird nur für die Jahre 1582 bis 2199 berechnet"},
+        WhyCase{"Auffahrt 2200",
+                "Auffahrt 2200: Ostern wird nur für die Jahre 1582 bis 2199 berechnet"},
+        WhyCase{"Ostermontag 1581",
+                "Ostermontag 1581: Ostern wird nur für die Jahre 1582 bis 2199 berechnet"}));
 
 TEST(ReadsDate, VeryLongInputIsNoDate) {
     const std::string spaces(100000, ' ');
