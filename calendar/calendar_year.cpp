@@ -32,6 +32,7 @@ bool isHolidayKind(DayKind k) {
         case DayKind::ChristmasEve:
         case DayKind::RemembranceDay:
         case DayKind::DeadSunday:
+        case DayKind::FederalFastDay:
         case DayKind::ShroveMonday:
         case DayKind::ShroveTuesday:
         case DayKind::AshWednesday:

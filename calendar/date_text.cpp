@@ -381,7 +381,7 @@ struct FeastName {
 };
 
 // The other ways people write a day; the names the program prints are read as well.
-constexpr std::array<FeastName, 19> kOtherNames = {{
+constexpr std::array<FeastName, 21> kOtherNames = {{
     {"ostern", DayKind::EasterSunday},
     {"ersteradvent", DayKind::Advent1},
     {"zweiteradvent", DayKind::Advent2},
@@ -401,6 +401,8 @@ constexpr std::array<FeastName, 19> kOtherNames = {{
     {"augsburgerhohesfriedensfest", DayKind::AugsburgPeace},
     {"stephanitag", DayKind::BoxingDay},
     {"stefanstag", DayKind::BoxingDay},
+    {"eidgenoessischerbettag", DayKind::FederalFastDay},
+    {"dankbussundbettag", DayKind::FederalFastDay},
 }};
 
 // The letters and digits of a normalised text, «1. advent» as «1advent».

@@ -42,7 +42,7 @@ constexpr std::array<std::string_view, 7> kWorkNames = {
     "Silvester",       // 56
 };
 
-constexpr std::array<std::string_view, 24> kStateNames = {
+constexpr std::array<std::string_view, 25> kStateNames = {
     "Reformationstag",            // 60
     "Frauentag",                  // 61
     "Weltkindertag",              // 62
@@ -67,6 +67,7 @@ constexpr std::array<std::string_view, 24> kStateNames = {
     "Rupertitag",                 // 81
     "Tag der Volksabstimmung",    // 82
     "Mauritiustag",               // 83
+    "Eidg. Bettag",               // 84
 };
 
 struct CountryName {
@@ -101,7 +102,7 @@ constexpr std::array<CountryName, 9> kSwissNames = {{
 }};
 
 // Germany's short names written out.
-constexpr std::array<CountryName, 14> kFullNames = {{
+constexpr std::array<CountryName, 15> kFullNames = {{
     {DayKind::Ascension, "Christi Himmelfahrt"},
     {DayKind::WhitSunday, "Pfingstsonntag"},
     {DayKind::Advent1, "1. Advent"},
@@ -116,6 +117,7 @@ constexpr std::array<CountryName, 14> kFullNames = {{
     {DayKind::UnityDay, "Tag der Deutschen Einheit"},
     {DayKind::ShroveTuesday, "Faschingsdienstag"},
     {DayKind::ChristmasEve, "Heiligabend"},
+    {DayKind::FederalFastDay, "Eidgenössischer Dank-, Buss- und Bettag"},
 }};
 
 template <std::size_t N>

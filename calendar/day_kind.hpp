@@ -70,6 +70,7 @@ enum class DayKind : std::uint8_t {
     Rupert = 81,                // 24 September
     CarinthiaPlebiscite = 82,   // 10 October
     Maurice = 83,               // 22 September
+    FederalFastDay = 84,        // the third Sunday of September; named, never written
 };
 
 // Whether a day is a public holiday (work-free by law) in the chosen state.

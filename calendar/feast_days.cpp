@@ -124,8 +124,11 @@ std::optional<int> dayOfFeast(int year, DayKind kind) {
         case DayKind::GenevaFast:
             // The Thursday after the first Sunday of September.
             return onOrAfter(9, 1, 1) + 4;
+        case DayKind::FederalFastDay:
+            // The federal day of thanksgiving, repentance and prayer.
+            return onOrAfter(9, 1, 1) + 14;
         case DayKind::FastMonday:
-            // The Monday after the federal day of prayer, the third Sunday of September.
+            // The Monday after the federal day of prayer.
             return onOrAfter(9, 1, 1) + 15;
         case DayKind::NaefelsPilgrimage: {
             // The first Thursday of April, a week later when that is Maundy Thursday.

@@ -133,7 +133,13 @@ INSTANTIATE_TEST_SUITE_P(
         TextCase{"Näfelser Fahrt 2200", "error"},       // after Easter, which 2200 lacks
         TextCase{"Genfer Bettag 2200", "2200-09-11"},
         TextCase{"Restauration der Republik 2027", "2027-12-31"},
-        TextCase{"Fest der Unabhängigkeit 2027", "2027-06-23"}));
+        TextCase{"Fest der Unabhängigkeit 2027", "2027-06-23"},
+        // The federal day of prayer, the third Sunday of September; «Bettag» alone
+        // might as well mean Germany's Buß- und Bettag.
+        TextCase{"Eidgenössischer Bettag 2027", "2027-09-19"},
+        TextCase{"Eidg. Bettag 2026", "2026-09-20"},
+        TextCase{"Eidgenössischer Dank-, Buss- und Bettag 2030", "2030-09-15"},
+        TextCase{"Bettag 2027", ""}));
 
 // Every name a view prints can be typed back: each feast and holiday of every scope, in
 // the short, the country's and the written-out form, reads as its own day.

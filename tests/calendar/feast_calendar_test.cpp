@@ -182,7 +182,8 @@ TEST(DayKind, NamesAndRegionalFlags) {
                                                    {80, "Florianitag"},
                                                    {81, "Rupertitag"},
                                                    {82, "Tag der Volksabstimmung"},
-                                                   {83, "Mauritiustag"}};
+                                                   {83, "Mauritiustag"},
+                                                   {84, "Eidg. Bettag"}};
     for (int n = 0; n <= 255; ++n) {
         const auto k = static_cast<DayKind>(n);
         const auto it = names.find(n);
