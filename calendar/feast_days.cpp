@@ -5,8 +5,6 @@
 #include "date/civil_date.hpp"
 
 namespace tagweiser {
-namespace {}  // namespace
-
 namespace {
 
 // Weeks before the 4th Advent: the last Sunday before Christmas Eve, or Christmas Eve
