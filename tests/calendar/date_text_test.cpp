@@ -252,7 +252,9 @@ TEST(ReadsDate, VeryLongInputIsNoDate) {
     const std::string spaces(100000, ' ');
     EXPECT_FALSE(readDate(spaces + "24.12.2030", 46386, 46386));
     EXPECT_FALSE(readDate(std::string(100000, '1'), 46386, 46386));
-    EXPECT_FALSE(readDate("+" + std::string(5000, '9'), 46386, 46386));
+    std::string longStep = "+";
+    longStep.append(5000, '9');
+    EXPECT_FALSE(readDate(longStep, 46386, 46386));
 }
 
 }  // namespace
