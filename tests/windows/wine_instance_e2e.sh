@@ -21,10 +21,9 @@ bad() { echo "FAIL $*"; failed=$((failed + 1)); }
 title="Tagweiser von K.Brennholt"
 visible() { xdotool search --onlyvisible --name "$title"; }
 hidden() { ! visible >/dev/null; }
-# The program's processes: wine's loader takes the program's command line.
-programs() { wine_programs; }
-one_program() { [[ $(programs) == 1 ]]; }
-no_program() { [[ $(programs) == 0 ]]; }
+# Whether one program runs, or none.
+one_program() { [[ $(wine_programs) == 1 ]]; }
+no_program() { [[ $(wine_programs) == 0 ]]; }
 run() { german wine "$exe" "$@" >>"$XSESSION_DIR/app.log" 2>&1; }
 
 xsession_start tray || exit 1
@@ -35,7 +34,7 @@ for pid in "${WINE_STARTS[@]}"; do
     xsession_track "$pid"
     if ! kill -0 "$pid" 2>/dev/null; then wait "$pid" && ok || bad "the --tray handed over ended with $?"; fi
 done
-hidden && one_program && ok || bad "a second --tray showed a window or started a program ($(programs))"
+hidden && one_program && ok || bad "a second --tray showed a window or started a program ($(wine_programs))"
 starts_ended() { for pid in "${WINE_STARTS[@]}"; do kill -0 "$pid" 2>/dev/null && return 1; done; return 0; }
 
 # A second start brings the hidden window up and ends with 0.
@@ -43,11 +42,11 @@ run && ok || bad "the second start ended with $?"
 xsession_wait 10 visible >/dev/null && ok || bad "the second start did not bring up the window"
 xsession_wait 5 sh -c 'xdotool getwindowfocus | grep -qxF "$(xdotool search --onlyvisible --name "'"$title"'" | tail -n 1)"' \
     && ok || bad "the window brought up has no focus"
-one_program && ok || bad "two programs run: $(programs)"
+one_program && ok || bad "two programs run: $(wine_programs)"
 
 # --quit ends the running program and comes back only then.
 run --quit && ok || bad "--quit ended with $?"
-no_program && ok || bad "the program still runs after --quit: $(programs)"
+no_program && ok || bad "the program still runs after --quit: $(wine_programs)"
 xsession_wait 10 starts_ended && ok || bad "the program's wine did not end"
 # With nothing running, --quit has nothing to do.
 run --quit && ok || bad "--quit without a program ended with $?"
@@ -58,7 +57,7 @@ run & b=$!
 run & c=$!
 xsession_track $a; xsession_track $b; xsession_track $c
 xsession_wait 20 visible >/dev/null || bad "no window after three starts"
-xsession_wait 10 one_program && ok || bad "three starts gave $(programs) programs"
+xsession_wait 10 one_program && ok || bad "three starts gave $(wine_programs) programs"
 [[ $(visible | wc -l) == 1 ]] && ok || bad "three starts gave $(visible | wc -l) windows"
 
 # A killed program blocks nothing: the next start is the program.
@@ -68,8 +67,8 @@ xsession_wait 10 no_program || bad "taskkill did not end the program"
 run & d=$!
 xsession_track $d
 xsession_wait 20 visible >/dev/null && ok || bad "no window after the killed program"
-one_program && ok || bad "after the killed program: $(programs) programs"
-run --quit && no_program && ok || bad "the last --quit: $(programs) programs"
+one_program && ok || bad "after the killed program: $(wine_programs) programs"
+run --quit && no_program && ok || bad "the last --quit: $(wine_programs) programs"
 
 echo "$passed passed, $failed failed"
 [[ $failed == 0 ]]

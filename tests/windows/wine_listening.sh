@@ -7,6 +7,9 @@
 # handed its start over to it).  A start that only tries whether one listens would
 # become the program in that case and never end.  The starts' PIDs are left in
 # WINE_STARTS.
+
+# wine_programs: how many of the program's processes run (wine's loader takes the
+# program's command line).
 wine_programs() { tagged_pids '^[^ ]*tagweiser\.exe( |$)' | grep -c .; }
 wine_start_listening() {
     local first second
