@@ -43,10 +43,6 @@ bool isHolidayKind(DayKind k) {
     }
 }
 
-bool isHoliday(Holiday h) {
-    return h == Holiday::Yes || h == Holiday::Partly;
-}
-
 std::uint32_t bit(State s) {
     return 1U << indexInCountry(s);
 }

@@ -81,6 +81,11 @@ enum class Holiday : std::uint8_t {
     Partly,  // only in parts of the state, or nationwide in some states
 };
 
+// A holiday somewhere in the scope: fully or in parts.
+constexpr bool isHoliday(Holiday h) noexcept {
+    return h == Holiday::Yes || h == Holiday::Partly;
+}
+
 constexpr int number(DayKind k) noexcept {
     return static_cast<int>(k);
 }

@@ -43,7 +43,7 @@ PlanLists planLists(const YearPlan& plan, DateSerial first, DateSerial last) {
     for (DateSerial d = first; d <= last; ++d) {
         const int doy = y.dayIndex(d);
         const Holiday holiday = y.holiday(doy);
-        if (holiday != Holiday::Yes && holiday != Holiday::Partly) continue;
+        if (!isHoliday(holiday)) continue;
         std::string names = y.feastNames(doy, holiday, full);
         if (names.empty()) names = y.feastNames(doy, full);
         std::string line = weekdayAndDate(d) + " " + names;
