@@ -7,6 +7,7 @@
 set -u
 setup=$1
 source "$(dirname "$0")/../desktop/tagged.sh"
+source "$(dirname "$0")/../desktop/wait.sh"
 source "$(dirname "$0")/wine_listening.sh"
 tag_processes "installer-test-$$"
 export WINEDEBUG=-all

@@ -24,6 +24,8 @@ hidden() { ! visible >/dev/null; }
 # Whether one program runs, or none.
 one_program() { [[ $(wine_programs) == 1 ]]; }
 no_program() { [[ $(wine_programs) == 0 ]]; }
+# Whether the first two starts' wine processes have ended.
+starts_ended() { for pid in "${WINE_STARTS[@]}"; do kill -0 "$pid" 2>/dev/null && return 1; done; return 0; }
 run() { german wine "$exe" "$@" >>"$XSESSION_DIR/app.log" 2>&1; }
 
 xsession_start tray || exit 1
@@ -35,7 +37,6 @@ for pid in "${WINE_STARTS[@]}"; do
     if ! kill -0 "$pid" 2>/dev/null; then wait "$pid" && ok || bad "the --tray handed over ended with $?"; fi
 done
 hidden && one_program && ok || bad "a second --tray showed a window or started a program ($(wine_programs))"
-starts_ended() { for pid in "${WINE_STARTS[@]}"; do kill -0 "$pid" 2>/dev/null && return 1; done; return 0; }
 
 # A second start brings the hidden window up and ends with 0.
 run && ok || bad "the second start ended with $?"

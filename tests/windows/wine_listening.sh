@@ -1,5 +1,6 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
-# Sourced by the tests of the Windows program's single instance (needs tagged.sh).
+# Sourced by the tests of the Windows program's single instance (needs tagged.sh and
+# wait.sh).
 #
 # wine_start_listening CMD...: runs CMD (a start with --tray) twice at once and waits
 # until one program listens: the second start hands its request over and ends, or,
@@ -12,19 +13,14 @@
 # program's command line).
 wine_programs() { tagged_pids '^[^ ]*tagweiser\.exe( |$)' | grep -c .; }
 wine_start_listening() {
-    local first second
     "$@" &
-    first=$!
+    WINE_STARTS=("$!")
     "$@" &
-    second=$!
-    WINE_STARTS=("$first" "$second")
+    WINE_STARTS+=("$!")
     # One start has handed its request to the other, which therefore listens.
-    for _ in $(seq 150); do
-        if [[ $(wine_programs) == 1 ]] &&
-            { ! kill -0 "$first" 2>/dev/null || ! kill -0 "$second" 2>/dev/null; }; then
-            return 0
-        fi
-        sleep 0.2
-    done
-    return 1
+    xsession_wait 30 wine_one_listens
+}
+wine_one_listens() {
+    [[ $(wine_programs) == 1 ]] &&
+        { ! kill -0 "${WINE_STARTS[0]}" 2>/dev/null || ! kill -0 "${WINE_STARTS[1]}" 2>/dev/null; }
 }
