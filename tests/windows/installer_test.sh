@@ -32,7 +32,9 @@ status=$?
 out=$(wine "$dir/tagweiser.exe" --version 2>/dev/null)
 [[ $out == "tagweiser 1.0.0" ]] && ok || bad "installed program: «$out»"
 key='HKCU\Software\Microsoft\Windows\CurrentVersion\Uninstall\Tagweiser'
-wine reg query "$key" /v UninstallString >/dev/null 2>&1 && ok || bad "no uninstall entry"
+entry=$(wine reg query "$key" /v UninstallString 2>&1)
+status=$?
+[[ $status == 0 ]] && ok || bad "no uninstall entry: reg ended with $status: $(tr -d '\r' <<<"$entry" | head -n 5)"
 
 # An update over an installed (older) version with the program running: the program
 # is asked to end and does, the settings stay, one Start-menu entry and one uninstall
