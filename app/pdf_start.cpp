@@ -7,6 +7,7 @@
 
 #include "calendar/year_plan.hpp"
 #include "cli/output.hpp"
+#include "cli/overview.hpp"
 #include "platform/clock.hpp"
 #include "platform/console.hpp"
 #include "platform/window_system.hpp"
@@ -29,7 +30,7 @@ void quietQt() {
 
 int writeYearPdfFile(int argc, char** argv, const cli::Request& request) {
     try {  // the page lists the holidays: as --year, only where every feast is known
-        if (request.year >= kFirstBridgeYear) requireCompleteYear(request.year);
+        cli::checkOverviewYear(request.year, request.state);
     } catch (const DateError& e) {
         std::fprintf(stderr, "tagweiser: %s\n", e.what());
         return 1;
@@ -40,7 +41,7 @@ int writeYearPdfFile(int argc, char** argv, const cli::Request& request) {
     YearLook look;
     look.colours = ColourScheme::paper();
     look.today = platform::today();
-    const YearPlan plan(request.year, request.state);
+    const YearPlan plan(request.year, request.state, Layer::Bridges);
     if (request.pdfPath == "-") {  // onto standard output, every write checked
         if (platform::standardOutputIsTerminal()) {
             std::fputs("tagweiser: ein PDF gehört nicht auf das Terminal (--pdf - > DATEI)\n",

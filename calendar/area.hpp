@@ -1,136 +1,171 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The places whose public holidays the program knows: Germany's sixteen states,
-// Austria's nine Länder and Switzerland's twenty-six cantons, each with its code
-// (ISO 3166-2 for Austria and Switzerland, the usual two letters for Germany) and its
-// German name; and an Area, which is one of them or a whole country.
+// The places whose public holidays the program knows, as the catalogues list them: a
+// Country, one of its States (Germany's states, Austria's Länder, Switzerland's cantons)
+// with its code and German name, and an Area, which is a state or a whole country.
 #pragma once
 
-#include <array>
+#include <cstddef>
 #include <cstdint>
+#include <iterator>
 #include <optional>
-#include <span>
+#include <string>
 #include <string_view>
+
+#include "calendar/catalogue.hpp"
 
 namespace tagweiser {
 
-enum class Country : std::uint8_t { DE, AT, CH };
+class Country {
+  public:
+    constexpr Country() noexcept = default;
+    constexpr explicit Country(std::uint8_t index) noexcept : index_(index) {}
+    constexpr std::size_t index() const noexcept { return index_; }
+    const Catalogue& catalogue() const noexcept { return *catalogues()[index_]; }
+    friend constexpr bool operator==(Country, Country) noexcept = default;
 
-// In the order of their codes within each country; the German ones as the program has
-// always listed them.
-enum class State : std::uint8_t {
-    BW,
-    BY,
-    BE,
-    BB,
-    HB,
-    HH,
-    HE,
-    MV,
-    NI,
-    NW,
-    RP,
-    SL,
-    SN,
-    ST,
-    SH,
-    TH,
-    AT1,
-    AT2,
-    AT3,
-    AT4,
-    AT5,
-    AT6,
-    AT7,
-    AT8,
-    AT9,
-    CH_AG,
-    CH_AI,
-    CH_AR,
-    CH_BE,
-    CH_BL,
-    CH_BS,
-    CH_FR,
-    CH_GE,
-    CH_GL,
-    CH_GR,
-    CH_JU,
-    CH_LU,
-    CH_NE,
-    CH_NW,
-    CH_OW,
-    CH_SG,
-    CH_SH,
-    CH_SO,
-    CH_SZ,
-    CH_TG,
-    CH_TI,
-    CH_UR,
-    CH_VD,
-    CH_VS,
-    CH_ZG,
-    CH_ZH,
+  private:
+    std::uint8_t index_ = 0;
 };
 
-inline constexpr std::size_t kStateCount = 51;
+// The first catalogue's: where the program plans without a chosen area.
+inline constexpr Country kGermany{0};
 
-// Germany's sixteen states.
-extern const std::array<State, 16> kAllStates;
+// Every country, in the catalogues' order.
+class Countries {
+  public:
+    struct Iterator {
+        using iterator_category = std::input_iterator_tag;
+        using value_type = Country;
+        using difference_type = std::ptrdiff_t;
+        using pointer = void;
+        using reference = Country;
+        std::uint8_t i;
+        Country operator*() const noexcept { return Country(i); }
+        Iterator& operator++() noexcept {
+            ++i;
+            return *this;
+        }
+        Iterator operator++(int) noexcept { return {i++}; }
+        friend bool operator==(Iterator, Iterator) noexcept = default;
+    };
+    Iterator begin() const noexcept { return {0}; }
+    Iterator end() const noexcept { return {static_cast<std::uint8_t>(catalogues().size())}; }
+};
+inline constexpr Countries kCountries{};
+
+class State {
+  public:
+    constexpr State(Country c, std::uint8_t index) noexcept : country_(c), index_(index) {}
+    constexpr Country country() const noexcept { return country_; }
+    // The state's place among its country's areas (its bit in an AreaSet).
+    constexpr unsigned index() const noexcept { return index_; }
+    constexpr AreaSet bit() const noexcept { return AreaSet{1} << index_; }
+    const AreaInfo& info() const noexcept { return country_.catalogue().areas[index_]; }
+    friend constexpr bool operator==(State, State) noexcept = default;
+
+  private:
+    Country country_;
+    std::uint8_t index_;
+};
 
 constexpr Country countryOf(State s) noexcept {
-    if (s >= State::CH_AG) return Country::CH;
-    return s >= State::AT1 ? Country::AT : Country::DE;
+    return s.country();
 }
-// The states of a country, in order; at most 32.
-std::span<const State> statesOf(Country c) noexcept;
-// The state's place among its country's states (a bit of a set of them).
-constexpr unsigned indexInCountry(State s) noexcept {
-    const State first = s >= State::CH_AG ? State::CH_AG : s >= State::AT1 ? State::AT1 : State::BW;
-    return static_cast<unsigned>(s) - static_cast<unsigned>(first);
+
+// The states of a country, in its catalogue's order.
+class StatesOf {
+  public:
+    explicit StatesOf(Country c) noexcept : country_(c) {}
+    struct Iterator {
+        using iterator_category = std::input_iterator_tag;
+        using value_type = State;
+        using difference_type = std::ptrdiff_t;
+        using pointer = void;
+        using reference = State;
+        Country c;
+        std::uint8_t i;
+        State operator*() const noexcept { return {c, i}; }
+        Iterator& operator++() noexcept {
+            ++i;
+            return *this;
+        }
+        Iterator operator++(int) noexcept { return {c, i++}; }
+        friend bool operator==(Iterator, Iterator) noexcept = default;
+    };
+    Iterator begin() const noexcept { return {country_, 0}; }
+    Iterator end() const noexcept { return {country_, static_cast<std::uint8_t>(size())}; }
+    std::size_t size() const noexcept { return country_.catalogue().areas.size(); }
+
+  private:
+    Country country_;
+};
+inline StatesOf statesOf(Country c) noexcept {
+    return StatesOf(c);
+}
+// Every state of the country.
+inline AreaSet everyState(Country c) noexcept {
+    return static_cast<AreaSet>((std::uint64_t{1} << statesOf(c).size()) - 1);
 }
 
 // «BY», «AT-9», «CH-ZH».
-std::string_view code(State s) noexcept;
+inline std::string_view code(State s) noexcept {
+    return s.info().code;
+}
 // «Bayern», «Wien», «Zürich».
-std::string_view name(State s) noexcept;
+inline std::string_view name(State s) noexcept {
+    return s.info().name;
+}
 // «DE», «AT», «CH».
-std::string_view code(Country c) noexcept;
+inline std::string_view code(Country c) noexcept {
+    return c.catalogue().code;
+}
 // «Deutschland», «Österreich», «Schweiz».
-std::string_view name(Country c) noexcept;
+inline std::string_view name(Country c) noexcept {
+    return c.catalogue().name;
+}
+
+// The kind's name as the country writes it («Christtag» in Austria), short as the feast
+// line has it or written out as paper says it.
+std::string_view name(DayKind k, Country c) noexcept;
+std::string_view fullName(DayKind k, Country c) noexcept;
 
 // A state, or a whole country (the days every one of its states keeps).
 class Area {
   public:
     // A state is an area of its own.
-    constexpr Area(State s) noexcept : country_(false), state_(s), whole_(Country::DE) {}
-    static constexpr Area of(State s) noexcept { return {false, s, Country::DE}; }
-    static constexpr Area whole(Country c) noexcept { return {true, State::BW, c}; }
+    constexpr Area(State s) noexcept : country_(false), state_(s) {}  // NOLINT
+    static constexpr Area of(State s) noexcept { return {false, s}; }
+    static constexpr Area whole(Country c) noexcept { return {true, State(c, 0)}; }
 
     constexpr bool isCountry() const noexcept { return country_; }
     constexpr std::optional<State> state() const noexcept {
         return country_ ? std::nullopt : std::optional<State>(state_);
     }
-    Country country() const noexcept { return country_ ? whole_ : countryOf(state_); }
+    constexpr Country country() const noexcept { return state_.country(); }
     std::string_view code() const noexcept;
     std::string_view name() const noexcept;
+    // «in Bayern», «im Saarland», «im Kanton Zürich», «in Österreich».
+    std::string_view locative() const noexcept;
     friend constexpr bool operator==(Area a, Area b) noexcept {
         return a.country_ == b.country_ &&
-               (a.country_ ? a.whole_ == b.whole_ : a.state_ == b.state_);
+               (a.country_ ? a.country() == b.country() : a.state_ == b.state_);
     }
 
   private:
-    constexpr Area(bool country, State s, Country c) noexcept
-        : country_(country), state_(s), whole_(c) {}
+    constexpr Area(bool country, State s) noexcept : country_(country), state_(s) {}
     bool country_;
     State state_;
-    Country whole_;
 };
 
 // A code as the user writes it: «BY» (or «DE-BY»), «AT-9», «CH-ZH», or «AT», «CH»,
 // «DE» for a whole country; upper case as written.  nullopt for anything else.
 std::optional<Area> areaFromCode(std::string_view text) noexcept;
 
-// The codes the messages and --help list, grouped by country: «DE, BW, … TH; AT, AT-1 …
-// AT-9; CH, CH-AG … CH-ZH».
-std::string_view areaCodesText() noexcept;
+// The codes the messages list, grouped by country: «DE, BW, … TH; AT, AT-1 … AT-9; CH,
+// CH-AG … CH-ZH».
+std::string areaCodesText();
+
+// The codes of a country's states in a set, «BW, BY, ST».
+std::string stateCodes(Country country, AreaSet states);
 
 }  // namespace tagweiser

@@ -4,6 +4,8 @@
 #include <array>
 #include <optional>
 
+#include "calendar/day_text.hpp"
+
 namespace tagweiser {
 namespace {
 
@@ -49,13 +51,24 @@ class FreeDays {
 
 }  // namespace
 
+void requireBridgeYear(Area area, int year) {
+    const KnownYears known = knownYears(area.country());
+    const Catalogue& c = area.country().catalogue();
+    if (year < known.firstWhole)
+        throw DateError("Brückentage werden " + std::string(c.locative) + " ab " +
+                        std::to_string(known.firstWhole) + " berechnet (" +
+                        std::string(c.firstDayWhy) + ")");
+    requireKnownHolidays(area, year, true);
+}
+
 std::vector<Bridge> bridgeDays(int year, Scope scope) {
     return bridgeDays(CalendarYear(year, scope));  // DateError outside 1..9999
 }
 
 std::vector<Bridge> bridgeDays(const CalendarYear& year) {
     std::vector<Bridge> bridges;
-    if (year.year() < kFirstBridgeYear || !year.scope().hasHolidays()) return bridges;
+    const KnownYears known = knownYears(year.scope().country());
+    if (year.year() < known.firstWhole || year.year() > known.last) return bridges;
     const FreeDays days(year);
     const DateSerial jan1 = year.firstDay(), end = jan1 + year.dayCount();
     for (DateSerial d = jan1; d < end; ++d) {
@@ -80,6 +93,24 @@ std::vector<Bridge> bridgeDays(const CalendarYear& year) {
         d = last;
     }
     return bridges;
+}
+
+std::string bridgeText(const Bridge& b) {
+    std::string text = weekdayAndDate(b.first);
+    if (b.last != b.first) text += "–" + weekdayAndDate(b.last);
+    text += " · " + std::to_string(b.leaveDays()) +
+            (b.leaveDays() == 1 ? " Urlaubstag → " : " Urlaubstage → ") +
+            std::to_string(b.freeDays()) + " freie Tage";
+    return text;
+}
+
+LayerDays bridgeLayer(const std::vector<Bridge>& bridges) {
+    LayerDays layer{Layer::Bridges, "Brückentage", "Brückentag", {}};
+    for (const Bridge& b : bridges)
+        layer.spans.push_back({b.first, b.last,
+                               b.worthTaking() ? DayRole::Bridge : DayRole::BridgeLight,
+                               bridgeText(b)});
+    return layer;
 }
 
 }  // namespace tagweiser

@@ -12,11 +12,9 @@
 #include <vector>
 
 #include "calendar/calendar_year.hpp"
+#include "calendar/layer.hpp"
 
 namespace tagweiser {
-
-// The first year with bridges: the states' rules hold from 3 October 1990.
-inline constexpr int kFirstBridgeYear = 1991;
 
 struct Bridge {
     DateSerial first = 0, last = 0;  // the working days taken as leave
@@ -34,10 +32,22 @@ struct Bridge {
     friend bool operator==(const Bridge&, const Bridge&) = default;
 };
 
-// The bridges of a year (1..9999; none before 1991), in date order; a scope without
-// holidays has none.
+// For the bridges of an area: DateError saying from when they are known, for a year
+// before the first whole year of its country's holidays or after the last.
+void requireBridgeYear(Area area, int year);
+
+// The bridges of a year (1..9999; none outside the years whose holidays are known
+// whole), in date order.
 std::vector<Bridge> bridgeDays(int year, Scope scope);
 // The same for a year at hand (its neighbours are read here).
 std::vector<Bridge> bridgeDays(const CalendarYear& year);
+
+// A bridge as one line: «Fr 07.05. · 1 Urlaubstag → 4 freie Tage», a longer one «Mo
+// 03.05.–Mi 05.05. · 3 Urlaubstage → 6 freie Tage».
+std::string bridgeText(const Bridge& bridge);
+
+// The bridges as a layer: a Bridge span for a bridge worth taking, a BridgeLight one for
+// another.
+LayerDays bridgeLayer(const std::vector<Bridge>& bridges);
 
 }  // namespace tagweiser

@@ -5,63 +5,21 @@
 #include <tuple>
 
 #include "calendar/easter.hpp"
-#include "calendar/state_holidays.hpp"
 
 namespace tagweiser {
 namespace {
 
-// The kinds the table writes, each on one day of the year (or none without an Easter).
-constexpr std::array<DayKind, 24> kTableKinds = {
-    DayKind::GoodFriday,   DayKind::EasterSunday, DayKind::EasterMonday,  DayKind::Ascension,
-    DayKind::WhitSunday,   DayKind::WhitMonday,   DayKind::CorpusChristi, DayKind::Advent1,
-    DayKind::Advent2,      DayKind::Advent3,      DayKind::Advent4,       DayKind::ChristmasEve,
-    DayKind::ChristmasDay, DayKind::BoxingDay,    DayKind::Epiphany,      DayKind::AllSaints,
-    DayKind::Assumption,   DayKind::NewYear,      DayKind::ShroveMonday,  DayKind::ShroveTuesday,
-    DayKind::AshWednesday, DayKind::MayDay,       DayKind::UnityDay,      DayKind::NewYearsEve};
-
-// The kinds that are public holidays in at least one state: a day of the table with
-// such a kind keeps its name when another holiday falls on it (Ascension on 1 May).
-bool isHolidayKind(DayKind k) {
-    switch (k) {
-        case DayKind::None:
-        case DayKind::Sunday:
-        case DayKind::Advent1:
-        case DayKind::Advent2:
-        case DayKind::Advent3:
-        case DayKind::Advent4:
-        case DayKind::ChristmasEve:
-        case DayKind::RemembranceDay:
-        case DayKind::DeadSunday:
-        case DayKind::FederalFastDay:
-        case DayKind::ShroveMonday:
-        case DayKind::ShroveTuesday:
-        case DayKind::AshWednesday:
-        case DayKind::NewYearsEve:
-            return false;
-        default:
-            return true;
-    }
+// Whether the country has a kind of the year tables.
+bool keeps(Country c, DayKind k) {
+    const auto notKept = c.catalogue().notKept;
+    return std::find(notKept.begin(), notKept.end(), k) == notKept.end();
 }
 
-std::uint32_t bit(State s) {
-    return 1U << indexInCountry(s);
-}
-
-std::uint32_t everyState(Country c) {
-    return static_cast<std::uint32_t>((std::uint64_t{1} << statesOf(c).size()) - 1);
+Holiday holidayOf(Status s) {
+    return s == Status::Full ? Holiday::Yes : Holiday::Partly;
 }
 
 }  // namespace
-
-std::string stateCodes(Country country, std::uint32_t states) {
-    std::string codes;
-    for (State s : statesOf(country)) {
-        if ((states & bit(s)) == 0) continue;
-        if (!codes.empty()) codes += ", ";
-        codes += code(s);
-    }
-    return codes;
-}
 
 void requireCompleteYear(int year) {
     if (year < kFirstEasterYear || year > kLastEasterYear)
@@ -70,78 +28,99 @@ void requireCompleteYear(int year) {
                         std::to_string(kLastEasterYear) + " berechnet");
 }
 
+KnownYears knownYears(Country c) noexcept {
+    const Catalogue& cat = c.catalogue();
+    const bool fromNewYear = cat.firstDay.month == 1 && cat.firstDay.day == 1;
+    return {cat.firstDay.year, cat.firstDay.year + (fromNewYear ? 0 : 1), cat.lastYear};
+}
+
+void requireKnownHolidays(Area area, int year, bool whole) {
+    const Catalogue& cat = area.country().catalogue();
+    const KnownYears known = knownYears(area.country());
+    const int first = whole ? known.firstWhole : known.first;
+    const std::string where = "die Feiertage " + std::string(cat.locative) + " sind ";
+    if (year < first)
+        throw DateError(where + "erst ab " + std::to_string(first) + " bekannt (" +
+                        std::string(cat.firstDayWhy) + ")");
+    if (year > known.last)
+        throw DateError(where + "nur bis " + std::to_string(known.last) + " bekannt");
+}
+
 CalendarYear::CalendarYear(int year, Scope scope)
     : year_(year), scope_(scope), jan1_(encodeDate(year, 1, 1)), days_(isLeap(year) ? 366 : 365) {
     const WorkingCalendar table(year);
     complete_ = table.easterDayOfYear() != 0;
-    // Austria and Switzerland have no German Unity Day.
-    const DayKind foreign = scope.country() == Country::DE ? DayKind::None : DayKind::UnityDay;
+    const Country country = scope.country();
     for (int doy = 1; doy <= days_; ++doy) {
-        kind_[at(doy)] = table.kindAt(doy);
-        if (foreign != DayKind::None && kind_[at(doy)] == foreign)
-            kind_[at(doy)] = dayOfWeek(dateAt(doy)) == 1 ? DayKind::Sunday : DayKind::None;
+        DayKind k = table.kindAt(doy);
+        if (!keeps(country, k)) k = dayOfWeek(dateAt(doy)) == 1 ? DayKind::Sunday : DayKind::None;
+        kind_[at(doy)] = tableKind_[at(doy)] = k;
     }
-    for (const DayKind k : kTableKinds)
-        if (const int d = table.dayOfKind(k); d != 0 && k != foreign) add(d, k);
-
+    feasts_.reserve(48);
+    // Every kind the table writes, also where a later one took its day (Ascension on 1
+    // May, the 4th Advent on Christmas Eve).
+    for (const KindInfo& k : allKinds()) {
+        if (k.table == TableMark::None || !keeps(country, k.kind)) continue;
+        if (k.table == TableMark::FeastsWithEaster && !complete_) continue;
+        if (const auto day = k.rule.dayIn(year); day && *day >= 1 && *day <= days_)
+            findOrAdd(*day, k.kind);
+    }
     int firstKnown = days_ + 1;  // no holiday known before the country's rules
-    const FirstHolidayDay first = firstHolidayDay(scope.country());
-    if (scope.hasHolidays() && year >= first.year) {
-        firstKnown = year == first.year ? dayIndex(encodeDate(year, first.month, first.day)) : 1;
-        const bool oneState = scope.state().has_value();
-        const auto keep = [&](State s) {
-            const std::uint32_t mine = bit(s);
-            for (const StateHoliday& h : stateHolidays(year, table.easterDayOfYear(), s)) {
-                Feast* f = find(h.dayOfYear, h.kind);
-                if (f == nullptr) f = add(h.dayOfYear, h.kind);
-                if (f == nullptr) continue;  // outside the year, or no room
-                if (oneState) {
-                    f->holiday = h.holiday;
-                    f->where = h.where;
-                } else {
-                    // The states' text is kept while every state that keeps the day
-                    // gives the same one (a day off for the members of some churches).
-                    if (f->somewhere == 0)
-                        f->where = h.where;
-                    else if (f->where != h.where)
-                        f->where = {};
-                    f->somewhere |= mine;
-                    if (h.holiday == Holiday::Yes) f->fully |= mine;
-                }
-            }
-        };
-        if (const auto chosen = scope.state())
-            keep(*chosen);
-        else
-            for (const State s : statesOf(scope.country())) keep(s);
+    const YearMonthDay first = country.catalogue().firstDay;
+    if (year >= first.year) {
+        firstKnown = year == first.year ? dayIndex(encodeDate(first)) : 1;
+        readHolidays(firstKnown);
     }
     settle(firstKnown);
 }
 
-Feast* CalendarYear::find(int dayOfYear, DayKind kind) noexcept {
-    for (std::size_t i = 0; i < feastCount_; ++i)
-        if (feasts_[i].dayOfYear == dayOfYear && feasts_[i].kind == kind) return &feasts_[i];
-    return nullptr;
-}
-
-Feast* CalendarYear::add(int dayOfYear, DayKind kind) {
-    if (dayOfYear < 1 || dayOfYear > days_ || feastCount_ == feasts_.size()) return nullptr;
-    Feast& f = feasts_[feastCount_++];
+Feast& CalendarYear::findOrAdd(int dayOfYear, DayKind kind) {
+    for (Feast& f : feasts_)
+        if (f.dayOfYear == dayOfYear && f.kind == kind) return f;
+    Feast& f = feasts_.emplace_back();
     f.kind = kind;
     f.dayOfYear = static_cast<std::int16_t>(dayOfYear);
-    return &f;
+    return f;
+}
+
+void CalendarYear::readHolidays(int firstKnown) {
+    const auto chosen = scope_.state();
+    for (const HolidayRow& row : scope_.country().catalogue().holidays) {
+        if (chosen && (row.areas & chosen->bit()) == 0) continue;
+        if (!holdsIn(row, year_)) continue;
+        const auto day = dayOfFeast(year_, row.kind);
+        if (!day || *day < firstKnown || *day > days_) continue;
+        Feast& f = findOrAdd(*day, row.kind);
+        if (row.status == Status::Named) continue;  // a day like any other
+        const Holiday h = holidayOf(row.status);
+        if (chosen) {
+            // A full holiday wins over a partial one of another rule.
+            if (f.holiday != Holiday::Yes) {
+                f.holiday = h;
+                f.where = h == Holiday::Partly ? row.where : std::string_view();
+            }
+            continue;
+        }
+        // The states' text is kept while every state that keeps the day gives the same
+        // one (a day off for the members of some churches).
+        if (f.somewhere == 0)
+            f.where = row.where;
+        else if (f.where != row.where)
+            f.where = {};
+        f.somewhere |= row.areas;
+        if (h == Holiday::Yes) f.fully |= row.areas;
+    }
 }
 
 void CalendarYear::settle(int firstKnown) {
-    const std::uint32_t every = everyState(scope_.country());
-    const auto nationwide = [every](std::uint32_t fully, std::uint32_t somewhere) {
+    const AreaSet every = everyState(scope_.country());
+    const auto nationwide = [every](AreaSet fully, AreaSet somewhere) {
         if (fully == every) return Holiday::Yes;
         return somewhere != 0 ? Holiday::Partly : Holiday::No;
     };
-    std::array<std::uint32_t, 367> fully{};
+    std::array<AreaSet, 367> fully{};
     for (int doy = firstKnown; doy <= days_; ++doy) holiday_[at(doy)] = Holiday::No;
-    const std::span<Feast> all(feasts_.data(), feastCount_);
-    for (Feast& f : all) {
+    for (Feast& f : feasts_) {
         const auto d = at(f.dayOfYear);
         if (f.dayOfYear < firstKnown) continue;  // Unknown, as every day before
         if (scope_.state()) {
@@ -159,12 +138,16 @@ void CalendarYear::settle(int firstKnown) {
         for (int doy = firstKnown; doy <= days_; ++doy)
             holiday_[at(doy)] = nationwide(fully[at(doy)], somewhere_[at(doy)]);
     // A holiday names a day whose table kind is none (a plain day, a Sunday, a day that
-    // is not work-free); the table's own holidays keep their names.
-    for (const Feast& f : all)
-        if (isHoliday(f.holiday) && !isHolidayKind(kind_[at(f.dayOfYear)]))
-            kind_[at(f.dayOfYear)] = f.kind;
+    // is not work-free), a named day one that the table leaves plain; the table's own
+    // holidays keep their names.
+    for (const Feast& f : feasts_) {
+        DayKind& k = kind_[at(f.dayOfYear)];
+        const bool names =
+            isHoliday(f.holiday) ? !isHolidayKind(k) : (k == DayKind::None || k == DayKind::Sunday);
+        if (names && f.dayOfYear >= firstKnown) k = f.kind;
+    }
     // In date order, the day's kind first.
-    std::sort(all.begin(), all.end(), [this](const Feast& a, const Feast& b) {
+    std::sort(feasts_.begin(), feasts_.end(), [this](const Feast& a, const Feast& b) {
         const auto key = [this](const Feast& f) {
             return std::tuple(f.dayOfYear, f.kind == kind_[at(f.dayOfYear)] ? 0 : 1,
                               number(f.kind));
@@ -173,8 +156,8 @@ void CalendarYear::settle(int firstKnown) {
     });
     std::size_t i = 0;
     for (int doy = 1; doy <= days_ + 1; ++doy) {
-        first_[at(doy)] = static_cast<std::uint8_t>(i);
-        while (i < all.size() && all[i].dayOfYear == doy) ++i;
+        first_[at(doy)] = static_cast<std::uint16_t>(i);
+        while (i < feasts_.size() && feasts_[i].dayOfYear == doy) ++i;
     }
 }
 

@@ -6,8 +6,9 @@
 
 #include <string>
 
+#include "calendar/area.hpp"
+#include "calendar/day_kind.hpp"
 #include "calendar/easter.hpp"
-#include "calendar/feast_days.hpp"
 #include "date/iso8601.hpp"
 #include "date/locale_data.hpp"
 #include "date/two_digit_year.hpp"
@@ -375,36 +376,6 @@ std::optional<DateSerial> monthOrYear(std::string_view s, DateSerial selected, D
     return inMonth(year, month, sel.day);
 }
 
-struct FeastName {
-    std::string_view key;  // letters and digits only
-    DayKind kind;
-};
-
-// The other ways people write a day; the names the program prints are read as well.
-constexpr std::array<FeastName, 21> kOtherNames = {{
-    {"ostern", DayKind::EasterSunday},
-    {"ersteradvent", DayKind::Advent1},
-    {"zweiteradvent", DayKind::Advent2},
-    {"dritteradvent", DayKind::Advent3},
-    {"vierteradvent", DayKind::Advent4},
-    {"ersterweihnachtstag", DayKind::ChristmasDay},
-    {"weihnachten", DayKind::ChristmasDay},
-    {"zweiterweihnachtstag", DayKind::BoxingDay},
-    {"dreikoenige", DayKind::Epiphany},
-    {"epiphanias", DayKind::Epiphany},
-    {"ewigkeitssonntag", DayKind::DeadSunday},
-    {"totenfest", DayKind::DeadSunday},
-    {"fastnacht", DayKind::ShroveTuesday},
-    {"maifeiertag", DayKind::MayDay},
-    {"internationalerfrauentag", DayKind::WomensDay},
-    {"friedensfest", DayKind::AugsburgPeace},
-    {"augsburgerhohesfriedensfest", DayKind::AugsburgPeace},
-    {"stephanitag", DayKind::BoxingDay},
-    {"stefanstag", DayKind::BoxingDay},
-    {"eidgenoessischerbettag", DayKind::FederalFastDay},
-    {"dankbussundbettag", DayKind::FederalFastDay},
-}};
-
 // The letters and digits of a normalised text, «1. advent» as «1advent».
 class Key {
   public:
@@ -413,11 +384,17 @@ class Key {
             if ((c >= 'a' && c <= 'z') || (c >= '0' && c <= '9')) letters_[size_++] = c;
     }
     std::string_view text() const noexcept { return {letters_.data(), size_}; }
+    friend bool operator==(const Key& a, std::string_view b) noexcept { return a.text() == b; }
 
   private:
     std::array<char, kLongest> letters_{};
     std::size_t size_ = 0;
 };
+
+bool keyOf(std::string_view written, std::string_view key) {
+    const Normalised n(written);
+    return n.ok() && Key(n.text()) == key;
+}
 
 // A kind and the country whose name for it was read, so a message names the day as
 // the user wrote it («Auffahrt», not «Himmelfahrt»).
@@ -426,20 +403,44 @@ struct NamedKind {
     Country country;
 };
 
-// The kind a key names: a name the program prints for it (as Germany, Austria or
-// Switzerland writes it, short or written out) or one of the other spellings.
-std::optional<NamedKind> kindNamed(std::string_view key) {
-    for (const FeastName& f : kOtherNames)
-        if (f.key == key) return NamedKind{f.kind, Country::DE};
-    // Every kind but None and Sunday, which is no one day.
-    for (int n = number(DayKind::Sunday) + 1; n <= 255; ++n) {
-        const auto kind = static_cast<DayKind>(n);
-        if (name(kind).empty()) continue;
-        for (const Country c : {Country::DE, Country::AT, Country::CH})
-            for (const std::string_view shown : {name(kind, c), fullName(kind, c)})
-                if (Key(Normalised(shown).text()).text() == key) return NamedKind{kind, c};
+// The kinds a key names: a name the program prints for it (as each country writes it,
+// short or written out) or one of its other spellings; at most two («Bettag»).
+struct NamedKinds {
+    std::array<NamedKind, 2> kinds{};
+    std::size_t count = 0;
+    void add(NamedKind k) {
+        for (std::size_t i = 0; i < count; ++i)
+            if (kinds[i].kind == k.kind) return;
+        if (count < kinds.size()) kinds[count++] = k;
     }
-    return std::nullopt;
+};
+
+NamedKinds kindsNamed(std::string_view key) {
+    NamedKinds found;
+    for (const KindInfo& k : allKinds()) {
+        // Sunday is no one day.
+        if (k.kind == DayKind::Sunday) continue;
+        for (const Country c : kCountries)
+            for (const std::string_view shown : {name(k.kind, c), fullName(k.kind, c)})
+                if (keyOf(shown, key)) found.add({k.kind, c});
+        for (std::string_view rest = k.otherNames; !rest.empty();) {
+            const std::size_t bar = rest.find('|');
+            if (keyOf(rest.substr(0, bar), key)) found.add({k.kind, kGermany});
+            rest = bar == std::string_view::npos ? std::string_view() : rest.substr(bar + 1);
+        }
+    }
+    return found;
+}
+
+// The kind's day in the year, or DateError saying why there is none.
+DateSerial dayOfNamed(NamedKind named, int year) {
+    const auto doy = dayOfFeast(year, named.kind);
+    if (!doy)
+        throw DateError(std::string(tagweiser::name(named.kind, named.country)) + " " +
+                        std::to_string(year) + ": Ostern wird nur für die Jahre " +
+                        std::to_string(kFirstEasterYear) + " bis " +
+                        std::to_string(kLastEasterYear) + " berechnet");
+    return encodeDate(year, 1, 1) + *doy - 1;
 }
 
 // «Ostern 2030», «1. Advent», «Buss- und Bettag 31».
@@ -456,16 +457,24 @@ std::optional<DateSerial> feast(std::string_view s, DateSerial selected, DateSer
             name = s.substr(0, blank);
         }
     }
-    const auto named = kindNamed(Key(name).text());
-    if (!named) return std::nullopt;
+    const NamedKinds named = kindsNamed(Key(name).text());
+    if (named.count == 0) return std::nullopt;
     checkYear(year);
-    const auto doy = dayOfFeast(year, named->kind);
-    if (!doy)
-        throw DateError(std::string(tagweiser::name(named->kind, named->country)) + " " +
-                        std::to_string(year) + ": Ostern wird nur für die Jahre " +
-                        std::to_string(kFirstEasterYear) + " bis " +
-                        std::to_string(kLastEasterYear) + " berechnet");
-    return encodeDate(year, 1, 1) + *doy - 1;
+    if (named.count == 1) return dayOfNamed(named.kinds[0], year);
+    // A name of two days: both, so the user can say which.
+    std::string both;
+    for (std::size_t i = 0; i < named.count; ++i) {
+        const NamedKind k = named.kinds[i];
+        const auto doy = dayOfFeast(year, k.kind);
+        if (i > 0) both += " oder ";
+        both += std::string(fullName(k.kind, k.country));
+        if (doy) {
+            const YearMonthDay d = decodeDate(encodeDate(year, 1, 1) + *doy - 1);
+            both +=
+                " am " + twoDigits(d.day) + "." + twoDigits(d.month) + "." + std::to_string(d.year);
+        }
+    }
+    throw DateError("der Name ist mehrdeutig: " + both);
 }
 
 }  // namespace

@@ -2,158 +2,162 @@
 #include "calendar/day_kind.hpp"
 
 #include <array>
-#include <optional>
+
+#include "date/civil_date.hpp"
 
 namespace tagweiser {
 namespace {
 
-constexpr std::array<std::string_view, 22> kFeastNames = {
-    "",                 // 0
-    "Sonntag",          // 1
-    "Karfreitag",       // 2
-    "Ostersonntag",     // 3
-    "Ostermontag",      // 4
-    "Himmelfahrt",      // 5
-    "Pfingsten",        // 6
-    "Pfingstmontag",    // 7
-    "Fronleichnam",     // 8
-    "Buß- und Bettag",  // 9
-    "1.Advent",         // 10
-    "2.Advent",         // 11
-    "3.Advent",         // 12
-    "4.Advent",         // 13
-    "Heiligabend",      // 14
-    "1.Weihnachtstag",  // 15
-    "2.Weihnachtstag",  // 16
-    "Hl. 3 Könige",     // 17
-    "Allerheiligen",    // 18
-    "Volkstrauertag",   // 19
-    "Totensonntag",     // 20
-    "Mariä Himmelf.",   // 21
-};
+using K = DayKind;
+using R = DateRule;
+constexpr int kSunday = 1, kWednesday = 4;
+constexpr TableMark kFeasts = TableMark::Feasts, kWithEaster = TableMark::FeastsWithEaster,
+                    kWorking = TableMark::Working;
 
-constexpr std::array<std::string_view, 7> kWorkNames = {
-    "Neujahr",         // 50
-    "Rosenmontag",     // 51
-    "Fasching",        // 52
-    "Aschermittwoch",  // 53
-    "1.Mai",           // 54
-    "Dt.Einheit",      // 55
-    "Silvester",       // 56
-};
-
-constexpr std::array<std::string_view, 25> kStateNames = {
-    "Reformationstag",            // 60
-    "Frauentag",                  // 61
-    "Weltkindertag",              // 62
-    "Tag der Befreiung",          // 63
-    "Augsburger Friedensfest",    // 64
-    "Nationalfeiertag",           // 65
-    "Mariä Empfängnis",           // 66
-    "Bundesfeiertag",             // 67
-    "Berchtoldstag",              // 68
-    "Josefstag",                  // 69
-    "Peter und Paul",             // 70
-    "Näfelser Fahrt",             // 71
-    "Genfer Bettag",              // 72
-    "Restauration der Republik",  // 73
-    "Fest der Unabhängigkeit",    // 74
-    "Bruder Klaus",               // 75
-    "Bettagsmontag",              // 76
-    "Ausrufung der Republik",     // 77
-    "Martinstag",                 // 78
-    "Leopolditag",                // 79
-    "Florianitag",                // 80
-    "Rupertitag",                 // 81
-    "Tag der Volksabstimmung",    // 82
-    "Mauritiustag",               // 83
-    "Eidg. Bettag",               // 84
-};
-
-struct CountryName {
-    DayKind kind;
-    std::string_view name;
-};
-
-constexpr std::array<CountryName, 11> kAustrianNames = {{
-    {DayKind::NewYear, "Neujahr"},
-    {DayKind::Epiphany, "Heilige Drei Könige"},
-    {DayKind::MayDay, "Staatsfeiertag"},
-    {DayKind::Ascension, "Christi Himmelfahrt"},
-    {DayKind::WhitSunday, "Pfingstsonntag"},
-    {DayKind::Assumption, "Mariä Himmelfahrt"},
-    {DayKind::ChristmasEve, "Heiliger Abend"},
-    {DayKind::ChristmasDay, "Christtag"},
-    {DayKind::BoxingDay, "Stefanitag"},
-    {DayKind::ShroveTuesday, "Faschingsdienstag"},
-    {DayKind::Joseph, "Josefitag"},
-}};
-
-constexpr std::array<CountryName, 9> kSwissNames = {{
-    {DayKind::NewYear, "Neujahrstag"},
-    {DayKind::Epiphany, "Dreikönigstag"},
-    {DayKind::MayDay, "Tag der Arbeit"},
-    {DayKind::Ascension, "Auffahrt"},
-    {DayKind::WhitSunday, "Pfingstsonntag"},
-    {DayKind::Assumption, "Mariä Himmelfahrt"},
-    {DayKind::ChristmasDay, "Weihnachtstag"},
-    {DayKind::BoxingDay, "Stephanstag"},
-    {DayKind::ShroveTuesday, "Fasnachtsdienstag"},
-}};
-
-// Germany's short names written out.
-constexpr std::array<CountryName, 15> kFullNames = {{
-    {DayKind::Ascension, "Christi Himmelfahrt"},
-    {DayKind::WhitSunday, "Pfingstsonntag"},
-    {DayKind::Advent1, "1. Advent"},
-    {DayKind::Advent2, "2. Advent"},
-    {DayKind::Advent3, "3. Advent"},
-    {DayKind::Advent4, "4. Advent"},
-    {DayKind::ChristmasDay, "1. Weihnachtstag"},
-    {DayKind::BoxingDay, "2. Weihnachtstag"},
-    {DayKind::Epiphany, "Heilige Drei Könige"},
-    {DayKind::Assumption, "Mariä Himmelfahrt"},
-    {DayKind::MayDay, "1. Mai"},
-    {DayKind::UnityDay, "Tag der Deutschen Einheit"},
-    {DayKind::ShroveTuesday, "Faschingsdienstag"},
-    {DayKind::ChristmasEve, "Heiligabend"},
-    {DayKind::FederalFastDay, "Eidgenössischer Dank-, Buss- und Bettag"},
-}};
-
-template <std::size_t N>
-std::optional<std::string_view> lookUp(const std::array<CountryName, N>& names, DayKind k) {
-    for (const CountryName& n : names)
-        if (n.kind == k) return n.name;
-    return std::nullopt;
+// The fourth Advent: the last Sunday before Christmas Eve, or Christmas Eve itself on a
+// Sunday (which keeps its own name in the table, marked after it).
+constexpr R beforeAdvent4(int weeks) {
+    return R::onOrBefore(12, 24, kSunday, -7 * weeks);
 }
+// Days after the first Sunday of September.
+constexpr R afterSeptemberSunday(int days) {
+    return R::onOrAfter(9, 1, kSunday, days);
+}
+
+// The feast table's rows first, in the order it marks them: a later row wins on a day
+// they share (Ascension on 1 May is «1.Mai», Christmas Eve on a Sunday stays
+// «Heiligabend»).
+constexpr KindInfo kKinds[] = {
+    {K::Sunday, "Sonntag", {}, {}, TableMark::None},
+    {K::Epiphany, "Hl. 3 Könige", "Heilige Drei Könige", R::fixed(1, 6), kFeasts, true,
+     "Dreikönige|Epiphanias"},
+    {K::GoodFriday, "Karfreitag", {}, R::fromEaster(-2), kWithEaster},
+    {K::EasterSunday, "Ostersonntag", {}, R::fromEaster(0), kWithEaster, false, "Ostern"},
+    {K::EasterMonday, "Ostermontag", {}, R::fromEaster(1), kWithEaster},
+    {K::Ascension, "Himmelfahrt", "Christi Himmelfahrt", R::fromEaster(39), kWithEaster},
+    {K::WhitSunday, "Pfingsten", "Pfingstsonntag", R::fromEaster(49), kWithEaster},
+    {K::WhitMonday, "Pfingstmontag", {}, R::fromEaster(50), kWithEaster},
+    {K::CorpusChristi, "Fronleichnam", {}, R::fromEaster(60), kWithEaster, true},
+    {K::Assumption, "Mariä Himmelf.", "Mariä Himmelfahrt", R::fixed(8, 15), kWithEaster, true},
+    {K::AllSaints, "Allerheiligen", {}, R::fixed(11, 1), kWithEaster},
+    {K::Advent4, "4.Advent", "4. Advent", beforeAdvent4(0), kWithEaster, false, "Vierter Advent"},
+    {K::Advent3, "3.Advent", "3. Advent", beforeAdvent4(1), kWithEaster, false, "Dritter Advent"},
+    {K::Advent2, "2.Advent", "2. Advent", beforeAdvent4(2), kWithEaster, false, "Zweiter Advent"},
+    {K::Advent1, "1.Advent", "1. Advent", beforeAdvent4(3), kWithEaster, false, "Erster Advent"},
+    {K::ChristmasEve, "Heiligabend", {}, R::fixed(12, 24), kWithEaster},
+    {K::ChristmasDay, "1.Weihnachtstag", "1. Weihnachtstag", R::fixed(12, 25), kWithEaster, false,
+     "Erster Weihnachtstag|Weihnachten"},
+    {K::BoxingDay, "2.Weihnachtstag", "2. Weihnachtstag", R::fixed(12, 26), kWithEaster, false,
+     "Zweiter Weihnachtstag|Stephanitag|Stefanstag"},
+    // The working calendar's rows, which win over the feast table's.
+    {K::NewYear, "Neujahr", {}, R::fixed(1, 1), kWorking},
+    {K::ShroveMonday, "Rosenmontag", {}, R::fromEaster(-48), kWorking, true},
+    {K::ShroveTuesday, "Fasching", "Faschingsdienstag", R::fromEaster(-47), kWorking, true,
+     "Fastnacht"},
+    {K::AshWednesday, "Aschermittwoch", {}, R::fromEaster(-46), kWorking, true},
+    {K::MayDay, "1.Mai", "1. Mai", R::fixed(5, 1), kWorking, false, "Maifeiertag"},
+    {K::UnityDay, "Dt.Einheit", "Tag der Deutschen Einheit", R::fixed(10, 3), kWorking},
+    {K::NewYearsEve, "Silvester", {}, R::fixed(12, 31), kWorking},
+    // Named in the table's list of names, never written by it.
+    {K::RepentanceDay,
+     "Buß- und Bettag",
+     {},
+     R::onOrBefore(11, 22, kWednesday),
+     {},
+     false,
+     "Bettag"},
+    {K::RemembranceDay, "Volkstrauertag", {}, beforeAdvent4(5)},
+    {K::DeadSunday, "Totensonntag", {}, beforeAdvent4(4), {}, false, "Ewigkeitssonntag|Totenfest"},
+    // The days of some areas only.
+    {K::ReformationDay, "Reformationstag", {}, R::fixed(10, 31)},
+    {K::WomensDay, "Frauentag", {}, R::fixed(3, 8), {}, false, "Internationaler Frauentag"},
+    {K::ChildrensDay, "Weltkindertag", {}, R::fixed(9, 20)},
+    {K::LiberationDay, "Tag der Befreiung", {}, R::fixed(5, 8)},
+    {K::AugsburgPeace,
+     "Augsburger Friedensfest",
+     {},
+     R::fixed(8, 8),
+     {},
+     false,
+     "Friedensfest|Augsburger Hohes Friedensfest"},
+    {K::NationalDayAT, "Nationalfeiertag", {}, R::fixed(10, 26)},
+    {K::ImmaculateConception, "Mariä Empfängnis", {}, R::fixed(12, 8)},
+    {K::SwissNationalDay, "Bundesfeiertag", {}, R::fixed(8, 1), {}, false, "Bundesfeier"},
+    {K::Berchtold, "Berchtoldstag", {}, R::fixed(1, 2)},
+    {K::Joseph, "Josefstag", {}, R::fixed(3, 19)},
+    {K::PeterAndPaul, "Peter und Paul", {}, R::fixed(6, 29)},
+    {K::NaefelsPilgrimage, "Näfelser Fahrt", {}, R::naefels()},
+    {K::GenevaFast, "Genfer Bettag", {}, afterSeptemberSunday(4)},
+    {K::GenevaRestoration, "Restauration der Republik", {}, R::fixed(12, 31)},
+    {K::JuraIndependence, "Fest der Unabhängigkeit", {}, R::fixed(6, 23)},
+    {K::BrotherKlaus, "Bruder Klaus", {}, R::fixed(9, 25)},
+    {K::FastMonday, "Bettagsmontag", {}, afterSeptemberSunday(15)},
+    {K::NeuchatelRepublic, "Ausrufung der Republik", {}, R::fixed(3, 1)},
+    {K::Martin, "Martinstag", {}, R::fixed(11, 11)},
+    {K::Leopold, "Leopolditag", {}, R::fixed(11, 15)},
+    {K::Florian, "Florianitag", {}, R::fixed(5, 4)},
+    {K::Rupert, "Rupertitag", {}, R::fixed(9, 24)},
+    {K::CarinthiaPlebiscite, "Tag der Volksabstimmung", {}, R::fixed(10, 10)},
+    {K::Maurice, "Mauritiustag", {}, R::fixed(9, 22)},
+    // The federal day of thanksgiving, repentance and prayer: the third Sunday of
+    // September.
+    {K::FederalFastDay,
+     "Eidg. Bettag",
+     "Eidgenössischer Dank-, Buss- und Bettag",
+     afterSeptemberSunday(14),
+     {},
+     false,
+     "Eidgenössischer Bettag|Dank-, Buss- und Bettag|Bettag"},
+};
+
+constexpr std::size_t kNumbers = 256;
+
+// The row of each kind number, 0 for none (row 0 is Sunday, which number 1 finds).
+constexpr std::array<std::uint8_t, kNumbers> rowsByNumber() {
+    std::array<std::uint8_t, kNumbers> rows{};
+    std::uint8_t row = 0;
+    for (const KindInfo& k : kKinds) rows[static_cast<std::size_t>(number(k.kind))] = ++row;
+    return rows;
+}
+constexpr std::array<std::uint8_t, kNumbers> kRows = rowsByNumber();
 
 }  // namespace
 
+std::span<const KindInfo> allKinds() noexcept {
+    return kKinds;
+}
+
+const KindInfo* kindInfo(DayKind k) noexcept {
+    const std::uint8_t row = kRows[static_cast<std::size_t>(number(k))];
+    return row == 0 ? nullptr : &allKinds()[row - 1U];
+}
+
 std::string_view name(DayKind k) noexcept {
-    const auto n = static_cast<std::size_t>(number(k));
-    if (n < kFeastNames.size()) return kFeastNames[n];
-    const auto first = static_cast<std::size_t>(number(DayKind::NewYear));
-    if (n >= first && n - first < kWorkNames.size()) return kWorkNames[n - first];
-    const auto firstState = static_cast<std::size_t>(number(DayKind::ReformationDay));
-    if (n >= firstState && n - firstState < kStateNames.size()) return kStateNames[n - firstState];
-    return {};
+    const KindInfo* info = kindInfo(k);
+    return info != nullptr ? info->name : std::string_view();
 }
 
-std::string_view name(DayKind k, Country c) noexcept {
-    if (c == Country::AT)
-        if (const auto n = lookUp(kAustrianNames, k)) return *n;
-    if (c == Country::CH)
-        if (const auto n = lookUp(kSwissNames, k)) return *n;
-    return name(k);
+std::string_view fullName(DayKind k) noexcept {
+    const KindInfo* info = kindInfo(k);
+    if (info == nullptr) return {};
+    return info->fullName.empty() ? info->name : info->fullName;
 }
 
-std::string_view fullName(DayKind k, Country c) noexcept {
-    if (c == Country::AT)
-        if (const auto n = lookUp(kAustrianNames, k)) return *n;
-    if (c == Country::CH)
-        if (const auto n = lookUp(kSwissNames, k)) return *n;
-    if (const auto n = lookUp(kFullNames, k)) return *n;
-    return name(k);
+bool isRegional(DayKind k) noexcept {
+    const KindInfo* info = kindInfo(k);
+    return info != nullptr && info->regional;
+}
+
+bool isStateKind(DayKind k) noexcept {
+    const KindInfo* info = kindInfo(k);
+    return info != nullptr && info->table == TableMark::None && k != DayKind::Sunday &&
+           k != DayKind::RemembranceDay && k != DayKind::DeadSunday;
+}
+
+std::optional<int> dayOfFeast(int year, DayKind kind) {
+    if (year < kMinYear || year > kMaxYear) throw DateError();
+    const KindInfo* info = kindInfo(kind);
+    return info != nullptr ? info->rule.dayIn(year) : std::nullopt;
 }
 
 }  // namespace tagweiser

@@ -1,12 +1,16 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// What a day of the church year or the working calendar is.  The numbers are part of
-// the program's output (the command line prints them, calendar UIDs carry them).
+// What a day of the church year or the working calendar is, and every kind of day the
+// program names: one row each with its German names, the rule of its date and which of
+// the two year tables marks it.  The numbers are part of the program's output (the
+// command line prints them, calendar UIDs carry them).
 #pragma once
 
 #include <cstdint>
+#include <optional>
+#include <span>
 #include <string_view>
 
-#include "calendar/area.hpp"
+#include "calendar/date_rule.hpp"
 
 namespace tagweiser {
 
@@ -20,7 +24,7 @@ enum class DayKind : std::uint8_t {
     WhitSunday = 6,
     WhitMonday = 7,
     CorpusChristi = 8,
-    RepentanceDay = 9,  // the feast calendar never writes it; a state's holidays do
+    RepentanceDay = 9,  // the feast table never writes it; a state's holidays do
     Advent1 = 10,
     Advent2 = 11,
     Advent3 = 12,
@@ -42,43 +46,40 @@ enum class DayKind : std::uint8_t {
     UnityDay = 55,
     NewYearsEve = 56,
 
-    // Public holidays of some states that neither calendar has; only a state's
-    // holidays write them.
+    // Days that neither table has; only a country's holidays write them.
     ReformationDay = 60,
     WomensDay = 61,
     ChildrensDay = 62,
     LiberationDay = 63,
     AugsburgPeace = 64,
-
-    // Holidays of Austria's Länder and Switzerland's cantons.
-    NationalDayAT = 65,         // 26 October
-    ImmaculateConception = 66,  // 8 December
-    SwissNationalDay = 67,      // 1 August
-    Berchtold = 68,             // 2 January
-    Joseph = 69,                // 19 March
-    PeterAndPaul = 70,          // 29 June
-    NaefelsPilgrimage = 71,     // Glarus: the first Thursday of April, after Holy Week
-    GenevaFast = 72,            // the Thursday after the first Sunday of September
-    GenevaRestoration = 73,     // 31 December
-    JuraIndependence = 74,      // 23 June
-    BrotherKlaus = 75,          // 25 September
-    FastMonday = 76,            // the Monday after the third Sunday of September
-    NeuchatelRepublic = 77,     // 1 March
-    Martin = 78,                // 11 November
-    Leopold = 79,               // 15 November
-    Florian = 80,               // 4 May
-    Rupert = 81,                // 24 September
-    CarinthiaPlebiscite = 82,   // 10 October
-    Maurice = 83,               // 22 September
-    FederalFastDay = 84,        // the third Sunday of September; named, never written
+    NationalDayAT = 65,
+    ImmaculateConception = 66,
+    SwissNationalDay = 67,
+    Berchtold = 68,
+    Joseph = 69,
+    PeterAndPaul = 70,
+    NaefelsPilgrimage = 71,
+    GenevaFast = 72,
+    GenevaRestoration = 73,
+    JuraIndependence = 74,
+    BrotherKlaus = 75,
+    FastMonday = 76,
+    NeuchatelRepublic = 77,
+    Martin = 78,
+    Leopold = 79,
+    Florian = 80,
+    Rupert = 81,
+    CarinthiaPlebiscite = 82,
+    Maurice = 83,
+    FederalFastDay = 84,
 };
 
-// Whether a day is a public holiday (work-free by law) in the chosen state.
+// Whether a day is a public holiday (work-free by law) in the chosen area.
 enum class Holiday : std::uint8_t {
-    Unknown,  // no state chosen, or a day before the state's law is reckoned (3 October 1990)
+    Unknown,  // no holidays read, or a day before the country's rules hold
     No,
     Yes,
-    Partly,  // only in parts of the state, or nationwide in some states
+    Partly,  // only in parts of the area or for some people, or nationwide in some states
 };
 
 // A holiday somewhere in the scope: fully or in parts.
@@ -90,37 +91,39 @@ constexpr int number(DayKind k) noexcept {
     return static_cast<int>(k);
 }
 
+// Which year table marks a kind: the feast table (every year, or only with an Easter) or
+// the working calendar; later rows win over earlier ones on a day they share.
+enum class TableMark : std::uint8_t { None, Feasts, FeastsWithEaster, Working };
+
+struct KindInfo {
+    DayKind kind = DayKind::None;
+    std::string_view name{};      // as the feast line shows it, Germany's short name
+    std::string_view fullName{};  // written out, as paper says it; empty: the name
+    DateRule rule{};
+    TableMark table = TableMark::None;
+    bool regional = false;  // kept only in some regions (the table's regional kinds)
+    // Further ways people write it, for the date reader, separated by «|».
+    std::string_view otherNames{};
+};
+
+// Every kind but None, the table's in the order it marks them.
+std::span<const KindInfo> allKinds() noexcept;
+// The kind's row; nullptr for None and for numbers that name no kind.
+const KindInfo* kindInfo(DayKind k) noexcept;
+
 // The kind's German name as Germany writes it (the table's short names); empty for
 // None and for numbers that name no kind.
 std::string_view name(DayKind k) noexcept;
+// Written out («Christi Himmelfahrt» for «Himmelfahrt»).
+std::string_view fullName(DayKind k) noexcept;
 
 // Kept only in some regions: Corpus Christi, Epiphany, the Assumption and the
 // carnival days.
-constexpr bool isRegional(DayKind k) noexcept {
-    switch (k) {
-        case DayKind::CorpusChristi:
-        case DayKind::Epiphany:
-        case DayKind::Assumption:
-        case DayKind::ShroveMonday:
-        case DayKind::ShroveTuesday:
-        case DayKind::AshWednesday:
-            return true;
-        default:
-            return false;
-    }
-}
+bool isRegional(DayKind k) noexcept;
 
-// A holiday of some states that the feast table never marks (Reformation Day,
-// Repentance Day, Women's Day …).
-constexpr bool isStateKind(DayKind k) noexcept {
-    return k == DayKind::RepentanceDay || number(k) >= number(DayKind::ReformationDay);
-}
-
-// The name Austrians or the Swiss use where it differs («Christtag», «Auffahrt»).
-std::string_view name(DayKind k, Country c) noexcept;
-// The name written out, as paper and the lists under an overview say it («Tag der
-// Deutschen Einheit» for «Dt.Einheit», «Christi Himmelfahrt» for «Himmelfahrt»).
-std::string_view fullName(DayKind k, Country c) noexcept;
+// A kind that neither year table marks: a holiday of some areas (Reformation Day,
+// Repentance Day, Women's Day …) or a day only a country names.
+bool isStateKind(DayKind k) noexcept;
 
 constexpr bool isMarked(DayKind k) noexcept {
     return k != DayKind::None;
@@ -130,5 +133,10 @@ constexpr bool isMarked(DayKind k) noexcept {
 constexpr bool isFeast(DayKind k) noexcept {
     return isMarked(k) && k != DayKind::Sunday;
 }
+
+// Day of year (1..366) of the kind in the year, by its rule; nullopt for a kind counted
+// from Easter in a year without one, for None and for Sunday.  DateError outside
+// 1..9999.
+std::optional<int> dayOfFeast(int year, DayKind kind);
 
 }  // namespace tagweiser

@@ -6,13 +6,13 @@ namespace tagweiser {
 void DayLookup::setState(std::optional<Area> state) {
     if (state == state_) return;
     state_ = state;
-    calendar_.reset();
+    plan_.reset();
 }
 
-const CalendarYear& DayLookup::yearOf(DateSerial date) {
+const YearPlan& DayLookup::planOf(DateSerial date) {
     const int year = decodeDate(date).year;
-    if (!calendar_ || calendar_->year() != year) calendar_.emplace(year, Scope::forWindow(state_));
-    return *calendar_;
+    if (!plan_ || plan_->year() != year) plan_.emplace(year, state_, layers_);
+    return *plan_;
 }
 
 }  // namespace tagweiser

@@ -18,7 +18,7 @@ DayRoles dayRoles(const CalendarYear& year, int dayOfYear) noexcept {
         case Holiday::Unknown:
             break;
     }
-    // Without holidays (no state, or before the states' rules): by the table's kind.
+    // Before the country's holidays are known: by the table's kind.
     const DayKind k = year.kind(doy);
     if (!isFeast(k)) return r;
     return r.with(isRegional(k) ? DayRole::WorkingFeast : DayRole::Feast);

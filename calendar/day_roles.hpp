@@ -4,10 +4,10 @@
 // means one thing everywhere.
 //
 //   Sunday, Saturday   the weekend
-//   Feast              a feast drawn as such (without holidays: every feast of the table
-//                      but the regional ones)
-//   WorkingFeast       a feast that is a working day: a regional one without holidays, or
-//                      with them any feast that is no full holiday
+//   Feast              a feast drawn as such (before the country's holidays are known:
+//                      every feast of the table but the regional ones)
+//   WorkingFeast       a feast that is a working day: before the holidays are known a
+//                      regional one, after that any feast that is no full holiday
 //   Holiday            a full public holiday
 //   PartialHoliday     a holiday in part of the state, or in some states (also a
 //                      WorkingFeast: most people work)
@@ -59,7 +59,7 @@ class DayRoles {
 DayRoles dayRoles(const CalendarYear& year, int dayOfYear) noexcept;
 
 // The role that gives a day's text its colour, in the order every view follows: a
-// holiday, a partial holiday, a Sunday, a working-day feast, a feast; None otherwise.
+// holiday, a partial holiday, a Sunday, a working-day feast, a feast; Plain otherwise.
 enum class TextRole : std::uint8_t { Plain, Holiday, PartialHoliday, Sunday, WorkingFeast, Feast };
 TextRole textRole(DayRoles roles) noexcept;
 

@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "calendar/calendar_year.hpp"
+#include "calendar/day_text.hpp"
 #include "date/iso8601.hpp"
 
 namespace tagweiser {
@@ -74,6 +75,8 @@ void writeIcs(const IcsOptions& o, const IcsSink& sink) {
     if (o.fromYear > o.toYear) throw DateError();
     requireCompleteYear(o.fromYear);
     requireCompleteYear(o.toYear);
+    // An area's holidays only in the years its country's are known.
+    if (o.state) requireKnownHolidays(*o.state, o.fromYear);
     // One year's text at a time: the whole range never sits in memory.
     std::string out;
     addLine(out, "BEGIN:VCALENDAR");
@@ -93,8 +96,7 @@ void writeIcs(const IcsOptions& o, const IcsSink& sink) {
         addLine(out, "BEGIN:VEVENT");
         std::string uid = date + "-" + std::to_string(number(f.kind));
         // Germany's days carry no suffix, as before there were other countries.
-        if (o.state && *o.state != Area::whole(Country::DE))
-            uid += "-" + std::string(o.state->code());
+        if (o.state && *o.state != Area::whole(kGermany)) uid += "-" + std::string(o.state->code());
         addLine(out, "UID:" + uid + "@tagweiser.brennholt");
         addLine(out, "DTSTAMP:" + o.timestamp);
         addLine(out, "DTSTART;VALUE=DATE:" + date);
@@ -113,11 +115,7 @@ void writeIcs(const IcsOptions& o, const IcsSink& sink) {
                 if (o.state) {  // the holidays of a state, or of a whole country
                     if (f.holiday == Holiday::Yes) event(days, day, f, {}, "Feiertag");
                     if (f.holiday == Holiday::Partly)
-                        event(days, day, f,
-                              (days.scope().state() ? "Gesetzlicher Feiertag "
-                                                    : "Gesetzlicher Feiertag in ") +
-                                  days.where(f),
-                              "Feiertag,Teilweise");
+                        event(days, day, f, calendarDescription(days, f), "Feiertag,Teilweise");
                     continue;
                 }
                 // Nationwide: the feasts of the table but the regional ones; those
@@ -133,7 +131,7 @@ void writeIcs(const IcsOptions& o, const IcsSink& sink) {
                         event(days, day, f, {}, "Feiertag" + std::string(extra));
                         break;
                     case Holiday::Partly:
-                        event(days, day, f, "Gesetzlicher Feiertag in " + days.where(f),
+                        event(days, day, f, calendarDescription(days, f),
                               "Feiertag,Teilweise" + std::string(extra));
                         break;
                     case Holiday::No:

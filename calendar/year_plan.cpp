@@ -3,26 +3,35 @@
 
 namespace tagweiser {
 
-YearPlan::YearPlan(int year, std::optional<Area> state)
-    : days_(year, Scope::forPlanning(state)), bridges_(bridgeDays(days_)) {
-    // A bridge never crosses New Year's Day, a holiday everywhere.
-    for (std::size_t i = 0; i < bridges_.size() && i < 255; ++i)
-        for (DateSerial d = bridges_[i].first; d <= bridges_[i].last; ++d)
-            bridgeOfDay_[static_cast<std::size_t>(days_.dayIndex(d))] =
-                static_cast<std::uint8_t>(i + 1);
+YearPlan::YearPlan(int year, std::optional<Area> area, Layers layers)
+    : area_(area), days_(year, Scope::forPlanning(area)) {
+    if (layers.has(Layer::Bridges)) {
+        bridges_ = bridgeDays(days_);
+        layers_.push_back(bridgeLayer(bridges_));
+    }
 }
 
 const Bridge* YearPlan::bridgeOf(DateSerial day) const {
-    const int doy = days_.dayIndex(day);
-    const std::uint8_t i = bridgeOfDay_[static_cast<std::size_t>(doy)];
-    return i == 0 ? nullptr : &bridges_[i - 1U];
+    days_.dayIndex(day);  // DateError for another year's day
+    for (const Bridge& b : bridges_)
+        if (day >= b.first && day <= b.last) return &b;
+    return nullptr;
+}
+
+std::vector<const Span*> YearPlan::spansOn(DateSerial day) const {
+    std::vector<const Span*> spans;
+    for (const LayerDays& layer : layers_)
+        for (const Span& s : layer.spans)
+            if (day >= s.first && day <= s.last) spans.push_back(&s);
+    return spans;
 }
 
 DayRoles YearPlan::roles(DateSerial day) const {
-    const DayRoles roles = dayRoles(days_, days_.dayIndex(day));
-    const Bridge* b = bridgeOf(day);
-    if (b == nullptr) return roles;
-    return roles.with(b->worthTaking() ? DayRole::Bridge : DayRole::BridgeLight);
+    DayRoles roles = dayRoles(days_, days_.dayIndex(day));
+    for (const LayerDays& layer : layers_)
+        for (const Span& s : layer.spans)
+            if (day >= s.first && day <= s.last) roles = roles.with(s.role);
+    return roles;
 }
 
 }  // namespace tagweiser

@@ -1,38 +1,47 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// A year for planning: its public holidays (of a state or nationwide), its bridges and
-// the roles of each day.  The overview on the command line, the year window and the
-// printed year read it.
+// A year as the views draw it: its feasts and holidays (of the chosen area, or without
+// one of Germany as a whole) and the layers of days a view asks for (the bridges), with
+// the roles of each day.  The month grid, the terminal's overview, the year window and
+// the printed year read it; each asks for the layers it draws.
 #pragma once
 
-#include <array>
-#include <cstdint>
 #include <optional>
+#include <span>
+#include <string>
 #include <vector>
 
 #include "calendar/bridge_days.hpp"
-#include "calendar/day_roles.hpp"
+#include "calendar/layer.hpp"
 
 namespace tagweiser {
 
 class YearPlan {
   public:
-    // A year outside 1..9999 raises DateError.  Without a state: nationwide.
-    YearPlan(int year, std::optional<Area> state);
+    // A year outside 1..9999 raises DateError.  Without an area: Germany as a whole.
+    YearPlan(int year, std::optional<Area> area, Layers layers);
 
     int year() const noexcept { return days_.year(); }
-    std::optional<Area> state() const noexcept { return days_.scope().area(); }
+    // The area as it was asked for; none for Germany without a chosen area.
+    std::optional<Area> area() const noexcept { return area_; }
     const CalendarYear& days() const noexcept { return days_; }
+    // The bridges of the year (with the Bridges layer; none without it).
     const std::vector<Bridge>& bridges() const noexcept { return bridges_; }
-    // For a day of the year; DateError for another year's day.  A day of a bridge worth
-    // taking is a Bridge, of another a BridgeLight.
+    // The layers drawn, in the order they were built.
+    std::span<const LayerDays> layers() const noexcept { return layers_; }
+
+    // For a day of the year; DateError for another year's day: its calendar roles and
+    // those of the layers' spans that hold it.
     DayRoles roles(DateSerial day) const;
+    // The spans of the layers that hold the day, in the layers' order.
+    std::vector<const Span*> spansOn(DateSerial day) const;
     // The bridge a day of leave belongs to; nullptr for any other day.
     const Bridge* bridgeOf(DateSerial day) const;
 
   private:
+    std::optional<Area> area_;
     CalendarYear days_;
     std::vector<Bridge> bridges_;
-    std::array<std::uint8_t, 367> bridgeOfDay_{};  // 1 + the bridge's index, 0 for none
+    std::vector<LayerDays> layers_;
 };
 
 }  // namespace tagweiser

@@ -1,8 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "cli/commands.hpp"
 
+#include <vector>
+
 #include "calendar/bridge_days.hpp"
 #include "calendar/calendar_year.hpp"
+#include "calendar/day_text.hpp"
 #include "calendar/easter.hpp"
 #include "calendar/ics_export.hpp"
 #include "cli/overview.hpp"
@@ -15,7 +18,10 @@
 
 namespace tagweiser::cli {
 
-const char* const kHelpText =
+namespace {
+
+// The help up to the list of areas, which the catalogues give.
+const char* const kHelpOptions =
     "Aufruf: tagweiser [OPTION]\n"
     "Ohne Option öffnet Tagweiser das Kalenderfenster.\n"
     "\n"
@@ -25,12 +31,11 @@ const char* const kHelpText =
     "                         2199), eine Zeile je Fest:\n"
     "                         JJJJ-MM-TT<Tab>ART<Tab>NAME<Tab>FEIERTAG, FEIERTAG ist\n"
     "                         Feiertag, teilweise Feiertag (wo), kein Feiertag oder\n"
-    "                         unbekannt (vor den Feiertagsgesetzen: 3.10.1990, in\n"
-    "                         Österreich 1967, in der Schweiz 1994): in LAND, ohne\n"
-    "                         --state deutschlandweit (in welchen Ländern)\n"
+    "                         unbekannt (vor den Feiertagsgesetzen des Landes): in\n"
+    "                         LAND, ohne --state deutschlandweit (in welchen Ländern)\n"
     "  --easter JAHR          das Datum des Ostersonntags (1582 bis 2199)\n"
     "  --bridge-days JAHR [--state LAND]\n"
-    "                         die Brückentage des Jahres (ab 1991), eine Zeile je\n"
+    "                         die Brückentage des Jahres, eine Zeile je\n"
     "                         Brücke: ERSTER<Tab>LETZTER<Tab>URLAUBSTAGE<Tab>FREI_VON\n"
     "                         <Tab>FREI_BIS<Tab>FREIE_TAGE<Tab>FEIERTAGE; ohne\n"
     "                         --state zählen die Feiertage, die alle Bundesländer\n"
@@ -55,34 +60,60 @@ const char* const kHelpText =
     "  --help                 diese Hilfe\n"
     "  --version              die Version\n"
     "\n"
-    "LAND ist ein deutsches Bundesland (BW, BY, BE, BB, HB, HH, HE, MV, NI, NW, RP,\n"
-    "SL, SN, ST, SH, TH, auch DE-BY), ein österreichisches (AT-1 Burgenland,\n"
-    "AT-2 Kärnten, AT-3 Niederösterreich, AT-4 Oberösterreich, AT-5 Salzburg,\n"
-    "AT-6 Steiermark, AT-7 Tirol, AT-8 Vorarlberg, AT-9 Wien), ein Schweizer Kanton\n"
-    "(CH-AG bis CH-ZH, etwa CH-ZH Zürich, CH-GE Genf) oder ein ganzes Land (DE, AT,\n"
-    "CH: die Tage, die jedes seiner Länder hält, die übrigen als teilweise\n"
-    "Feiertage).\n"
+    "";
+
+// After the areas.
+const char* const kHelpEnd =
     "DATUM ist ein Tag wie 2030-12-24, 24.12.2030, 24.12.30, KW 13/2030, Ostern 2030,\n"
     "morgen oder +2 Wochen (von heute an).\n"
-    "JAHR ist eine Zahl von 1 bis 9999 und meint genau dieses Jahr (95 ist das Jahr\n"
-    "95, nicht 1995).  Ende: 0 bei Erfolg, 1 wenn das Ergebnis nicht berechnet\n"
-    "werden kann, 2 bei falschem Aufruf.\n";
+    "JAHR meint genau dieses Jahr (95 ist das Jahr 95, nicht 1995): --feasts,\n"
+    "--easter, --ics und --bridge-days nehmen 1582 bis 2199, --year und --month 1 bis\n"
+    "2199 (vor den Feiertagsgesetzen ohne Feiertage); ein DATUM liegt zwischen\n"
+    "01.01.0001 und 31.12.9999.\n"
+    "Ende: 0 bei Erfolg, 1 wenn das Ergebnis nicht berechnet werden kann, 2 bei\n"
+    "falschem Aufruf.\n";
 
-namespace {
-
-// Whether a feast or day is a public holiday: in the state, or nationwide.
-std::string holidayField(Holiday h, const std::string& where) {
-    switch (h) {
-        case Holiday::Yes:
-            return "Feiertag";
-        case Holiday::Partly:
-            return where.empty() ? "teilweise Feiertag" : "teilweise Feiertag (" + where + ")";
-        case Holiday::No:
-            return "kein Feiertag";
-        case Holiday::Unknown:
-            break;
+// Items after a head, as many a line as fit 80 columns, broken only between items; the
+// lines after the first indented.
+std::string wrappedItems(std::string head, const std::vector<std::string>& items) {
+    const auto columns = [](std::string_view t) {
+        std::size_t n = 0;
+        for (const char c : t) n += (static_cast<unsigned char>(c) & 0xC0) != 0x80 ? 1 : 0;
+        return n;
+    };
+    std::string out, line = std::move(head);
+    for (const std::string& item : items) {
+        if (columns(line) + 1 + columns(item) > 80) {
+            out += line + "\n";
+            line = "    " + item;
+        } else {
+            line += " " + item;
+        }
     }
-    return "unbekannt";
+    return out + line + "\n";
+}
+
+// The areas of every catalogue: «Deutschland DE (Feiertage ab 3.10.1990, Brückentage ab
+// 1991): BW Baden-Württemberg, …».
+std::string areasHelp() {
+    std::string help =
+        "LAND ist ein deutsches oder österreichisches Bundesland, ein Schweizer Kanton\n"
+        "oder ein ganzes Land (die Tage, die jedes seiner Gebiete hält; die übrigen als\n"
+        "teilweise Feiertage):\n";
+    for (const Country c : kCountries) {
+        const YearMonthDay first = c.catalogue().firstDay;
+        std::vector<std::string> items;
+        for (const State s : statesOf(c))
+            items.push_back(std::string(code(s)) + " " + std::string(name(s)) + ",");
+        items.back().back() = '.';
+        help +=
+            wrappedItems("  " + std::string(code(c)) + " " + std::string(name(c)) +
+                             " (Feiertage ab " + std::to_string(first.day) + "." +
+                             std::to_string(first.month) + "." + std::to_string(first.year) +
+                             ", Brückentage ab " + std::to_string(knownYears(c).firstWhole) + "):",
+                         items);
+    }
+    return help + "  Die Länder Deutschlands auch als DE-BY.\n\n";
 }
 
 void printFeasts(int year, std::optional<Area> state, Output& out) {
@@ -103,8 +134,8 @@ void printFeasts(int year, std::optional<Area> state, Output& out) {
         const DateSerial day = days.dateAt(doy);
         const auto feasts = days.feasts(doy);
         if (feasts.empty() && days.kind(doy) == DayKind::Sunday)
-            print(day, DayKind::Sunday, holidayField(days.holiday(doy), days.where(doy)));
-        for (const Feast& f : feasts) print(day, f.kind, holidayField(f.holiday, days.where(f)));
+            print(day, DayKind::Sunday, statusField(days, doy));
+        for (const Feast& f : feasts) print(day, f.kind, statusField(days, f));
     }
 }
 
@@ -125,20 +156,13 @@ void printToday(std::optional<Area> state, Output& out) {
     const int doy = days.dayIndex(t);
     std::string line = isoDate(t) + "\tKW " + std::to_string(weekOfYear(t));
     if (const std::string names = days.feastNames(doy); !names.empty()) line += '\t' + names;
-    if (days.holiday(doy) != Holiday::Unknown)
-        line += '\t' + holidayField(days.holiday(doy), days.where(doy));
+    if (days.holiday(doy) != Holiday::Unknown) line += '\t' + statusField(days, doy);
     out.line(line);
 }
 
-int printBridges(int year, std::optional<Area> state, Output& out) {
-    if (year < kFirstBridgeYear) {
-        std::fputs(
-            "tagweiser: Brückentage werden ab 1991 berechnet (die Feiertagsregeln der Länder "
-            "gelten seit dem 3.10.1990)\n",
-            stderr);
-        return kExitFailed;
-    }
+void printBridges(int year, std::optional<Area> state, Output& out) {
     requireCompleteYear(year);
+    requireBridgeYear(state.value_or(Area::whole(kGermany)), year);
     std::string line;
     for (const Bridge& b : bridgeDays(year, Scope::forPlanning(state))) {
         line = isoDate(b.first) + '\t' + isoDate(b.last) + '\t' + std::to_string(b.leaveDays()) +
@@ -150,7 +174,6 @@ int printBridges(int year, std::optional<Area> state, Output& out) {
         }
         out.line(line);
     }
-    return kExitOk;
 }
 
 OverviewLook overviewLook() {
@@ -196,7 +219,7 @@ int runTask(const Request& r, const Environment& env, Output& out) {
     int status = kExitOk;
     switch (r.task) {
         case Task::Help:
-            out.write(kHelpText);
+            out.write(helpText());
             break;
         case Task::Version:
             out.line("tagweiser " + env.version);
@@ -211,7 +234,7 @@ int runTask(const Request& r, const Environment& env, Output& out) {
             out.line(std::to_string(weekOfYear(*r.date)));
             break;
         case Task::Bridges:
-            status = printBridges(r.year, r.state, out);
+            printBridges(r.year, r.state, out);
             break;
         case Task::Month:
             printMonthOverview(r.year, r.month, r.state, overviewLook(), out);
@@ -242,6 +265,10 @@ int runTask(const Request& r, const Environment& env, Output& out) {
 }
 
 }  // namespace
+
+std::string helpText() {
+    return kHelpOptions + areasHelp() + kHelpEnd;
+}
 
 std::optional<Request> prepareCall(std::span<const std::string_view> args, int& status) {
     try {

@@ -33,7 +33,7 @@ std::optional<Request> prepareCall(std::span<const std::string_view> args, int& 
 // "tagweiser: ...", the result is the exit status.
 int runCommandLine(const Request& request, const Environment& env);
 
-// The help text of --help.
-extern const char* const kHelpText;
+// The help text of --help, with the areas of every catalogue.
+std::string helpText();
 
 }  // namespace tagweiser::cli

@@ -78,7 +78,7 @@ std::string rightAligned(int n) {
 class Overview {
   public:
     Overview(int year, std::optional<Area> state, const OverviewLook& look)
-        : plan_(year, state), look_(look) {}
+        : plan_(year, state, Layer::Bridges), look_(look) {}
 
     // The month's lines, each exactly kBlockWidth columns wide; the year's view pads
     // every month to six week rows so the blocks line up.
@@ -111,19 +111,15 @@ class Overview {
         return lines;
     }
 
-    // The holidays and bridges of the days first..last (from 1991 only), each list
-    // under its heading.
+    // The holidays and each layer of the days first..last, each list under its
+    // heading.
     void printLists(DateSerial first, DateSerial last, Output& out) const {
-        const PlanLists lists = planLists(plan_, first, last);
-        const auto print = [&](const char* heading, const std::vector<std::string>& lines) {
-            if (lines.empty()) return;
+        for (const PlanList& list : planLists(plan_, first, last)) {
             out.line("");
-            out.line(heading);
-            for (const std::string& line : lines)
+            out.line(list.heading);
+            for (const std::string& line : list.lines)
                 for (const std::string& part : wrapped(line)) out.line(part);
-        };
-        print("Feiertage", lists.holidays);
-        print("Brückentage", lists.bridges);
+        }
     }
 
   private:
@@ -172,9 +168,18 @@ bool overviewInColour() {
     return platform::standardOutputIsTerminal();
 }
 
+void checkOverviewYear(int year, std::optional<Area> state) {
+    if (state) {
+        requireKnownHolidays(*state, year);
+        requireCompleteYear(year);
+    } else if (year >= knownYears(kGermany).first) {
+        requireCompleteYear(year);
+    }
+}
+
 void printMonthOverview(int year, int month, std::optional<Area> state, const OverviewLook& look,
                         Output& out) {
-    if (year >= kFirstBridgeYear) requireCompleteYear(year);  // its holidays are listed
+    checkOverviewYear(year, state);
     const Overview o(year, state, look);
     for (std::string& line : o.monthBlock(month, true, false))
         out.line(withoutTrailingBlanks(std::move(line)));
@@ -183,11 +188,11 @@ void printMonthOverview(int year, int month, std::optional<Area> state, const Ov
 }
 
 void printYearOverview(int year, std::optional<Area> state, const OverviewLook& look, Output& out) {
-    if (year >= kFirstBridgeYear) requireCompleteYear(year);  // its holidays are listed
+    checkOverviewYear(year, state);
     const Overview o(year, state, look);
     constexpr int width = 3 * kBlockWidth + 2 * kBlockGap;
     std::string title = std::to_string(year);
-    if (state && year >= kFirstBridgeYear) title += " — " + std::string(state->name());
+    if (state) title += " — " + std::string(state->name());
     out.line(withoutTrailingBlanks(centred(title, width)));
     const std::string gap(kBlockGap, ' ');
     for (int quarter = 0; quarter < 4; ++quarter) {

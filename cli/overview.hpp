@@ -8,6 +8,7 @@
 
 #include <string>
 
+#include "calendar/area.hpp"
 #include "calendar/day_roles.hpp"
 #include "cli/output.hpp"
 
@@ -26,6 +27,11 @@ std::string terminalStyle(DayRoles roles);
 // Whether the overview may colour its output: standard output is a terminal, NO_COLOR
 // is unset or empty and TERM is not «dumb».
 bool overviewInColour();
+
+// For the overview of a year: with a state, DateError when the year's holidays are not
+// known there; without one the calendar stands alone before Germany's are known, after
+// that the year must have every feast.
+void checkOverviewYear(int year, std::optional<Area> state);
 
 void printMonthOverview(int year, int month, std::optional<Area> state, const OverviewLook& look,
                         Output& out);

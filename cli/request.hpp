@@ -8,7 +8,7 @@
 #include <string>
 #include <string_view>
 
-#include "calendar/state_holidays.hpp"
+#include "calendar/area.hpp"
 #include "date/civil_date.hpp"
 
 namespace tagweiser::cli {

@@ -10,7 +10,7 @@
 #include <optional>
 #include <vector>
 
-#include "calendar/state_holidays.hpp"
+#include "calendar/area.hpp"
 
 namespace tagweiser {
 

@@ -1,30 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/day_look.hpp"
 
+#include "calendar/day_text.hpp"
 #include "platform/qt_text.hpp"
 
 namespace tagweiser {
-namespace {
-
-// What a feast of the day is, said after its name.
-QString noteOf(const CalendarYear& year, const Feast& f) {
-    const auto state = year.scope().state();
-    switch (f.holiday) {
-        case Holiday::Yes:
-            return state ? QStringLiteral("Feiertag in %1").arg(toQString(name(*state)))
-                         : QStringLiteral("Feiertag");
-        case Holiday::Partly:
-            return (state ? QStringLiteral("Feiertag %1") : QStringLiteral("Feiertag in %1"))
-                .arg(toQString(year.where(f)));
-        case Holiday::No:
-            return {};
-        case Holiday::Unknown:
-            break;
-    }
-    return isRegional(f.kind) ? QStringLiteral("regional") : QString();
-}
-
-}  // namespace
 
 DayLook lookOfRoles(DayRoles roles, const ColourScheme& c) {
     DayLook look;
@@ -64,26 +44,13 @@ DayLook yearLookOfRoles(DayRoles roles, const ColourScheme& c) {
     return look;
 }
 
-DayLook dayLookOf(const CalendarYear& year, int dayOfYear, const ColourScheme& colours) {
-    const int doy = dayOfYear;
-    DayLook look = lookOfRoles(dayRoles(year, doy), colours);
-    // The names, each group of feasts with the same note followed by it.
-    QString tip, names, pending;
-    const auto flush = [&] {
-        if (names.isEmpty()) return;
+DayLook dayLookOf(const YearPlan& plan, DateSerial day, const ColourScheme& colours) {
+    DayLook look = lookOfRoles(plan.roles(day), colours);
+    QString tip = toQString(dayNote(plan.days(), plan.days().dayIndex(day)));
+    for (const Span* s : plan.spansOn(day)) {
         if (!tip.isEmpty()) tip += QStringLiteral(", ");
-        tip += names;
-        if (!pending.isEmpty()) tip += QStringLiteral(" (") + pending + QLatin1Char(')');
-        names.clear();
-    };
-    for (const Feast& f : year.feasts(doy)) {
-        const QString note = noteOf(year, f);
-        if (!names.isEmpty() && note != pending) flush();
-        if (!names.isEmpty()) names += QStringLiteral(", ");
-        names += toQString(year.nameOf(f.kind));
-        pending = note;
+        tip += toQString(s->text);
     }
-    flush();
     look.toolTip = tip;
     return look;
 }

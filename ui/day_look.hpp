@@ -9,8 +9,7 @@
 #include <QColor>
 #include <QString>
 
-#include "calendar/calendar_year.hpp"
-#include "calendar/day_roles.hpp"
+#include "calendar/year_plan.hpp"
 #include "ui/colour_scheme.hpp"
 
 namespace tagweiser {
@@ -30,8 +29,9 @@ DayLook lookOfRoles(DayRoles roles, const ColourScheme& colours);
 // ground, and every text readable on its ground.
 DayLook yearLookOfRoles(DayRoles roles, const ColourScheme& colours);
 
-// A day of the window's year: its look and, as the tooltip, its feasts with what kind
-// of holiday each is («1.Mai, Himmelfahrt (Feiertag in Bayern)»).
-DayLook dayLookOf(const CalendarYear& year, int dayOfYear, const ColourScheme& colours);
+// A day of the window's year: its look by the plan's roles and, as the tooltip, its
+// feasts with what kind of holiday each is («1.Mai, Himmelfahrt (Feiertag in Bayern)»)
+// and the spans of the layers the plan draws.
+DayLook dayLookOf(const YearPlan& plan, DateSerial day, const ColourScheme& colours);
 
 }  // namespace tagweiser

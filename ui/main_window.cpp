@@ -162,9 +162,11 @@ void MainWindow::dateChanged() {
 void MainWindow::showLongDateAndFeast() {
     longDateLabel_->setText(format("dddddd"));
     // The calendar follows the shown year, so every day gets its own year's feasts.  The
-    // line names the day's one kind, as the table has it.
+    // line names the day's one kind: with a chosen area that area's, without one the
+    // table's.
     const CalendarYear& year = days_.yearOf(date());
-    const DayKind kind = year.kind(year.dayIndex(date()));
+    const int doy = year.dayIndex(date());
+    const DayKind kind = days_.state() ? year.kind(doy) : year.tableKind(doy);
     feastLabel_->setText(isFeast(kind) ? toQString(year.nameOf(kind)) : QString());
     textsChanged();
 }
@@ -186,8 +188,7 @@ void MainWindow::dateLineCovered(bool covered) {
 
 DayLook MainWindow::lookOf(DateSerial day) const {
     try {
-        const CalendarYear& year = days_.yearOf(day);
-        return dayLookOf(year, year.dayIndex(day), colours());
+        return dayLookOf(days_.planOf(day), day, colours());
     } catch (const DateError&) {
         return {};  // asked while painting, where nothing may throw; the grid shows no such day
     }

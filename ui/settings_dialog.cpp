@@ -43,7 +43,7 @@ const char* const kPatternHelp =
 void fillStates(QComboBox& box) {
     box.addItem(QStringLiteral("keiner"), QString());
     auto* model = qobject_cast<QStandardItemModel*>(box.model());
-    for (const Country c : {Country::DE, Country::AT, Country::CH}) {
+    for (const Country c : kCountries) {
         box.addItem(toQString(name(c)));
         if (QStandardItem* heading = model->item(box.count() - 1)) {
             heading->setFlags(Qt::NoItemFlags);
@@ -51,9 +51,7 @@ void fillStates(QComboBox& box) {
             bold.setBold(true);
             heading->setFont(bold);
         }
-        static constexpr std::array<const char*, 3> kWhole = {"ganz Deutschland", "ganz Österreich",
-                                                              "die ganze Schweiz"};
-        box.addItem(QString::fromUtf8(kWhole[static_cast<std::size_t>(c)]), toQString(code(c)));
+        box.addItem(toQString(c.catalogue().whole), toQString(code(c)));
         // By name, as one looks them up (the Swiss codes are in another order).
         std::vector<State> states(statesOf(c).begin(), statesOf(c).end());
         std::sort(states.begin(), states.end(), [](State a, State b) {

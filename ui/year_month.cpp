@@ -12,7 +12,7 @@
 #include <array>
 #include <vector>
 
-#include "calendar/plan_text.hpp"
+#include "calendar/day_text.hpp"
 #include "date/date_format.hpp"
 #include "date/iso8601.hpp"
 #include "platform/qt_text.hpp"
@@ -205,6 +205,7 @@ QString YearMonthView::monthName() const {
 }
 
 DateSerial YearMonthView::dayOfCell(int row, int column) const {
+    if (!plan_) return 0;
     const int year = plan_->year();
     const DateSerial d = firstMonday(year, month_) + 7 * row + column;
     const YearMonthDay ymd = decodeDate(d);
@@ -225,24 +226,25 @@ DateSerial YearMonthView::dayAt(QPoint pos) const {
 QString YearMonthView::toolTipOf(DateSerial day) const {
     QStringList parts;
     const CalendarYear& days = plan_->days();
-    const int doy = days.dayIndex(day);
-    if (const std::string names = days.feastNames(doy, CalendarYear::Naming::Full); !names.empty())
-        parts << toQString(names);
-    const DayRoles roles = plan_->roles(day);
-    if (roles.has(DayRole::PartialHoliday))
-        parts << QStringLiteral("teilweise: ") + toQString(days.where(doy));
-    if (const Bridge* bridge = plan_->bridgeOf(day)) parts << toQString(bridgeText(*bridge));
+    if (const std::string note = dayNote(days, days.dayIndex(day), CalendarYear::Naming::Full);
+        !note.empty())
+        parts << toQString(note);
+    for (const Span* s : plan_->spansOn(day)) parts << toQString(s->text);
     return parts.join(QStringLiteral(", "));
 }
 
 QString YearMonthView::spokenName(DateSerial day) const {
     QString name = toQString(formatDate("dddddd", day, LocaleData::germanOnce()));
-    if (plan_->bridgeOf(day) != nullptr) name += QStringLiteral(", Brückentag");
+    for (const LayerDays& layer : plan_->layers())
+        for (const Span& s : layer.spans)
+            if (day >= s.first && day <= s.last)
+                name += QStringLiteral(", ") + toQString(layer.dayWord);
     if (const QString tip = toolTipOf(day); !tip.isEmpty()) name += QStringLiteral(", ") + tip;
     return name;
 }
 
 void YearMonthView::paintEvent(QPaintEvent*) {
+    if (!plan_) return;
     QPainter p(this);
     paintYearMonth(p, QRectF(rect()), *plan_, month_, look_);
 }

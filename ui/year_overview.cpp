@@ -27,7 +27,6 @@ YearOverview::YearOverview(QWidget* parent) : QWidget(parent, Qt::Window) {
     installYearMonthAccessibility();
     setWindowTitle(QStringLiteral("Jahresübersicht"));
     setWindowIcon(programIcon());
-    plan_ = std::make_shared<YearPlan>(decodeDate(platform::today()).year, std::nullopt);
 
     previous_ = new QPushButton(QIcon(arrowGlyph(true)), QString(), this);
     previous_->setAccessibleName(QStringLiteral("Vorheriges Jahr"));
@@ -88,7 +87,7 @@ YearLook YearOverview::look() const {
 
 void YearOverview::showYear(int year, std::optional<Area> state, DateSerial today,
                             DateSerial selected) {
-    plan_ = std::make_shared<YearPlan>(year, state);
+    plan_ = std::make_shared<YearPlan>(year, state, Layer::Bridges);
     today_ = today;
     selected_ = selected;
     refresh();
@@ -104,7 +103,7 @@ void YearOverview::open(int year, std::optional<Area> state, DateSerial today,
 }
 
 QString YearOverview::title() const {
-    return yearTitle(plan_->year(), plan_->state());
+    return yearTitle(plan_->year(), plan_->area());
 }
 
 void YearOverview::refresh() {
@@ -126,7 +125,7 @@ void YearOverview::guarded(const std::function<void()>& handler) {
 void YearOverview::stepYear(int years) {
     const int year = plan_->year() + years;
     if (year < kMinYear || year > kMaxYear) return;
-    plan_ = std::make_shared<YearPlan>(year, plan_->state());
+    plan_ = std::make_shared<YearPlan>(year, plan_->area(), Layer::Bridges);
     refresh();
 }
 

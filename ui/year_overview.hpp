@@ -33,7 +33,8 @@ class YearOverview : public QWidget {
     // The same, and the window opened over the screen's area (frame and title bar
     // included), in front.
     void open(int year, std::optional<Area> state, DateSerial today, DateSerial selected);
-    int year() const { return plan_->year(); }
+    // 0 until a year is shown.
+    int year() const { return plan_ ? plan_->year() : 0; }
     QString title() const;
     YearMonthView* month(int number) const {
         return months_.at(static_cast<std::size_t>(number - 1));
@@ -66,7 +67,7 @@ class YearOverview : public QWidget {
     void printPage();
     YearLook look() const;
 
-    std::shared_ptr<const YearPlan> plan_;
+    std::shared_ptr<const YearPlan> plan_;  // none until showYear
     DateSerial today_ = 0, selected_ = 0;
     QLabel* title_;
     YearLegend* legend_;

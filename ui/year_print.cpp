@@ -25,8 +25,12 @@ QString yearTitle(int year, std::optional<Area> state) {
     QString title = QStringLiteral("Jahr %1 — %2")
                         .arg(year)
                         .arg(state ? toQString(state->name()) : QStringLiteral("bundesweit"));
-    // Beyond the Easter table the feasts counted from Easter are missing: said so.
-    if (year > kLastEasterYear)
+    // Before the country's rules and beyond the Easter table the holidays are missing:
+    // said so.
+    const KnownYears known = knownYears(state ? state->country() : kGermany);
+    if (year < known.first)
+        title += QStringLiteral(" (Feiertage erst ab %1)").arg(known.first);
+    else if (year > kLastEasterYear)
         title += QStringLiteral(" (Feiertage nur bis %1)").arg(kLastEasterYear);
     return title;
 }
@@ -105,7 +109,7 @@ void paintYearPage(QPagedPaintDevice& device, const YearPlan& plan, const YearLo
     p.setFont(classicFont(pixels(15), Weight::Bold));
     p.setPen(look.colours.windowText);
     const QRectF titleArea(0, 0, page.width(), 20 * pt);
-    p.drawText(titleArea, Qt::AlignLeft | Qt::AlignVCenter, yearTitle(plan.year(), plan.state()));
+    p.drawText(titleArea, Qt::AlignLeft | Qt::AlignVCenter, yearTitle(plan.year(), plan.area()));
     p.setFont(classicFont(pixels(8)));
     paintYearLegend(p, QRectF(0, 22 * pt, page.width(), 12 * pt), look, false);
     const qreal monthsTop = 40 * pt;
@@ -113,7 +117,7 @@ void paintYearPage(QPagedPaintDevice& device, const YearPlan& plan, const YearLo
     // The lists below the months, in three columns: the largest type (8.5 down to
     // 6.5 pt) and the tallest months (day numbers of 9 pt, at least 7 pt) that fit.
     const DateSerial jan1 = encodeDate(plan.year(), 1, 1);
-    const PlanLists lists = planLists(plan, jan1, jan1 + plan.days().dayCount() - 1);
+    const std::vector<PlanList> lists = planLists(plan, jan1, jan1 + plan.days().dayCount() - 1);
     constexpr int kListColumns = 3;
     const qreal columnGap = 16 * pt;
     const qreal columnWidth = (page.width() - (kListColumns - 1) * columnGap) / kListColumns;
@@ -130,11 +134,9 @@ void paintYearPage(QPagedPaintDevice& device, const YearPlan& plan, const YearLo
             const QFont font = classicFont(pixels(size));
             const QFontMetricsF metrics(font, &device);
             items.clear();
-            for (const auto& [heading, entries] : {std::pair{"Feiertage", &lists.holidays},
-                                                   std::pair{"Brückentage", &lists.bridges}}) {
-                if (entries->empty()) continue;
-                items.push_back({true, {QString::fromUtf8(heading)}});
-                for (const std::string& e : *entries)
+            for (const PlanList& list : lists) {
+                items.push_back({true, {toQString(list.heading)}});
+                for (const std::string& e : list.lines)
                     items.push_back({false, wrapped(toQString(e), metrics, columnWidth)});
             }
             const qreal room = page.height() - monthsTop - monthsHeight(minDay) - 10 * pt;
@@ -229,7 +231,7 @@ QByteArray yearPdf(const YearPlan& plan, const YearLook& look) {
         pdf.setPageOrientation(QPageLayout::Landscape);
         pdf.setPageMargins(QMarginsF(12, 12, 12, 12), QPageLayout::Millimeter);
         pdf.setResolution(300);
-        pdf.setTitle(yearTitle(plan.year(), plan.state()));
+        pdf.setTitle(yearTitle(plan.year(), plan.area()));
         pdf.setCreator(QStringLiteral("Tagweiser"));
         paintYearPage(pdf, plan, look);
     }

@@ -153,11 +153,12 @@ done
 
 # 1d. A state chosen in the settings dialog, by keyboard alone (Ctrl+, then Tab to the
 # state, its name typed, Enter): its public holidays get a cell colour of their own at
-# once (3 October 2024), and the setting file keeps the choice.
-TAGWEISER_TODAY=2024-10-31 start_app || exit 1
-cell_colour() {  # the most common colour of the grid cell of 3 October 2024
+# once (31 October 2024: Reformation Day, a holiday in Saxony, without a state one of
+# some states only), and the setting file keeps the choice.
+TAGWEISER_TODAY=2024-10-15 start_app || exit 1
+cell_colour() {  # the most common colour of the grid cell of 31 October 2024
     import -window "$win" "$1"
-    convert "$1" -crop 44x15+204+83 +repage -format %c histogram:info:- | sort -rn | head -n 1 |
+    convert "$1" -crop 44x15+204+147 +repage -format %c histogram:info:- | sort -rn | head -n 1 |
         grep -o '#[0-9A-F]\{6\}'
 }
 plain=$(cell_colour "$shots/before-state.png")
@@ -171,7 +172,7 @@ xdotool key Return
 xsession_wait 5 sh -c "! xdotool search --onlyvisible --name '^Einstellungen\$'" && ok || fail "settings dialog did not close"
 check "state saved" 'grep -qx "Bundesland=SN" "$XDG_CONFIG_HOME/Brennholt/Tagweiser.conf"'
 marked=$(cell_colour "$shots/state-holidays.png")
-check "3 October marked as a holiday: $plain -> $marked" '[[ $plain == "#FFFFFF" && $marked != "$plain" ]]'
+check "31 October marked as a holiday: $plain -> $marked" '[[ $plain == "#FFFFFF" && $marked != "$plain" ]]'
 xdotool key Escape
 xsession_wait 10 app_ended && ok || fail "Escape did not end the program (state)"
 sed -i '/^Bundesland=/d' "$XDG_CONFIG_HOME/Brennholt/Tagweiser.conf"

@@ -123,7 +123,7 @@ TEST_P(NoBridge, OnThisDay) {
     for (const Bridge& b : bridgeDays(c.year, scopeOf(c.state)))
         EXPECT_FALSE(b.first <= day(c.date) && day(c.date) <= b.last)
             << isoDate(b.first) << " – " << isoDate(b.last);
-    EXPECT_FALSE(isBridge(YearPlan(c.year, stateOf(c.state)).roles(day(c.date))));
+    EXPECT_FALSE(isBridge(YearPlan(c.year, stateOf(c.state), Layer::Bridges).roles(day(c.date))));
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -136,16 +136,48 @@ INSTANTIATE_TEST_SUITE_P(
                       NoBridgeCase{"Epiphany in Saxony-Anhalt not before 1993", "ST", 1992,
                                    "1992-01-07"}));
 
-TEST(BridgeDays, NoneBeforeTheStatesRulesAndYearsOutsideTheCalendarRefused) {
-    EXPECT_TRUE(bridgeDays(1990, Scope::of(State::BY)).empty());
+// Each country's bridges from its own first whole year of holidays: Germany 1991
+// (the rules hold from 3 October 1990), Austria 1967, Switzerland 1994.
+TEST(BridgeDays, FromEachCountrysOwnFirstYear) {
+    EXPECT_TRUE(bridgeDays(1990, Scope::of(*areaFromCode("BY"))).empty());
+    EXPECT_FALSE(bridgeDays(1991, Scope::of(*areaFromCode("BY"))).empty());
+    EXPECT_TRUE(bridgeDays(1966, Scope::of(*areaFromCode("AT-9"))).empty());
+    EXPECT_FALSE(bridgeDays(1967, Scope::of(*areaFromCode("AT-9"))).empty());
+    EXPECT_FALSE(bridgeDays(1985, Scope::of(*areaFromCode("AT-9"))).empty());
+    EXPECT_TRUE(bridgeDays(1993, Scope::of(*areaFromCode("CH-ZH"))).empty());
+    EXPECT_FALSE(bridgeDays(1994, Scope::of(*areaFromCode("CH-ZH"))).empty());
     EXPECT_TRUE(bridgeDays(1, Scope::nationwide()).empty());
-    EXPECT_TRUE(bridgeDays(2024, Scope::feasts()).empty());  // no holidays, no free days
     EXPECT_THROW(bridgeDays(0, Scope::nationwide()), DateError);
-    EXPECT_THROW(bridgeDays(10000, Scope::of(State::BY)), DateError);
+    EXPECT_THROW(bridgeDays(10000, Scope::of(*areaFromCode("BY"))), DateError);
+    struct Refused {
+        const char* area;
+        int year;
+        const char* message;
+    };
+    for (const Refused& r : {
+             Refused{"BY", 1990,
+                     "Brückentage werden in Deutschland ab 1991 berechnet (die Feiertagsregeln "
+                     "der Länder gelten seit dem 3.10.1990)"},
+             Refused{"AT-9", 1966,
+                     "Brückentage werden in Österreich ab 1967 berechnet (der Nationalfeiertag "
+                     "ist seit 1967 ein Ruhetag)"},
+             Refused{"CH-ZH", 1992,
+                     "Brückentage werden in der Schweiz ab 1994 berechnet (der 1. August ist "
+                     "seit 1994 ein Bundesfeiertag)"},
+             Refused{"CH", 2200, "die Feiertage in der Schweiz sind nur bis 2199 bekannt"},
+         }) {
+        try {
+            requireBridgeYear(*areaFromCode(r.area), r.year);
+            ADD_FAILURE() << r.area << " " << r.year;
+        } catch (const DateError& e) {
+            EXPECT_STREQ(e.what(), r.message);
+        }
+    }
+    EXPECT_NO_THROW(requireBridgeYear(*areaFromCode("AT-9"), 1985));
 }
 
 TEST(YearPlan, GivesEachDayItsRoles) {
-    const YearPlan plan(2027, State::BY);
+    const YearPlan plan(2027, areaFromCode("BY"), Layer::Bridges);
     const auto roles = [&](const char* iso) { return plan.roles(day(iso)); };
     EXPECT_TRUE(roles("2027-05-06").has(DayRole::Holiday));
     EXPECT_TRUE(isBridge(roles("2027-05-07")));
@@ -156,7 +188,7 @@ TEST(YearPlan, GivesEachDayItsRoles) {
     EXPECT_TRUE(roles("2027-08-15").has(DayRole::Sunday));
     EXPECT_EQ(textRole(roles("2027-12-24")), TextRole::WorkingFeast);
     EXPECT_THROW(plan.roles(day("2028-01-01")), DateError);
-    const YearPlan nationwide(2027, std::nullopt);
+    const YearPlan nationwide(2027, std::nullopt, Layer::Bridges);
     EXPECT_TRUE(nationwide.roles(day("2027-01-06")).has(DayRole::PartialHoliday));
     EXPECT_EQ(nationwide.days().where(dayOfYear(day("2027-01-06"))), "BW, BY, ST");
 }
@@ -165,7 +197,7 @@ TEST(YearPlan, GivesEachDayItsRoles) {
 // leave) gets the full mark, the others a light one: of May 2027's twelve bridge days
 // in Bavaria (five runs) only the two single Fridays.
 TEST(YearPlan, MarksBridgesByTheirWorth) {
-    const YearPlan plan(2027, State::BY);
+    const YearPlan plan(2027, areaFromCode("BY"), Layer::Bridges);
     std::vector<std::string> full, light;
     for (DateSerial d = day("2027-05-01"); d <= day("2027-05-31"); ++d) {
         if (plan.roles(d).has(DayRole::Bridge)) full.push_back(isoDate(d));

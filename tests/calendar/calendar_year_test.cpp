@@ -8,8 +8,8 @@
 #include <vector>
 
 #include "calendar/easter.hpp"
-#include "calendar/feast_days.hpp"
 #include "date/iso8601.hpp"
+#include "tests/support/areas.hpp"
 
 namespace tagweiser {
 namespace {
@@ -28,10 +28,10 @@ TEST(CalendarYear, ADayWithTwoFeastsListsBoth) {
     EXPECT_EQ(namesOn(y2008, "2008-05-01"), (std::vector<std::string>{"1.Mai", "Himmelfahrt"}));
     EXPECT_EQ(y2008.kind(y2008.dayIndex(*parseIsoDate("2008-05-01"))), DayKind::MayDay);
     EXPECT_EQ(y2008.feastNames(y2008.dayIndex(*parseIsoDate("2008-05-01"))), "1.Mai, Himmelfahrt");
-    const CalendarYear y2017(2017, Scope::feasts());
+    const CalendarYear y2017(2017, Scope::nationwide());
     EXPECT_EQ(namesOn(y2017, "2017-12-24"), (std::vector<std::string>{"Heiligabend", "4.Advent"}));
     // A state's holiday on a day the table gives a working-day feast takes the day.
-    const CalendarYear berlin(2038, Scope::of(State::BE));
+    const CalendarYear berlin(2038, Scope::of(test::state("BE")));
     EXPECT_EQ(namesOn(berlin, "2038-03-08"),
               (std::vector<std::string>{"Frauentag", "Rosenmontag"}));
 }
@@ -50,9 +50,9 @@ TEST(CalendarYear, EveryFeastOfEveryYearIsListedOnItsDay) {
         DayKind::MayDay,        DayKind::UnityDay,      DayKind::NewYearsEve};
     int ascensionOnMayDay = 0, adventOnChristmasEve = 0;
     for (int year = kFirstEasterYear; year <= kLastEasterYear; ++year) {
-        const CalendarYear y(year, Scope::feasts());
+        const CalendarYear y(year, Scope::nationwide());
         ASSERT_TRUE(y.complete());
-        std::vector<int> seen(65, 0);
+        std::vector<int> seen(256, 0);
         for (int doy = 1; doy <= y.dayCount(); ++doy)
             for (const Feast& f : y.feasts(doy)) {
                 ++seen[static_cast<std::size_t>(number(f.kind))];
@@ -81,7 +81,8 @@ TEST(CalendarYear, NationwideAgreesWithTheSixteenStates) {
     for (int year = 1990; year <= 2030; ++year) {
         const CalendarYear all(year, Scope::nationwide());
         std::vector<CalendarYear> states;
-        for (State s : kAllStates) states.emplace_back(year, Scope::of(s));
+        std::vector<State> germany(statesOf(kGermany).begin(), statesOf(kGermany).end());
+        for (State s : germany) states.emplace_back(year, Scope::of(s));
         for (int doy = 1; doy <= all.dayCount(); ++doy) {
             int full = 0;
             std::string keepers;
@@ -91,7 +92,7 @@ TEST(CalendarYear, NationwideAgreesWithTheSixteenStates) {
                 unknown = unknown || h == Holiday::Unknown;
                 if (h == Holiday::Yes) ++full;
                 if (h == Holiday::Yes || h == Holiday::Partly)
-                    keepers += (keepers.empty() ? "" : ", ") + std::string(code(kAllStates[i]));
+                    keepers += (keepers.empty() ? "" : ", ") + std::string(code(germany[i]));
             }
             const Holiday expected = unknown            ? Holiday::Unknown
                                      : full == 16       ? Holiday::Yes
@@ -108,15 +109,15 @@ TEST(CalendarYear, NationwideAgreesWithTheSixteenStates) {
 // Austria's Good Friday until 2018 was a day off in every Land, but only for the members
 // of some churches: nationwide it says for whom, not the nine Länder.
 TEST(CalendarYear, ACountrysDayForSomePeopleSaysForWhom) {
-    const CalendarYear austria(2018, Scope::nationwide(Country::AT));
-    const CalendarYear vienna(2018, Scope::of(State::AT9));
+    const CalendarYear austria(2018, Scope::nationwide(test::country("AT")));
+    const CalendarYear vienna(2018, Scope::of(test::state("AT-9")));
     const DateSerial goodFriday = *parseIsoDate("2018-03-30");
     const int doy = austria.dayIndex(goodFriday);
     ASSERT_EQ(austria.holiday(doy), Holiday::Partly);
     EXPECT_EQ(austria.where(doy), vienna.where(doy));
     EXPECT_NE(austria.where(doy).find("evangelischen"), std::string::npos) << austria.where(doy);
     // A Land's patron saint stays named by its Länder.
-    const CalendarYear austria2026(2026, Scope::nationwide(Country::AT));
+    const CalendarYear austria2026(2026, Scope::nationwide(test::country("AT")));
     EXPECT_EQ(austria2026.where(austria2026.dayIndex(*parseIsoDate("2026-11-15"))), "AT-3, AT-9");
 }
 
@@ -160,9 +161,10 @@ TEST(CalendarYear, OnlyTheYearsWithAnEasterAreComplete) {
                          "Fest- und Feiertage werden nur für die Jahre 1582 bis 2199 berechnet");
         }
     }
-    EXPECT_THROW(CalendarYear(0, Scope::feasts()), DateError);
-    EXPECT_THROW(CalendarYear(10000, Scope::feasts()), DateError);
-    EXPECT_THROW(CalendarYear(2024, Scope::feasts()).dayIndex(encodeDate(2025, 1, 1)), DateError);
+    EXPECT_THROW(CalendarYear(0, Scope::nationwide()), DateError);
+    EXPECT_THROW(CalendarYear(10000, Scope::nationwide()), DateError);
+    EXPECT_THROW(CalendarYear(2024, Scope::nationwide()).dayIndex(encodeDate(2025, 1, 1)),
+                 DateError);
 }
 
 }  // namespace

@@ -135,19 +135,32 @@ INSTANTIATE_TEST_SUITE_P(
         TextCase{"Restauration der Republik 2027", "2027-12-31"},
         TextCase{"Fest der Unabhängigkeit 2027", "2027-06-23"},
         // The federal day of prayer, the third Sunday of September; «Bettag» alone
-        // might as well mean Germany's Buß- und Bettag.
+        // might as well mean Germany's Buß- und Bettag: said so.
         TextCase{"Eidgenössischer Bettag 2027", "2027-09-19"},
         TextCase{"Eidg. Bettag 2026", "2026-09-20"},
         TextCase{"Eidgenössischer Dank-, Buss- und Bettag 2030", "2030-09-15"},
-        TextCase{"Bettag 2027", ""}));
+        TextCase{"Bettag 2027", "error"}, TextCase{"Bundesfeier 2027", "2027-08-01"}));
+
+// A name of two days names both with their dates.
+TEST(DateNames, AnAmbiguousNameSaysWhichDaysItMayMean) {
+    try {
+        readDate("Bettag 2027", encodeDate(2027, 1, 1), encodeDate(2027, 1, 1));
+        ADD_FAILURE() << "read";
+    } catch (const DateError& e) {
+        EXPECT_STREQ(e.what(),
+                     "der Name ist mehrdeutig: Buß- und Bettag am 17.11.2027 oder Eidgenössischer "
+                     "Dank-, Buss- und Bettag am 19.09.2027");
+    }
+}
 
 // Every name a view prints can be typed back: each feast and holiday of every scope, in
 // the short, the country's and the written-out form, reads as its own day.
 TEST(DateNames, EveryShownNameReadsBackToItsDay) {
-    std::vector<Scope> scopes = {Scope::feasts(), Scope::nationwide(Country::DE),
-                                 Scope::nationwide(Country::AT), Scope::nationwide(Country::CH)};
-    for (std::size_t i = 0; i < kStateCount; ++i)
-        scopes.push_back(Scope::of(static_cast<State>(i)));
+    std::vector<Scope> scopes;
+    for (const Country c : kCountries) {
+        scopes.push_back(Scope::nationwide(c));
+        for (const State s : statesOf(c)) scopes.push_back(Scope::of(s));
+    }
     for (const Scope scope : scopes) {
         for (const int year : {2008, 2017, 2026, 2027}) {
             const CalendarYear y(year, scope);
@@ -158,7 +171,7 @@ TEST(DateNames, EveryShownNameReadsBackToItsDay) {
                         const std::string text = std::string(name) + " " + std::to_string(year);
                         const auto read = readDate(text, y.firstDay(), y.firstDay());
                         EXPECT_EQ(read ? isoDate(*read) : "", isoDate(y.dateAt(doy)))
-                            << text << " in " << (scope.area() ? scope.area()->code() : "no scope");
+                            << text << " in " << scope.area().code();
                     }
                 }
             }

@@ -3,8 +3,6 @@
 
 #include <gtest/gtest.h>
 
-#include "date/two_digit_year.hpp"
-
 namespace tagweiser {
 namespace {
 
@@ -51,12 +49,6 @@ INSTANTIATE_TEST_SUITE_P(Years, KnownEaster,
 
 TEST(Easter, RefusesYearsOutsideTheTable) {
     for (int y : {1581, 2200, 9999, 100, 25, 0, -1}) EXPECT_FALSE(easterSunday(y).has_value()) << y;
-}
-
-TEST(Easter, TwoDigitYearsWidenToTheCurrentCenturyFirst) {
-    EXPECT_EQ((YearMonthDay{2025, 4, 20}), easterSunday(centuryYear(25, 2024)));
-    // In 2250, 25 widens to 2225: outside the table.
-    EXPECT_FALSE(easterSunday(centuryYear(25, 2250)).has_value());
 }
 
 }  // namespace

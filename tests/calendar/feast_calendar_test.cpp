@@ -2,7 +2,6 @@
 #include "calendar/feast_calendar.hpp"
 
 #include "calendar/day_lookup.hpp"
-#include "date/two_digit_year.hpp"
 
 #include <gtest/gtest.h>
 
@@ -11,6 +10,15 @@
 
 namespace tagweiser {
 namespace {
+
+// A year written with two digits, as callers of the table widen it: 0..99 are 1900..1999.
+constexpr int twentiethCenturyYear(int year) noexcept {
+    return year >= 0 && year < 100 ? 1900 + year : year;
+}
+
+DayKind kindOn(const FeastCalendar& cal, int month, int day) {
+    return cal.kindAt(cal.dayIndex(month, day));
+}
 
 using MonthDay = std::pair<int, int>;  // month, day
 using KindMap = std::map<MonthDay, int>;
@@ -34,7 +42,7 @@ void expectYear(const FeastCalendar& cal, const YearCase& c) {
         const int expected = it != c.marks.end()              ? it->second
                              : dayOfWeek(jan1 + doy - 1) == 1 ? 1
                                                               : 0;
-        EXPECT_EQ(expected, number(cal.dayKind(r.month, r.day)))
+        EXPECT_EQ(expected, number(kindOn(cal, r.month, r.day)))
             << c.year << "-" << r.month << "-" << r.day;
         EXPECT_EQ(expected, number(cal.kindAt(doy)));
     }
@@ -94,18 +102,18 @@ TEST(FeastCalendar, WithoutTheWorkingDaysTheFeastsAndSundaysShow) {
     for (const auto& [day, k] : k2024)
         if (k < 50) feasts[day] = k;
     expectYear(FeastCalendar(2024), YearCase{2024, 2024, feasts});
-    EXPECT_EQ(DayKind::Sunday, FeastCalendar(2023).dayKind(1, 1));
-    EXPECT_EQ(DayKind::Ascension, FeastCalendar(2008).dayKind(5, 1));
+    EXPECT_EQ(DayKind::Sunday, kindOn(FeastCalendar(2023), 1, 1));
+    EXPECT_EQ(DayKind::Ascension, kindOn(FeastCalendar(2008), 5, 1));
     EXPECT_EQ(0, FeastCalendar(2200).easterDayOfYear());
     EXPECT_EQ(91, FeastCalendar(2024).easterDayOfYear());
 }
 
 TEST(FeastCalendar, DayThatDoesNotExistInTheYearFailsWithTheEncodeError) {
     const WorkingCalendar common(2025);
-    EXPECT_THROW(common.dayKind(2, 29), DateError);
-    EXPECT_THROW(common.dayKind(13, 1), DateError);
-    EXPECT_THROW(common.dayKind(1, 0), DateError);
-    EXPECT_EQ(DayKind::None, WorkingCalendar(2024).dayKind(2, 29));
+    EXPECT_THROW(kindOn(common, 2, 29), DateError);
+    EXPECT_THROW(kindOn(common, 13, 1), DateError);
+    EXPECT_THROW(kindOn(common, 1, 0), DateError);
+    EXPECT_EQ(DayKind::None, kindOn(WorkingCalendar(2024), 2, 29));
     EXPECT_EQ(60, common.dayIndex(3, 1));
 }
 
@@ -196,7 +204,7 @@ TEST(DayKind, NamesAndRegionalFlags) {
 }
 
 TEST(DayLookup, AnswersForEveryYearItIsAskedAbout) {
-    DayLookup days;
+    DayLookup days;  // no area: Germany as a whole
     struct Case {
         YearMonthDay date;
         DayKind kind;
@@ -217,8 +225,12 @@ TEST(DayLookup, AnswersForEveryYearItIsAskedAbout) {
         EXPECT_EQ(c.kind, year.kind(year.dayIndex(d)))
             << c.date.year << "-" << c.date.month << "-" << c.date.day;
         EXPECT_EQ(c.regional, isRegional(year.kind(year.dayIndex(d))));
-        EXPECT_EQ(Holiday::Unknown, year.holiday(year.dayIndex(d)));  // no state: no holidays
+        EXPECT_EQ(c.kind, year.tableKind(year.dayIndex(d)));
     }
+    const CalendarYear& y2024 = days.yearOf(encodeDate(2024, 10, 3));
+    EXPECT_EQ(Holiday::Yes, y2024.holiday(y2024.dayIndex(encodeDate(2024, 10, 3))));
+    EXPECT_EQ(Holiday::Partly, y2024.holiday(y2024.dayIndex(encodeDate(2024, 5, 30))));
+    EXPECT_EQ(Holiday::Unknown, days.yearOf(encodeDate(33, 1, 1)).holiday(1));
     EXPECT_THROW(days.yearOf(kMaxSerial + 1), DateError);
 }
 

@@ -98,12 +98,15 @@ TEST(IcsExport, RefusesYearsWithoutEveryFeastBeforeWritingAnything) {
     }
 }
 
-// The event of a day and a name, from BEGIN to END.
+// The event of a day and a name, from BEGIN to END, its folded lines unfolded.
 std::string eventOf(const std::string& ics, const std::string& date, const std::string& summary) {
     for (std::size_t at = ics.find("DTSTART;VALUE=DATE:" + date); at != std::string::npos;
          at = ics.find("DTSTART;VALUE=DATE:" + date, at + 1)) {
         const std::size_t begin = ics.rfind("BEGIN:VEVENT", at), end = ics.find("END:VEVENT", at);
-        const std::string event = ics.substr(begin, end - begin);
+        std::string event = ics.substr(begin, end - begin);
+        for (std::size_t fold = event.find("\r\n "); fold != std::string::npos;
+             fold = event.find("\r\n ", fold))
+            event.erase(fold, 3);
         if (event.find("SUMMARY:" + summary + "\r\n") != std::string::npos) return event;
     }
     return {};
@@ -127,9 +130,17 @@ TEST(IcsExport, NationwideFilesEachFeastByTheStatesThatKeepIt) {
              Case{"20171224", "4.Advent", "Festtag", nullptr},
              Case{"20171031", "Reformationstag", "Feiertag", nullptr},
              Case{"20241231", "Silvester", "Festtag", nullptr},
-             Case{"20241101", "Allerheiligen", "Feiertag,Teilweise", "BW\\, BY\\, NW\\, RP\\, SL"},
-             Case{"20241031", "Reformationstag", "Feiertag,Teilweise", "BB\\, HB\\, HH\\, MV"},
-             Case{"20240106", "Hl. 3 Könige", "Feiertag,Teilweise,Regional", "BW\\, BY\\, ST"},
+             // Where, in the areas' names.
+             Case{"20241101", "Allerheiligen", "Feiertag,Teilweise",
+                  "DESCRIPTION:Gesetzlicher Feiertag in Baden-Württemberg\\, Bayern\\, "
+                  "Nordrhein-Westfalen\\, Rheinland-Pfalz und im Saarland\r\n"},
+             Case{"20241031", "Reformationstag", "Feiertag,Teilweise",
+                  "DESCRIPTION:Gesetzlicher Feiertag in allen Bundesländern außer "
+                  "Baden-Württemberg\\, Bayern\\, Berlin\\, Hessen\\, Nordrhein-Westfalen\\, "
+                  "Rheinland-Pfalz und dem Saarland\r\n"},
+             Case{"20240106", "Hl. 3 Könige", "Feiertag,Teilweise,Regional",
+                  "DESCRIPTION:Gesetzlicher Feiertag in Baden-Württemberg\\, Bayern und "
+                  "Sachsen-Anhalt\r\n"},
              Case{"20240212", "Rosenmontag", "Festtag,Regional", nullptr},
          }) {
         const std::string event = eventOf(ics, c.date, c.summary);

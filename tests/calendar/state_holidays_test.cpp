@@ -5,7 +5,6 @@
 #include <chrono>
 
 #include "calendar/calendar_year.hpp"
-#include "calendar/feast_days.hpp"
 
 namespace tagweiser {
 namespace {
@@ -97,25 +96,30 @@ TEST(StateHolidays, RepentanceDayIsTheWednesdayBefore23NovemberInEveryYear) {
 }
 
 // Every day of a year: with a state, the holidays are a subset of the marked days, and
-// a state changes the names only where it adds its own holidays.
+// a state changes the names only where it adds its own holidays or named days.
 TEST(StateHolidays, AStateAddsToTheCalendarWithoutTakingAway) {
-    for (State s : kAllStates) {
-        for (int y : {1990, 1995, 2017, 2024, 2199, 2200, 1200}) {
-            const CalendarYear plain(y, Scope::feasts()), withState(y, Scope::of(s));
-            for (int doy = 1; doy <= plain.dayCount(); ++doy) {
-                EXPECT_EQ(plain.holiday(doy), Holiday::Unknown);
-                const Holiday h = withState.holiday(doy);
-                if (h == Holiday::Yes || h == Holiday::Partly) {
-                    EXPECT_TRUE(isFeast(withState.kind(doy))) << code(s) << " " << y << " " << doy;
-                }
-                if (withState.kind(doy) != plain.kind(doy)) {
-                    EXPECT_NE(h, Holiday::No) << code(s) << " " << y << " " << doy;
-                }
-                // The table's feasts stay, the state's own come on top.
-                for (const Feast& f : plain.feasts(doy)) {
-                    const auto others = withState.feasts(doy);
-                    EXPECT_TRUE(std::any_of(others.begin(), others.end(),
-                                            [&](const Feast& g) { return g.kind == f.kind; }))
+    for (const Country c : kCountries) {
+        for (const State s : statesOf(c)) {
+            for (int y : {1990, 1995, 2017, 2024, 2199, 2200, 1200}) {
+                const CalendarYear withState(y, Scope::of(s));
+                const WorkingCalendar table(y);
+                for (int doy = 1; doy <= withState.dayCount(); ++doy) {
+                    const Holiday h = withState.holiday(doy);
+                    if (h == Holiday::Yes || h == Holiday::Partly) {
+                        EXPECT_TRUE(isFeast(withState.kind(doy)))
+                            << code(s) << " " << y << " " << doy;
+                    }
+                    if (withState.kind(doy) != withState.tableKind(doy)) {
+                        EXPECT_TRUE(h != Holiday::No ||
+                                    withState.kind(doy) == DayKind::FederalFastDay)
+                            << code(s) << " " << y << " " << doy;
+                    }
+                    // The table's feasts stay, the state's own come on top.
+                    const DayKind k = table.kindAt(doy);
+                    if (!isFeast(k) || withState.tableKind(doy) != k) continue;
+                    const auto feasts = withState.feasts(doy);
+                    EXPECT_TRUE(std::any_of(feasts.begin(), feasts.end(),
+                                            [&](const Feast& g) { return g.kind == k; }))
                         << code(s) << " " << y << " " << doy;
                 }
             }

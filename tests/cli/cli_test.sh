@@ -93,7 +93,21 @@ check bridge-days 0 "2027-01-04${T}2027-01-05${T}2${T}2027-01-01${T}2027-01-06${
 2027-05-28${T}2027-05-28${T}1${T}2027-05-27${T}2027-05-30${T}4${T}Fronleichnam
 2027-11-02${T}2027-11-05${T}4${T}2027-10-30${T}2027-11-07${T}9${T}Allerheiligen" '^$' \
     -- --bridge-days 2027 --state BY
-check bridge-days-before-1991 1 "" '^tagweiser: Brückentage werden ab 1991 berechnet' -- --bridge-days 1990
+check bridge-days-before-1991 1 "" '^tagweiser: Brückentage werden in Deutschland ab 1991 berechnet' -- --bridge-days 1990
+# Each country's holidays from its own first year: Austria's from 1967, Switzerland's
+# from 1994; before that the tasks that need them say from when.
+bridges1985=$(env LC_ALL=de_DE.UTF-8 "$bin" --bridge-days 1985 --state AT-9 2>&1)
+if [[ $? == 0 && $bridges1985 == *"1985-05-17${T}1985-05-17${T}1${T}"* ]]; then passed=$((passed + 1)); else
+    echo "FAIL bridge days of Vienna 1985: «$bridges1985»"; failed=$((failed + 1)); fi
+year1980=$(env LC_ALL=de_DE.UTF-8 "$bin" --year 1980 --state AT-9 2>&1)
+if [[ $? == 0 && $year1980 == *"1980 — Wien"* && $year1980 == *"Feiertage"*"So 26.10. Nationalfeiertag"* ]]; then
+    passed=$((passed + 1)); else echo "FAIL year 1980 in Vienna: «$year1980»"; failed=$((failed + 1)); fi
+check bridge-days-swiss-1992 1 "" '^tagweiser: Brückentage werden in der Schweiz ab 1994 berechnet \(der 1\. August ist seit 1994 ein Bundesfeiertag\)$' \
+    -- --bridge-days 1992 --state CH-ZH
+check ics-austria-1960 1 "" '^tagweiser: die Feiertage in Österreich sind erst ab 1967 bekannt' -- --ics 1960 --state AT
+check ics-swiss-1993 1 "" '^tagweiser: die Feiertage in der Schweiz sind erst ab 1994 bekannt' \
+    -- --ics --from 1993 --to 1995 --state CH-ZH
+check year-vienna-1960 1 "" '^tagweiser: die Feiertage in Österreich sind erst ab 1967 bekannt' -- --year 1960 --state AT-9
 check bad-month 2 "" '^tagweiser: ungültiger Monat „2027-13“ \(erwartet: JJJJ-MM\)$' -- --month 2027-13
 check month-before-1991 0 "     Februar 1990
 KW Mo Di Mi Do Fr Sa So

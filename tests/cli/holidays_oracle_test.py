@@ -51,7 +51,7 @@ def not_after_sunday(day):
 
 
 def three_days_of_rest(day):
-    """Appenzell Innerrhoden: no Saint Stephen's Day after a Monday or Friday Christmas."""
+    """Appenzell: no Saint Stephen's Day after a Monday or Friday Christmas."""
     return (day - datetime.timedelta(days=1)).weekday() in (0, 4)
 
 
@@ -87,20 +87,26 @@ ORACLE_ONLY = [
     # and Zürich (ZH Ruhetagsgesetz § 1), in Neuchâtel only after a Sunday New Year.
     (["CH-GE", "CH-GR", "CH-LU", "CH-OW", "CH-SO", "CH-ZH"], "Berchtoldstag", 1994, 2199,
      every_year),
+    # Nor in those of Glarus (Ruhetagsgesetz 2012) and Zug (Ruhetags- und
+    # Ladenöffnungsgesetz § 1); in Schaffhausen it is a working day by law.
+    (["CH-GL", "CH-SH", "CH-ZG"], "Berchtoldstag", 1994, 2199, every_year),
     (["CH-NE"], "Berchtoldstag", 1994, 2199, not_after_sunday),
     # The Escalade (12 December) is a festival, not a holiday, in Geneva.
     (["CH-GE"], "Escalade de Genève", 1994, 2199, every_year),
     (["CH-GL"], "Näfelser Fahrt", 1994, 2199, naefels_moved),
     # Easter and Whit Monday are no days of rest by the laws of Luzern, Neuchâtel,
     # Obwalden and Solothurn; Valais keeps no Whit Monday, Ticino no Good Friday.
-    (["CH-LU", "CH-NE", "CH-OW", "CH-SO"], "Ostermontag", 1994, 2199, every_year),
-    (["CH-LU", "CH-NE", "CH-OW", "CH-SO", "CH-VS"], "Pfingstmontag", 1994, 2199, every_year),
+    # Nidwalden's Ruhetagsgesetz of 2005 (Art. 2) and Zug's § 1 name neither.
+    (["CH-LU", "CH-NE", "CH-NW", "CH-OW", "CH-SO", "CH-ZG"], "Ostermontag", 1994, 2199,
+     every_year),
+    (["CH-LU", "CH-NE", "CH-NW", "CH-OW", "CH-SO", "CH-VS", "CH-ZG"], "Pfingstmontag", 1994,
+     2199, every_year),
     (["CH-TI"], "Karfreitag", 1994, 2199, every_year),
     # Saint Stephen's Day: not in Obwalden's and Solothurn's laws, in Neuchâtel only after
     # a Sunday Christmas, in Appenzell Innerrhoden not when it makes three days of rest.
-    (["CH-OW", "CH-SO"], "Stephanstag", 1994, 2199, every_year),
+    (["CH-NW", "CH-OW", "CH-SO", "CH-ZG"], "Stephanstag", 1994, 2199, every_year),
     (["CH-NE"], "Stephanstag", 1994, 2199, not_after_sunday),
-    (["CH-AI"], "Stephanstag", 1994, 2199, three_days_of_rest),
+    (["CH-AI", "CH-AR"], "Stephanstag", 1994, 2199, three_days_of_rest),
 ]
 
 COUNTRIES = [

@@ -4,11 +4,15 @@ escaping are undone by a parser of its own rather than by the test."""
 import icalendar
 
 
-def read_events(text):
-    """Each VEVENT as (date, summary, categories), in the order written."""
+def read_events(text, with_description=False):
+    """Each VEVENT as (date, summary, categories), with_description also its
+    DESCRIPTION ("" for none), in the order written."""
     found = []
     for event in icalendar.Calendar.from_ical(text).walk("VEVENT"):
         categories = event.get("CATEGORIES")
-        found.append((event.decoded("DTSTART"), str(event["SUMMARY"]),
-                      [str(c) for c in categories.cats] if categories is not None else []))
+        row = (event.decoded("DTSTART"), str(event["SUMMARY"]),
+               [str(c) for c in categories.cats] if categories is not None else [])
+        if with_description:
+            row += (str(event.get("DESCRIPTION", "")),)
+        found.append(row)
     return found

@@ -3,12 +3,16 @@
 """The iCalendar export read back by an independent parser (python3-icalendar) and
 compared with the --feasts listing."""
 import datetime
+import re
 import subprocess
 import sys
 
 import icalendar
 
+from areas import areas
+
 BIN = sys.argv[1]
+GERMANY = areas(BIN)[0][2]
 failed = passed = 0
 
 
@@ -64,6 +68,18 @@ def events(raw):
     return cal, found
 
 
+def names_states(description, codes):
+    """Whether a partial holiday's description names the states that keep it, by their
+    names: each of them, or where most keep it every other one after «außer»."""
+    if not description.startswith("Gesetzlicher Feiertag in "):
+        return False
+    named = [name for code, name in GERMANY
+             if re.search(r"(?<![\w-])" + re.escape(name) + r"(?![\w-])", description)]
+    if description.startswith("Gesetzlicher Feiertag in allen Bundesländern außer "):
+        return sorted(named) == sorted(name for code, name in GERMANY if code not in codes)
+    return sorted(named) == sorted(name for code, name in GERMANY if code in codes)
+
+
 for regional in (False, True):
     args = ["--ics", "--from", "2023", "--to", "2026"] + (["--regional"] if regional else [])
     raw = run(*args)
@@ -82,7 +98,7 @@ for regional in (False, True):
         check(f"categories of {key}: {categories}, --feasts says {want_categories}",
               categories == want_categories)
         if states is not None:
-            check(f"states of {key}: {description}", description == "Gesetzlicher Feiertag in " + states)
+            check(f"states of {key}: {description}", names_states(description, states.split(", ")))
     uids = [v[0] for v in found.values()]
     check("UIDs unique", len(uids) == len(set(uids)))
     _, again = events(run(*args))

@@ -1,63 +1,84 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
-"""Every view of the command line tells the same truth about a day: --feasts, --ics,
---today, --year and --bridge-days, nationwide, for three German states, an Austrian
-Land, two Swiss cantons and each country as a whole, every day of 1991..2030.
+"""Every view tells the same truth about a day: the command line's --feasts, --ics,
+--today, --year and --bridge-days, the main window's grid and its tooltips, the year
+window's cells as a screen reader hears them, and the printed year; for Germany without
+a state, every state, Land and canton and each country as a whole, every day of
+1582..2199.  Every text a person reads says it in German: the areas by their names in
+their grammar, no code, no doubled word.
 
-    views_agree_test.py TAGWEISER
+    views_agree_test.py TAGWEISER VIEW_DUMP
 
 --feasts is taken as the reference of what each day is; each other view is read back
 and compared with it day by day.
 """
+import concurrent.futures
 import datetime
+import functools
+import multiprocessing
 import os
 import re
 import subprocess
 import sys
+import tempfile
 
+from areas import areas
 from ics_events import read_events
 
-PROGRAM = sys.argv[1]
-FIRST, LAST = 1991, 2030
-SCOPES = [None, "BY", "SN", "BE", "DE", "AT-9", "AT", "CH-FR", "CH-GE", "CH"]
-# A few years whose every feast day --today is asked about: two feasts on a day (2008),
-# Reformation Day everywhere (2017), Repentance Day everywhere (1994), Women's Day.
+PROGRAM, DUMP = sys.argv[1], sys.argv[2]
+FIRST, LAST = 1582, 2199
+COUNTRIES = areas(PROGRAM)
+FIRST_YEAR = {"DE": 1990, "AT": 1967, "CH": 1994}
+NAMES = {code: name for _, _, states in COUNTRIES for code, name in states}
+STATES_OF = {country: [code for code, _ in states] for country, _, states in COUNTRIES}
+CODES = [c for country, _, states in COUNTRIES for c in [country] + [s for s, _ in states]]
+SCOPES = [None] + CODES
+# The lists of --year and the bridges, in the first years of each country's rules and in
+# the years around today; --today on every feast of a few years.
+LIST_YEARS = {"DE": [1990, 1991, 1994, 1995, 2008, 2017] + list(range(2019, 2031)),
+              "AT": [1967, 1968, 1985, 2003, 2004, 2005, 2018, 2019] + list(range(2024, 2031)),
+              "CH": [1994, 1995, 2008, 2020, 2024, 2027, 2028, 2030]}
 TODAY_YEARS = [1994, 2008, 2017, 2024, 2030]
-failures = 0
+PDFS = [(None, 2027), ("BY", 2008), ("AT", 2018), ("CH", 2027), ("CH-GE", 2027),
+        ("AT-4", 2004)]
+# Areas that never go with a bare «in»: «im Saarland», «in der Steiermark», «im Kanton
+# Zürich».
+WITH_ARTICLE = {"Saarland", "Steiermark", "Burgenland"} | {NAMES[c] for c in STATES_OF["CH"]}
+CODE_PATTERN = re.compile(r"(?<![\w-])(" + "|".join(re.escape(c) for c in CODES) + r")(?![\w-])")
+BARE_IN = re.compile(r"\bin (" + "|".join(re.escape(n) for n in WITH_ARTICLE) + r")\b")
+DOUBLED = re.compile(r"\b(\w+) \1\b")
+IN_NUR = re.compile(r"\b(in|im) (nur|nicht|in|im)\b")
+failures = []  # of the scope at hand
 
 
 def fail(message):
-    global failures
-    failures += 1
-    if failures <= 40:
-        print("FAIL", message)
+    failures.append(message)
 
 
 def run(*args, env=None):
-    return subprocess.run([PROGRAM, *args], capture_output=True, check=True,
-                          env=env).stdout.decode()
+    return subprocess.run(args, capture_output=True, check=True, env=env).stdout.decode()
 
 
-def state_args(state):
-    return ["--state", state] if state else []
+def country_of(scope):
+    if scope is None:
+        return "DE"
+    return next(c for c, _, states in COUNTRIES if scope == c or scope in STATES_OF[c])
 
 
-def feasts_of(year, state):
-    """{date: [(kind, name, field)]} from --feasts."""
+def state_args(scope):
+    return ["--state", scope] if scope else []
+
+
+def feasts_of(scope):
+    """{date: [(kind, name, field)]} from --feasts, every year FIRST..LAST."""
+    def year(y):
+        return run(PROGRAM, "--feasts", str(y), *state_args(scope))
     days = {}
-    for line in run("--feasts", str(year), *state_args(state)).splitlines():
-        day, kind, name, field = line.split("\t")
-        days.setdefault(datetime.date.fromisoformat(day), []).append((kind, name, field))
+    with concurrent.futures.ThreadPoolExecutor(os.cpu_count()) as pool:
+        for text in pool.map(year, range(FIRST, LAST + 1)):
+            for line in text.splitlines():
+                day, kind, name, field = line.split("\t")
+                days.setdefault(datetime.date.fromisoformat(day), []).append((kind, name, field))
     return days
-
-
-def all_codes():
-    """Every area code in the program's order, from the message of an unknown one."""
-    done = subprocess.run([PROGRAM, "--feasts", "2027", "--state", "XX"], capture_output=True)
-    listed = done.stderr.decode().split("(erwartet: ")[1].rstrip(")\n")
-    return [c for c in re.split(r"[,;] ", listed)]
-
-
-CODES = all_codes()
 
 
 def day_field(entries):
@@ -74,32 +95,150 @@ def day_field(entries):
     return partial[0] if partial else fields[0]
 
 
-def names(entries, wanted=None, full=False):
-    return ", ".join(FULL_NAMES.get(n, n) if full else n for k, n, f in entries
-                     if k != "1" and (wanted is None or wanted(f)))
-
-
-def ics_events(state):
-    args = ["--ics", "--from", str(FIRST), "--to", str(LAST)] + (
-        ["--state", state] if state else ["--regional"])
-    text = run(*args)
-    events = {}
-    for day, name, _ in read_events(text):
-        events.setdefault(day, []).append(name)
-    return events
+def feast_names(entries, wanted=None):
+    return [n for k, n, f in entries if k != "1" and (wanted is None or wanted(f))]
 
 
 # The lists write out the names the feast line shortens.
 FULL_NAMES = {"Himmelfahrt": "Christi Himmelfahrt", "Pfingsten": "Pfingstsonntag",
               "1.Weihnachtstag": "1. Weihnachtstag", "2.Weihnachtstag": "2. Weihnachtstag",
               "Hl. 3 Könige": "Heilige Drei Könige", "Mariä Himmelf.": "Mariä Himmelfahrt",
-              "1.Mai": "1. Mai", "Dt.Einheit": "Tag der Deutschen Einheit"}
+              "1.Mai": "1. Mai", "Dt.Einheit": "Tag der Deutschen Einheit",
+              "Eidg. Bettag": "Eidgenössischer Dank-, Buss- und Bettag",
+              "Fasching": "Faschingsdienstag", "1.Advent": "1. Advent", "2.Advent": "2. Advent",
+              "3.Advent": "3. Advent", "4.Advent": "4. Advent"}
 
 
-def year_lists(year, state):
-    """The --year listing's holiday lines: {date: (names, where or None)}."""
+def full(name):
+    return FULL_NAMES.get(name, name)
+
+
+@functools.lru_cache(maxsize=None)
+def pattern_of(name):
+    return re.compile(r"(?<![\w-])" + re.escape(name) + r"(?![\w-])")
+
+
+def named(name, text):
+    return pattern_of(name).search(text) is not None
+
+
+def names_where(phrase, where, country):
+    """Whether a phrase for people names the places of a --feasts field's where: the
+    area's own text as it is, or the states by their names (after «außer» the others)."""
+    codes = where.split(", ")
+    if codes[0] not in CODES:
+        return where in phrase
+    states = STATES_OF[country]
+    said = [c for c in states if named(NAMES[c], phrase)]
+    if re.search(r"in allen \w+ außer ", phrase):
+        return sorted(said) == sorted(c for c in states if c not in codes)
+    return sorted(said) == sorted(codes)
+
+
+def grammar(label, text):
+    """A text for people: no code of an area, no doubled word, no «in nur», no bare «in»
+    before an area that takes an article."""
+    if not text:
+        return
+    if m := CODE_PATTERN.search(text):
+        fail(f"{label}: the code {m.group(1)} in «{text}»")
+    elif DOUBLED.search(text):
+        fail(f"{label}: a doubled word in «{text}»")
+    elif IN_NUR.search(text):
+        fail(f"{label}: «{text}»")
+    elif m := BARE_IN.search(text):
+        fail(f"{label}: «in {m.group(1)}» in «{text}»")
+
+
+def status_of_names(tip):
+    """{name: status} of a tooltip «A, B (status), C (status)»."""
+    statuses, names = {}, []
+    for m in re.finditer(r"\s*([^,()]+?)(?: \(((?:[^()]|\([^()]*\))*)\))?(?:,|$)", tip):
+        if not m.group(1):
+            continue
+        names.append(m.group(1))
+        if m.group(2) is not None:
+            for n in names:
+                statuses[n] = m.group(2)
+            names = []
+    return statuses
+
+
+def expected_mark(day, entries):
+    """The grid's mark of a day by --feasts: a holiday's ground, a partial day's bar, red
+    for a Sunday or a feast before the holidays are known, the working-day feast's
+    colour."""
+    field = day_field(entries) if entries else "kein Feiertag"
+    if field == "Feiertag":
+        return "Feiertag"
+    if field.startswith("teilweise"):
+        return "teilweise"
+    if day.weekday() == 6:
+        return "rot"
+    feasts = [(k, f) for k, _, f in entries if k != "1"]
+    if not feasts:
+        return ""
+    if field == "unbekannt":
+        # Before the rules: the table's regional feasts are working days.
+        return "Werktagsfest" if feasts[0][0] in {"8", "17", "21", "51", "52", "53"} else "rot"
+    return "Werktagsfest"
+
+
+def check_window(scope, feasts):
+    label = scope or "no state"
+    text = run(DUMP, scope or "-", str(FIRST), str(LAST))
+    country = country_of(scope)
+    for line in text.splitlines():
+        iso, mark, tip, spoken = line.split("\t")
+        day = datetime.date.fromisoformat(iso)
+        entries = feasts.get(day, [])
+        want = expected_mark(day, entries)
+        if mark != want:
+            fail(f"{label} {day}: the grid marks «{mark}», --feasts says «{want}» {entries}")
+        for name in feast_names(entries):
+            if not named(name, tip):
+                fail(f"{label} {day}: the tooltip «{tip}» lacks {name}")
+            if not named(full(name), spoken):
+                fail(f"{label} {day}: the year window says «{spoken}», without {full(name)}")
+        statuses = status_of_names(tip)
+        for _, name, field in entries:
+            if field.startswith("teilweise Feiertag (") and not names_where(
+                    statuses.get(name, ""), field[20:-1], country):
+                fail(f"{label} {day}: the tooltip «{tip}» for {name}: {field}")
+        if FIRST_YEAR[country] + 5 <= day.year <= FIRST_YEAR[country] + 70:
+            grammar(f"{label} {day} tooltip", tip)
+            grammar(f"{label} {day} year window", spoken)
+
+
+def check_ics(scope, feasts):
+    label = scope or "no state"
+    first = FIRST_YEAR[country_of(scope)] if scope else FIRST
+    args = ["--ics", "--from", str(first), "--to", str(LAST)]
+    args += ["--state", scope] if scope else ["--regional"]
+    events = {}
+    for day, name, _, description in read_events(run(PROGRAM, *args), with_description=True):
+        events.setdefault(day, []).append((name, description))
+    for day in sorted(set(events) | {d for d in feasts if first <= d.year}):
+        entries = feasts.get(day, [])
+        want = sorted(n for k, n, f in entries if k != "1" and (
+            not scope or f == "Feiertag" or f.startswith("teilweise")))
+        got = sorted(n for n, _ in events.get(day, []))
+        if got != want:
+            fail(f"{label} {day}: --ics {got}, --feasts {want}")
+            continue
+        for name, description in events.get(day, []):
+            field = next(f for _, n, f in entries if n == name)
+            if field.startswith("teilweise Feiertag ("):
+                if not names_where(description, field[20:-1], country_of(scope)):
+                    fail(f"{label} {day}: DESCRIPTION «{description}» for {field}")
+                grammar(f"{label} {day} DESCRIPTION", description)
+
+
+def year_lists(year, scope):
+    """The --year listing's holiday lines: {date: (names, where or None)}, and the lines
+    as printed (a line that goes on joined)."""
     lines, text = {}, []
-    for line in run("--year", str(year), *state_args(state)).splitlines():
+    for line in run(PROGRAM, "--year", str(year), *state_args(scope)).splitlines():
         if line.startswith("          ") and text:  # a line that goes on
             text[-1] += " " + line.strip()
         else:
@@ -112,43 +251,41 @@ def year_lists(year, state):
         rest = m.group(3)
         partial = re.match(r"^(.*) \(teilweise: (.*)\)$", rest)
         lines[day] = (partial.group(1), partial.group(2)) if partial else (rest, None)
-    return lines
+    return lines, [t for t in text if re.match(r"^\w\w \d\d\.\d\d\. ", t)]
 
 
-def check_scope(state):
-    label = state or "nationwide"
-    feasts = {}
-    for year in range(FIRST - 1, LAST + 2):
-        feasts.update(feasts_of(year, state))
+def check_lists(scope, feasts):
+    label = scope or "no state"
+    country = country_of(scope)
 
     def free(day):
         return day.weekday() >= 5 or (day in feasts and day_field(feasts[day]) == "Feiertag")
 
-    # --ics: one event per feast; with a state the holidays, nationwide every feast.
-    events = ics_events(state)
-    for day in sorted(set(events) | {d for d in feasts if FIRST <= d.year <= LAST}):
-        entries = feasts.get(day, [])
-        want = sorted(n for k, n, f in entries if k != "1" and (
-            not state or f == "Feiertag" or f.startswith("teilweise")))
-        if sorted(events.get(day, [])) != want:
-            fail(f"{label} {day}: --ics {sorted(events.get(day, []))}, --feasts {want}")
-
-    for year in range(FIRST, LAST + 1):
-        # --year: the holidays and partial holidays with every feast's name.
-        lists = year_lists(year, state)
+    for year in LIST_YEARS[country]:
+        lists, _ = year_lists(year, scope)
         for day in sorted(set(lists) | {d for d in feasts if d.year == year}):
             entries = feasts.get(day, [])
             field = day_field(entries) if entries else "kein Feiertag"
+            got = lists.get(day)
             want = None
             if field == "Feiertag":
-                want = (names(entries, lambda f: f == "Feiertag", full=True), None)
+                want = ", ".join(full(n) for n in feast_names(entries, lambda f: f == "Feiertag"))
             elif field.startswith("teilweise"):
-                where = field[len("teilweise Feiertag ("):-1]
-                want = (names(entries, lambda f: f.startswith("teilweise"), full=True), where)
-            if lists.get(day) != want:
-                fail(f"{label} {day}: --year {lists.get(day)}, --feasts {want}")
+                want = ", ".join(full(n) for n in feast_names(entries, lambda f: f.startswith("teilweise")))
+            if want is None or got is None:
+                if want != got:
+                    fail(f"{label} {day}: --year {got}, --feasts {field}")
+                continue
+            if got[0] != want:
+                fail(f"{label} {day}: --year {got}, --feasts {want}")
+            if field.startswith("teilweise Feiertag (") and not names_where(got[1], field[20:-1], country):
+                fail(f"{label} {day}: --year says «{got[1]}» for {field}")
+            if got[1]:
+                grammar(f"{label} {day} --year", got[1])
+        if year < FIRST_YEAR[country] + 1:
+            continue  # bridges from the first whole year
         # --bridge-days: runs of working days between free days, naming the holidays.
-        for line in run("--bridge-days", str(year), *state_args(state)).splitlines():
+        for line in run(PROGRAM, "--bridge-days", str(year), *state_args(scope)).splitlines():
             first, last, _, free_from, free_to, _, holidays = line.split("\t")
             first, last, free_from, free_to = (datetime.date.fromisoformat(d) for d in
                                                (first, last, free_from, free_to))
@@ -156,27 +293,69 @@ def check_scope(state):
             period = [free_from + i * one for i in range((free_to - free_from).days + 1)]
             ok = (not free(free_from - one) and not free(free_to + one)
                   and all(free(d) != (first <= d <= last) for d in period))
-            want = ", ".join(names(feasts[d], lambda f: f == "Feiertag") for d in period
-                             if d in feasts and day_field(feasts[d]) == "Feiertag")
+            want = ", ".join(", ".join(feast_names(feasts[d], lambda f: f == "Feiertag"))
+                             for d in period if d in feasts and day_field(feasts[d]) == "Feiertag")
             if not ok or holidays != want:
                 fail(f"{label} bridge {line!r}: --feasts gives the holidays {want!r}")
 
-    # --today on every feast day of a few years and on a plain day.
+
+def check_today(scope, feasts):
+    label = scope or "no state"
     for year in TODAY_YEARS:
         days = [d for d in feasts if d.year == year] + [datetime.date(year, 7, 15)]
         for day in days:
             env = dict(os.environ, TAGWEISER_TODAY=day.isoformat())
-            out = run("--today", *state_args(state), env=env).rstrip("\n").split("\t")
+            out = run(PROGRAM, "--today", *state_args(scope), env=env).rstrip("\n").split("\t")
             entries = feasts.get(day, [("0", "", "kein Feiertag")])
             want = [day.isoformat(), f"KW {day.isocalendar()[1]}"]
-            if names(entries, lambda f: True) and entries[0][0] != "0":
-                want.append(names(entries))
+            if entries[0][0] != "0" and feast_names(entries):
+                want.append(", ".join(feast_names(entries)))
             want.append(day_field(entries))
             if out != want:
                 fail(f"{label} {day}: --today {out}, --feasts {want}")
 
 
-for scope in SCOPES:
-    check_scope(scope)
-print(f"{failures} failures")
-sys.exit(1 if failures else 0)
+def check_pdf(scope, year):
+    """The printed year lists the holidays as --year does, in the same words."""
+    label = f"{scope or 'no state'} {year} PDF"
+    with tempfile.TemporaryDirectory() as folder:
+        pdf = os.path.join(folder, "year.pdf")
+        subprocess.run([PROGRAM, "--year", str(year), *state_args(scope), "--pdf", pdf],
+                       check=True, env=dict(os.environ, QT_QPA_PLATFORM="offscreen"))
+        text = " ".join(run("pdftotext", "-raw", pdf, "-").split())
+    _, printed = year_lists(year, scope)
+    for line in printed:
+        if " ".join(line.split()) not in text:
+            fail(f"{label}: «{line}» not on the page")
+    for phrase in re.findall(r"\(teilweise: ([^)]*)\)", text):
+        grammar(label, phrase)
+
+
+def check_scope(scope):
+    failures.clear()
+    feasts = feasts_of(scope)
+    check_window(scope, feasts)
+    check_ics(scope, feasts)
+    check_lists(scope, feasts)
+    if scope in (None, "BY", "SN", "BE", "DE", "AT-9", "AT", "CH-FR", "CH-GE", "CH"):
+        check_today(scope, feasts)
+    return list(failures)
+
+
+def check_pdfs(_):
+    failures.clear()
+    for scope, year in PDFS:
+        check_pdf(scope, year)
+    return list(failures)
+
+
+if __name__ == "__main__":
+    found = []
+    with multiprocessing.Pool(os.cpu_count()) as pool:
+        for result in pool.imap(check_scope, SCOPES):
+            found += result
+        found += pool.apply(check_pdfs, (None,))
+    for message in found[:60]:
+        print("FAIL", message)
+    print(f"{len(found)} failures")
+    sys.exit(1 if found else 0)

@@ -6,7 +6,6 @@
 
 #include "date/civil_date.hpp"
 #include "date/iso8601.hpp"
-#include "date/two_digit_year.hpp"
 
 namespace tagweiser {
 namespace {
@@ -165,29 +164,6 @@ TEST(DateUtil, IsoDateIsReadBackOrRefused) {
     EXPECT_THROW(parseIsoDate("2025-02-29"), DateError);
     EXPECT_THROW(parseIsoDate("2025-13-01"), DateError);
     EXPECT_THROW(parseIsoDate("2025-00-10"), DateError);
-}
-
-TEST(DateUtil, TwoDigitYearRules) {
-    EXPECT_EQ(1995, twentiethCenturyYear(95));
-    EXPECT_EQ(1900, twentiethCenturyYear(0));
-    EXPECT_EQ(100, twentiethCenturyYear(100));
-}
-
-TEST(DateUtil, PivotYear) {
-    EXPECT_EQ(2049, pivotYear(49));
-    EXPECT_EQ(1950, pivotYear(50));
-    EXPECT_EQ(1999, pivotYear(99));
-    EXPECT_EQ(2000, pivotYear(0));
-    EXPECT_EQ(100, pivotYear(100));
-    EXPECT_EQ(9999, pivotYear(9999));
-}
-
-TEST(DateUtil, CenturyYearAddsTheCurrentCentury) {
-    EXPECT_EQ(2095, centuryYear(95, 2024));
-    EXPECT_EQ(2000, centuryYear(0, 2024));
-    EXPECT_EQ(100, centuryYear(100, 2024));
-    EXPECT_EQ(1995, centuryYear(95, 1999));
-    EXPECT_EQ(2225, centuryYear(25, 2250));
 }
 
 }  // namespace

@@ -114,11 +114,18 @@ class AccessibilityTest : public QObject {
         QTest::addColumn<QDate>("day");
         QTest::addColumn<QString>("name");
         QTest::newRow("Easter Sunday")
-            << QDate(2024, 3, 31) << "Sonntag, 31. März 2024, Ostersonntag";
-        QTest::newRow("Good Friday") << QDate(2024, 3, 29) << "Freitag, 29. März 2024, Karfreitag";
+            << QDate(2024, 3, 31)
+            << "Sonntag, 31. März 2024, Ostersonntag (Feiertag in Brandenburg und Hessen)";
+        QTest::newRow("Good Friday")
+            << QDate(2024, 3, 29) << "Freitag, 29. März 2024, Karfreitag (Feiertag)";
         QTest::newRow("plain day") << QDate(2024, 3, 12) << "Dienstag, 12. März 2024";
-        QTest::newRow("regional feast")
-            << QDate(2024, 5, 30) << "Donnerstag, 30. Mai 2024, Fronleichnam (regional)";
+        QTest::newRow("a feast some states keep")
+            << QDate(2024, 5, 30)
+            << "Donnerstag, 30. Mai 2024, Fronleichnam (Feiertag in Baden-Württemberg, Bayern, "
+               "Hessen, Nordrhein-Westfalen, Rheinland-Pfalz, im Saarland, in Sachsen und "
+               "Thüringen)";
+        QTest::newRow("a feast that is a working day")
+            << QDate(2024, 12, 24) << "Dienstag, 24. Dezember 2024, Heiligabend";
         QTest::newRow("first of a month on a Sunday")
             << QDate(2024, 9, 1) << "Sonntag, 1. September 2024";
         QTest::newRow("last of a leap February")
@@ -269,7 +276,9 @@ class AccessibilityTest : public QObject {
         const int index = table()->indexOfChild(cellAt(grid(), QDate(2024, 3, 31)));
         QVERIFY(std::any_of(recorded.begin(), recorded.end(), [&](const Recorded& r) {
             return r.type == QAccessible::Focus && r.object == grid() && r.child == index &&
-                   r.name == QStringLiteral("Sonntag, 31. März 2024, Ostersonntag");
+                   r.name == QStringLiteral(
+                                 "Sonntag, 31. März 2024, Ostersonntag (Feiertag in Brandenburg "
+                                 "und Hessen)");
         }));
         QCOMPARE(table()->focusChild(), cellAt(grid(), QDate(2024, 3, 31)));
     }

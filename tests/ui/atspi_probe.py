@@ -17,6 +17,9 @@ import time
 import pyatspi
 from gi.repository import GLib
 
+# Easter Sunday 2024 as the grid names it without a state: Germany as a whole.
+EASTER = "Sonntag, 31. März 2024, Ostersonntag (Feiertag in Brandenburg und Hessen)"
+
 failures = []
 
 
@@ -102,12 +105,12 @@ def check_tree(app):
     check(f"column headers: {headers}", headers ==
           ["Sonntag", "Montag", "Dienstag", "Mittwoch", "Donnerstag", "Freitag", "Samstag"])
     easter = t.getAccessibleAt(5, 0)
-    check(f"31 March: «{easter.name}»", easter.name == "Sonntag, 31. März 2024, Ostersonntag")
+    check(f"31 March: «{easter.name}»", easter.name == EASTER)
     check(f"31 March is selected and focused: {sorted(states(easter))}",
           {"selected", "focused", "selectable"} <= states(easter))
     check("31 March is the selected cell", t.nSelectedRows == 0 and easter.getRole() == pyatspi.ROLE_TABLE_CELL)
     good_friday = t.getAccessibleAt(4, 5)
-    check(f"29 March: «{good_friday.name}»", good_friday.name == "Freitag, 29. März 2024, Karfreitag")
+    check(f"29 March: «{good_friday.name}»", good_friday.name == "Freitag, 29. März 2024, Karfreitag (Feiertag)")
     check("29 March is not selected", "selected" not in states(good_friday))
     empty = t.getAccessibleAt(0, 0)
     check(f"an empty cell has no name and cannot be selected: «{empty.name}» {sorted(states(empty))}",
@@ -199,7 +202,7 @@ def check_monday_first(app):
     check(f"1 March 2024 under Friday: «{first.name}»", first.name == "Freitag, 1. März 2024")
     easter = t.getAccessibleAt(4, 6)
     check(f"31 March 2024 last in its row: «{easter.name}»",
-          easter.name == "Sonntag, 31. März 2024, Ostersonntag" and "selected" in states(easter))
+          easter.name == EASTER and "selected" in states(easter))
     weeks = [t.getRowDescription(r) for r in range(6)]
     check(f"each row names its week: {weeks}", weeks == [
         "Kalenderwoche 9", "Kalenderwoche 10", "Kalenderwoche 11", "Kalenderwoche 12",
@@ -209,7 +212,7 @@ def check_monday_first(app):
         return lambda: subprocess.run(["xdotool", "key", k], check=False)
     Listener([
         ("Home: Monday", key("Home"), "Montag, 25. März 2024", []),
-        ("End: Sunday", key("End"), "Sonntag, 31. März 2024, Ostersonntag", []),
+        ("End: Sunday", key("End"), EASTER, []),
     ]).run()
 
 
@@ -239,8 +242,8 @@ def main():
     listener = Listener([
         ("Left", key("Left"), "Samstag, 30. März 2024", []),
         ("Page Down", key("Page_Down"), "Dienstag, 30. April 2024", ["April 2024", "Kalenderwoche 18"]),
-        ("keypad 5", key("KP_5"), "Sonntag, 31. März 2024, Ostersonntag", ["März 2024", "Kalenderwoche 13"]),
-        ("Right into April", key("Right"), "Montag, 1. April 2024, Ostermontag", ["April 2024"]),
+        ("keypad 5", key("KP_5"), EASTER, ["März 2024", "Kalenderwoche 13"]),
+        ("Right into April", key("Right"), "Montag, 1. April 2024, Ostermontag (Feiertag)", ["April 2024"]),
         ("a click on 5 April", click(t.getAccessibleAt(0, 5)), "Freitag, 5. April 2024", []),
         ("«Nächster Monat»", click(button), "Sonntag, 5. Mai 2024", ["Mai 2024"]),
     ])

@@ -88,8 +88,14 @@ class DayLookTest : public QObject {
                      Row{"working-day feast", "BY", day(2024, 12, 24), "WorkingFeast"},
                      Row{"Sunday", "BY", day(2024, 12, 8), "Sunday"},
                      Row{"plain day", "BY", day(2024, 12, 10), "Plain"},
-                     Row{"feast without a state", "", day(2024, 12, 24), "Feast"},
-                     Row{"regional feast without a state", "", day(2024, 5, 30), "WorkingFeast"},
+                     // Without a state: Germany as a whole, as every other view.
+                     Row{"holiday without a state", "", day(2024, 10, 3), "Holiday"},
+                     Row{"partial holiday without a state", "", day(2024, 5, 30), "PartialHoliday"},
+                     Row{"working-day feast without a state", "", day(2024, 12, 24),
+                         "WorkingFeast"},
+                     // Before the holidays are known: the table's feasts.
+                     Row{"feast before the holidays", "", day(1980, 12, 25), "Feast"},
+                     Row{"regional feast before the holidays", "", day(1980, 6, 5), "WorkingFeast"},
                  })
                 QTest::newRow(qPrintable(QString::fromLatin1(r.name) + (dark ? " dark" : " light")))
                     << QString::fromLatin1(r.state) << int(r.date) << QString::fromLatin1(r.role)
@@ -113,7 +119,7 @@ class DayLookTest : public QObject {
         w->setDate(d + (decodeDate(d).day < 15 ? 10 : -10));  // selected: another day
         const DayLook gridLook = w->grid()->lookOf(d);
         const std::optional<Area> chosen = areaFromCode(state.toStdString());
-        const CalendarYear year(decodeDate(d).year, Scope::forWindow(chosen));
+        const CalendarYear year(decodeDate(d).year, Scope::forPlanning(chosen));
         const DayRoles roles = dayRoles(year, year.dayIndex(d));
         QCOMPARE(gridLook.text, lookOfRoles(roles, c).text);
         QCOMPARE(gridLook.background, lookOfRoles(roles, c).background);
@@ -127,11 +133,12 @@ class DayLookTest : public QObject {
         const QPoint at = w->grid()->cellOfDay(decodeDate(d).day);
         expectCell(grid, w->grid()->cellRect(at.x(), at.y()), gridLook, c);
 
-        // The year overview and the printed page: the year of planning (nationwide
-        // without a state), drawn by role with the screen's scheme and with paper's, a
-        // weekend on its own ground.
-        if (!state.isEmpty()) {
-            auto plan = std::make_shared<const YearPlan>(decodeDate(d).year, chosen);
+        // The year overview and the printed page: the same year (nationwide without a
+        // state), drawn by role with the screen's scheme and with paper's, a weekend on
+        // its own ground.
+        {
+            auto plan =
+                std::make_shared<const YearPlan>(decodeDate(d).year, chosen, Layer::Bridges);
             for (const ColourScheme& scheme : {c, ColourScheme::paper()}) {
                 YearMonthView view(plan, decodeDate(d).month, nullptr);
                 YearLook look;
@@ -151,7 +158,7 @@ class DayLookTest : public QObject {
 
     // A bridge day, in the year overview and on paper.
     void aBridgeDayHasItsGround() {
-        auto plan = std::make_shared<const YearPlan>(2024, State::BY);
+        auto plan = std::make_shared<const YearPlan>(2024, areaFromCode("BY"), Layer::Bridges);
         const DateSerial friday = day(2024, 5, 10);  // after Ascension
         QVERIFY(plan->roles(friday).has(DayRole::Bridge));
         for (const ColourScheme& scheme : {ColourScheme::from(QPalette()), ColourScheme::paper(),

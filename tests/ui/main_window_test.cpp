@@ -136,6 +136,9 @@ class MainWindowTest : public QObject {
         }
     }
 
+    // Without a state the grid marks what every other view marks, Germany as a whole: a
+    // holiday all states keep, one only some keep with where; the feast line names the
+    // table's kind.
     void gridMarksSundaysAndFeasts() {
         ConfigDir config;
         Window w;
@@ -145,11 +148,22 @@ class MainWindowTest : public QObject {
         const auto feast = g->lookOf(day(2024, 5, 9));
         const auto sunday = g->lookOf(day(2024, 5, 5));
         const auto weekday = g->lookOf(day(2024, 5, 14));
-        QCOMPARE(regional.toolTip, QStringLiteral("Fronleichnam (regional)"));
-        QCOMPARE(feast.toolTip, QStringLiteral("Himmelfahrt"));
+        QCOMPARE(regional.toolTip,
+                 QStringLiteral("Fronleichnam (Feiertag in Baden-Württemberg, Bayern, Hessen, "
+                                "Nordrhein-Westfalen, Rheinland-Pfalz, im Saarland, in Sachsen "
+                                "und Thüringen)"));
+        QVERIFY(regional.partialBar);
+        QCOMPARE(feast.toolTip, QStringLiteral("Himmelfahrt (Feiertag)"));
+        QCOMPARE(feast.background, w->colours().holiday);
         QVERIFY(sunday.toolTip.isEmpty());
         QVERIFY(feast.text.isValid() && sunday.text.isValid() && regional.text.isValid());
         QVERIFY(regional.text != feast.text);
+        // 31 October 2017, kept by all sixteen states, and Repentance Day until 1994.
+        QCOMPARE(g->lookOf(day(2017, 10, 31)).background, w->colours().holiday);
+        QCOMPARE(g->lookOf(day(1994, 11, 16)).background, w->colours().holiday);
+        QVERIFY(g->lookOf(day(2024, 11, 20)).partialBar);
+        w->setDate(day(2017, 10, 31));
+        QCOMPARE(w->feastLabel()->text(), QString());
         QVERIFY(!weekday.text.isValid() && weekday.toolTip.isEmpty());
         QCOMPARE(w->windowTitle(), QStringLiteral("Tagweiser von K.Brennholt"));
         QVERIFY(w->windowFlags() & Qt::WindowMinimizeButtonHint);
@@ -239,7 +253,7 @@ class MainWindowTest : public QObject {
             ErrorBoxCatcher box;
             Window w;
             QCOMPARE(w->dateFormat(), QStringLiteral("yyyy-mm-dd"));
-            QCOMPARE(w->state(), std::optional<Area>(State::BY));
+            QCOMPARE(w->state(), areaFromCode("BY"));
             w->setDate(day(2027, 5, 7));
             w->copyDateToClipboard();
             QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("2027-05-07"));

@@ -90,10 +90,21 @@ class SettingsTest : public QObject {
         QTest::addColumn<QString>("feastLine");
         QTest::addColumn<QString>("look");  // holiday, partly, working, plain
         QTest::addColumn<QString>("toolTip");
-        QTest::newRow("no state: Reformation Day unknown")
+        // Without a state the grid reads Germany as a whole, as every other view; the feast
+        // line keeps the table's one kind.
+        QTest::newRow("no state: Reformation Day in some states")
             << QByteArray("DateFormat=d\n") << QDate(2024, 10, 31) << ""
-            << "plain"
-            << "";
+            << "partly"
+            << "Reformationstag (Feiertag in allen Bundesländern außer Baden-Württemberg, "
+               "Bayern, Berlin, Hessen, Nordrhein-Westfalen, Rheinland-Pfalz und dem Saarland)";
+        QTest::newRow("no state: Reformation Day 2017 everywhere")
+            << QByteArray("DateFormat=d\n") << QDate(2017, 10, 31) << ""
+            << "holiday"
+            << "Reformationstag (Feiertag)";
+        QTest::newRow("no state: Repentance Day 1994 everywhere")
+            << QByteArray("DateFormat=d\n") << QDate(1994, 11, 16) << ""
+            << "holiday"
+            << "Buß- und Bettag (Feiertag)";
         QTest::newRow("Saxony: Reformation Day") << QByteArray("DateFormat=d\nBundesland=SN\n")
                                                  << QDate(2024, 10, 31) << "Reformationstag"
                                                  << "holiday"
@@ -126,7 +137,7 @@ class SettingsTest : public QObject {
         QTest::newRow("Geneva: the Genfer Bettag")
             << QByteArray("Bundesland=CH-GE\n") << QDate(2027, 9, 9) << "Genfer Bettag"
             << "holiday"
-            << "Genfer Bettag (Feiertag in Genf)";
+            << "Genfer Bettag (Feiertag im Kanton Genf)";
         QTest::newRow("Zürich: no German Unity Day")
             << QByteArray("Bundesland=CH-ZH\n") << QDate(2026, 10, 3) << ""
             << "plain"
@@ -134,7 +145,16 @@ class SettingsTest : public QObject {
         QTest::newRow("Austria as a whole: Leopold in two Länder")
             << QByteArray("Bundesland=AT\n") << QDate(2027, 11, 15) << "Leopolditag"
             << "partly"
-            << "Leopolditag (Feiertag in AT-3, AT-9)";
+            << "Leopolditag (Feiertag in Niederösterreich und Wien, nur für Schulen und "
+               "Landesbedienstete)";
+        QTest::newRow("the Saarland: the Assumption")
+            << QByteArray("Bundesland=SL\n") << QDate(2024, 8, 15) << "Mariä Himmelf."
+            << "holiday"
+            << "Mariä Himmelf. (Feiertag im Saarland)";
+        QTest::newRow("Zürich: the federal day of prayer named, a Sunday")
+            << QByteArray("Bundesland=CH-ZH\n") << QDate(2027, 9, 19) << "Eidg. Bettag"
+            << "sunday"
+            << "Eidg. Bettag";
         QTest::newRow("before 3 October 1990: as without a state")
             << QByteArray("Bundesland=BY\n") << QDate(1985, 6, 6) << "Fronleichnam"
             << "regional"
@@ -163,6 +183,7 @@ class SettingsTest : public QObject {
         if (look == "partly" || look == "working" || look == "regional")
             QCOMPARE(l.text, c.regional);
         if (look == "plain") QVERIFY(!l.text.isValid());
+        if (look == "sunday") QCOMPARE(l.text, c.feast);
         // A screen reader hears the same as the tooltip says.
         if (!toolTip.isEmpty()) QVERIFY(w->grid()->spokenName(w->date()).endsWith(", " + toolTip));
     }
@@ -397,7 +418,7 @@ class SettingsTest : public QObject {
                  QByteArray("; mine\n[General]\nBundesland=SN\nDateFormat=yyyy-mm-dd\n\n[Other]\n"
                             "x = 1\n"));
         QCOMPARE(w->dateFormat(), QStringLiteral("yyyy-mm-dd"));
-        QCOMPARE(w->state(), State::SN);
+        QCOMPARE(w->state(), areaFromCode("SN"));
         QCOMPARE(w->feastLabel()->text(), QStringLiteral("Reformationstag"));
         QVERIFY(!QFile::exists(config.autostart()));
 

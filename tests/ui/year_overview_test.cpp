@@ -92,7 +92,7 @@ class YearOverviewTest : public QObject {
     // days saying so.
     void screenReadersReadTablesOfNamedDays() {
         YearOverview o;
-        o.showYear(2027, State::BY, day(2027, 5, 12), day(2027, 5, 12));
+        o.showYear(2027, areaFromCode("BY"), day(2027, 5, 12), day(2027, 5, 12));
         o.show();
         QVERIFY(QTest::qWaitForWindowExposed(&o));
         QAccessibleInterface* may = QAccessible::queryAccessibleInterface(o.month(5));
@@ -106,10 +106,11 @@ class YearOverviewTest : public QObject {
         QCOMPARE(table->columnDescription(0), QStringLiteral("Mo"));
         // 1 May 2027 is a Saturday: row 0, column 5.
         QCOMPARE(table->cellAt(0, 5)->text(QAccessible::Name),
-                 QStringLiteral("Samstag, 1. Mai 2027, 1. Mai"));
+                 QStringLiteral("Samstag, 1. Mai 2027, 1. Mai (Feiertag in Bayern)"));
         QCOMPARE(table->cellAt(0, 0)->text(QAccessible::Name), QString());  // April's Monday
-        QCOMPARE(table->cellAt(1, 3)->text(QAccessible::Name),
-                 QStringLiteral("Donnerstag, 6. Mai 2027, Christi Himmelfahrt"));
+        QCOMPARE(
+            table->cellAt(1, 3)->text(QAccessible::Name),
+            QStringLiteral("Donnerstag, 6. Mai 2027, Christi Himmelfahrt (Feiertag in Bayern)"));
         QCOMPARE(
             table->cellAt(1, 4)->text(QAccessible::Name),
             QStringLiteral("Freitag, 7. Mai 2027, Brückentag, Fr 07.05. · 1 Urlaubstag → 4 freie "
@@ -120,7 +121,7 @@ class YearOverviewTest : public QObject {
         QVERIFY(aug->cellAt(2, 6)
                     ->text(QAccessible::Name)
                     .startsWith(QStringLiteral(
-                        "Sonntag, 15. August 2027, Mariä Himmelfahrt, teilweise: ")));
+                        "Sonntag, 15. August 2027, Mariä Himmelfahrt (Feiertag nur in ")));
     }
 
     // The print path: the platform's dialog, accepted, prints into the file set for it.
@@ -130,7 +131,7 @@ class YearOverviewTest : public QObject {
         qputenv("TAGWEISER_PRINT_MODULE", TAGWEISER_PRINT_MODULE);
         qputenv("TAGWEISER_PRINT_TO_FILE", file.toLocal8Bit());
         YearOverview o;
-        o.showYear(2027, State::BY, day(2027, 5, 12), 0);
+        o.showYear(2027, areaFromCode("BY"), day(2027, 5, 12), 0);
         o.show();
         QVERIFY(QTest::qWaitForWindowExposed(&o));
         QVERIFY(o.printButton()->isVisible());
@@ -156,7 +157,7 @@ class YearOverviewTest : public QObject {
             if (dark) QApplication::setPalette(darkPalette());
             YearOverview o;
             o.resize(1400, 900);
-            o.showYear(2027, State::BY, day(2027, 5, 12), day(2027, 5, 7));
+            o.showYear(2027, areaFromCode("BY"), day(2027, 5, 12), day(2027, 5, 7));
             o.show();
             QVERIFY(QTest::qWaitForWindowExposed(&o));
             QDir().mkpath(QStringLiteral(TAGWEISER_SCREENSHOTS));
