@@ -34,7 +34,6 @@ check "the Windows zip carries the licence" grep -q 'LICENSE' "$src/tools/window
 
 check "desktop entry" desktop-file-validate "$src/data/tagweiser.desktop"
 check "AppStream metadata" appstreamcli validate --no-net "$src/data/de.brennholt.Tagweiser.metainfo.xml"
-check "man page" sh -c "LC_ALL=C.UTF-8 MANROFFSEQ='' MANWIDTH=80 man --warnings -l '$src/data/tagweiser.1' 2>&1 >/dev/null | (! grep .)"
 
 if ! (cd "$src" && dpkg-checkbuilddeps) >"$work/out" 2>&1; then
     fail "build dependencies"; cat "$work/out"
@@ -77,6 +76,11 @@ for f in usr/bin/tagweiser usr/libexec/tagweiser/tagweiser-window usr/libexec/ta
          usr/share/bash-completion/completions/tagweiser usr/share/doc/tagweiser/copyright; do
     check "package holds $f" test -e "$work/x/$f"
 done
+# The man page as the build wrote it, the catalogues' areas filled in.
+man=$work/x/usr/share/man/man1/tagweiser.1.gz
+check "man page" sh -c "LC_ALL=C.UTF-8 MANROFFSEQ='' MANWIDTH=80 man --warnings -l '$man' 2>&1 >/dev/null | (! grep .)"
+check "man page names every area" sh -c "LC_ALL=C.UTF-8 MANWIDTH=200 man -l '$man' | grep -q 'CH-ZH Zürich' &&
+    LC_ALL=C.UTF-8 MANWIDTH=200 man -l '$man' | grep -q 'AT-6 Steiermark'"
 
 if [[ $(id -u) != 0 ]]; then
     echo "not root: the install step is left out"

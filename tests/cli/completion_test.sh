@@ -1,11 +1,12 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: GPL-3.0-or-later
-# The bash completion: every option of --help, the area codes after --state.
+# The bash completion as the build writes it: every option of --help, the area codes
+# after --state.
+#     completion_test.sh TAGWEISER COMPLETION
 set -u
-here=$(cd "$(dirname "$0")" && pwd)
 bin=$1
 # shellcheck source=/dev/null
-source "$here/../../data/tagweiser.bash"
+source "$2"
 failed=0 passed=0
 complete_words() {  # the words the completion offers for the command line "$@"
     COMP_WORDS=(tagweiser "$@")
