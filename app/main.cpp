@@ -13,7 +13,7 @@
 #include "app/instance_join.hpp"
 #include "cli/commands.hpp"
 #include "platform/error_text.hpp"
-#include "platform/programs.hpp"
+#include "platform/programs_linux.hpp"
 #include "platform/single_instance.hpp"
 #include "tagweiser/version.hpp"
 

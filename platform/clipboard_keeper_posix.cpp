@@ -22,7 +22,7 @@
 
 #include "platform/clipboard_keeper.hpp"
 #include "platform/late_close.hpp"
-#include "platform/programs.hpp"
+#include "platform/programs_linux.hpp"
 #include "platform/window_system.hpp"
 
 namespace tagweiser::platform {

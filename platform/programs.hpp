@@ -1,12 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The program's own parts.  On Linux: the command-line front (tagweiser), the window
 // (tagweiser-window, with Qt) and the clipboard helper (tagweiser-clipboard, plain xcb);
-// the front runs what needs no display itself and starts the others.  On Windows one
-// program, tagweiser.exe, is all of them.
+// the front runs what needs no display itself and starts the others
+// (programs_linux.hpp).  On Windows one program, tagweiser.exe, is all of them.
 #pragma once
 
 #include <string>
-#include <vector>
 
 namespace tagweiser::platform {
 
@@ -20,17 +19,5 @@ std::string programPath();
 // The program a user starts, which a desktop's starter or the Run key should name: the
 // front, also when asked from the window program.
 std::string frontProgramPath();
-
-// The path of a part beside the running program, or in ../libexec/tagweiser when
-// installed; empty when it is in neither place.  Linux.
-std::string siblingProgram(const std::string& name);
-
-// Replaces this process with program, argv[0] set to name.  Returns only on failure
-// (with errno set).  Linux.
-void execProgram(const std::string& program, const std::string& name,
-                 const std::vector<std::string>& args);
-
-// Lets a descriptor survive exec.  Linux.
-bool keepAcrossExec(int fd);
 
 }  // namespace tagweiser::platform

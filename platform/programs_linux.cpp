@@ -4,6 +4,7 @@
 #include <unistd.h>
 
 #include "platform/programs.hpp"
+#include "platform/programs_linux.hpp"
 #include "platform/user_file.hpp"
 
 namespace tagweiser::platform {

@@ -18,7 +18,7 @@
 #include <vector>
 
 #include "platform/error_text.hpp"
-#include "platform/programs.hpp"
+#include "platform/programs_linux.hpp"
 #include "platform/single_instance_linux.hpp"
 
 namespace tagweiser::platform {
