@@ -3,7 +3,6 @@
 
 #include <gtest/gtest.h>
 
-#include <regex>
 #include <string>
 #include <vector>
 
@@ -98,54 +97,94 @@ INSTANTIATE_TEST_SUITE_P(
         // Before the rules: the table's regional feasts say so.
         PhraseCase{"BY", "1985-06-06", "Fronleichnam (regional)", ""}));
 
+// The words of a text: runs of letters, digits, «-» and «.», split at blanks, commas
+// and brackets.
+std::vector<std::string> wordsOf(const std::string& text) {
+    std::vector<std::string> words(1);
+    for (const char c : text) {
+        if (c == ' ' || c == ',' || c == '(' || c == ')') {
+            if (!words.back().empty()) words.emplace_back();
+        } else {
+            words.back() += c;
+        }
+    }
+    if (words.back().empty()) words.pop_back();
+    return words;
+}
+
+// Whether text holds phrase as whole words.
+bool holdsPhrase(const std::string& text, const std::string& phrase) {
+    const auto letter = [](char c) {
+        return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c & 0x80) != 0 || c == '-';
+    };
+    for (std::size_t at = text.find(phrase); at != std::string::npos;
+         at = text.find(phrase, at + 1)) {
+        const std::size_t end = at + phrase.size();
+        if ((at == 0 || !letter(text[at - 1])) && (end == text.size() || !letter(text[end])))
+            return true;
+    }
+    return false;
+}
+
+// What is wrong with a text for people: a code of an area, a doubled word, a
+// preposition in front of «nur», «nicht» or another, a bare «in» before an area that
+// takes an article; empty when nothing.
+std::string faultOf(const std::string& text, const std::vector<std::string>& codes,
+                    const std::vector<std::string>& withArticle) {
+    const std::vector<std::string> words = wordsOf(text);
+    for (std::size_t i = 0; i < words.size(); ++i) {
+        std::string word = words[i];
+        if (word.ends_with('.')) word.pop_back();
+        for (const std::string& c : codes)
+            if (word == c) return "the code " + c;
+        if (i == 0) continue;
+        const std::string& before = words[i - 1];
+        if (before == words[i]) return "the doubled word " + before;
+        if ((before == "in" || before == "im") &&
+            (word == "nur" || word == "nicht" || word == "in" || word == "im"))
+            return before + " " + word;
+    }
+    for (const std::string& name : withArticle)
+        if (holdsPhrase(text, "in " + name)) return "in " + name;
+    return {};
+}
+
 // Where a person reads a day, it reads as German in every area and year: the areas by
 // their names, never a code, no preposition in front of «nur», no doubled word, and the
 // areas that take an article never with a bare «in».
 TEST(DayWords, EveryAreaAndYearReadsAsGerman) {
-    std::string codes = "(";
-    std::vector<std::string> withArticle = {"Saarland", "Steiermark", "Burgenland"};
+    std::vector<std::string> codes, withArticle = {"Saarland", "Steiermark", "Burgenland"};
+    std::vector<Scope> scopes;
     for (const Country c : kCountries) {
-        codes += std::string(code(c)) + "|";
+        codes.emplace_back(code(c));
+        scopes.push_back(Scope::nationwide(c));
         for (const State s : statesOf(c)) {
-            codes += std::string(code(s)) + "|";
+            codes.emplace_back(code(s));
+            scopes.push_back(Scope::of(s));
             if (c == test::country("CH")) withArticle.emplace_back(name(s));
         }
     }
-    codes.back() = ')';
-    const std::regex code("(^|[ (])" + codes + "($|[ ,.)])");
-    const std::regex doubled(R"((^|\s)(\S+) \2(\s|,|$))");
-    const std::regex inNur(R"(\b(in|im) (nur|nicht|in|im)\b)");
-    std::string articles = "(";
-    for (const std::string& n : withArticle) articles += n + "|";
-    articles.back() = ')';
-    const std::regex bareIn("\\bin " + articles + "\\b");
-    std::vector<Scope> scopes;
-    for (const Country c : kCountries) {
-        scopes.push_back(Scope::nationwide(c));
-        for (const State s : statesOf(c)) scopes.push_back(Scope::of(s));
-    }
+    ASSERT_EQ(faultOf("Feiertag in Saarland", codes, withArticle), "in Saarland");
+    ASSERT_EQ(faultOf("Feiertag in BW, BY", codes, withArticle), "the code BW");
+    ASSERT_EQ(faultOf("Feiertag in nur Teilen", codes, withArticle), "in nur");
     int phrases = 0;
     for (const Scope scope : scopes) {
         for (int y = 1995; y <= 2060; ++y) {
             const CalendarYear year(y, scope);
             for (int doy = 1; doy <= year.dayCount(); ++doy) {
-                for (const std::string& text :
-                     {dayNote(year, doy), dayNote(year, doy, CalendarYear::Naming::Full),
-                      holidayEntry(year, doy)}) {
+                std::vector<std::string> texts = {dayNote(year, doy),
+                                                  dayNote(year, doy, CalendarYear::Naming::Full),
+                                                  holidayEntry(year, doy)};
+                for (const Feast& f : year.feasts(doy)) {
+                    texts.push_back(calendarDescription(year, f));
+                    ASSERT_EQ(texts.back().empty(), f.holiday != Holiday::Partly);
+                }
+                for (const std::string& text : texts) {
                     if (text.empty()) continue;
                     ++phrases;
-                    const std::string where = std::string(scope.area().code()) + " " +
-                                              isoDate(year.dateAt(doy)) + ": «" + text + "»";
-                    ASSERT_FALSE(std::regex_search(text, code)) << where;
-                    ASSERT_FALSE(std::regex_search(text, doubled)) << where;
-                    ASSERT_FALSE(std::regex_search(text, inNur)) << where;
-                    ASSERT_FALSE(std::regex_search(text, bareIn)) << where;
-                }
-                for (const Feast& f : year.feasts(doy)) {
-                    const std::string d = calendarDescription(year, f);
-                    ASSERT_EQ(d.empty(), f.holiday != Holiday::Partly);
-                    ASSERT_FALSE(std::regex_search(d, code)) << d;
-                    ASSERT_FALSE(std::regex_search(d, inNur)) << d;
+                    ASSERT_EQ(faultOf(text, codes, withArticle), "")
+                        << scope.area().code() << " " << isoDate(year.dateAt(doy)) << ": «" << text
+                        << "»";
                 }
             }
         }
