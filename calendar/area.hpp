@@ -19,6 +19,10 @@ class Country {
   public:
     constexpr Country() noexcept = default;
     constexpr explicit Country(std::uint8_t index) noexcept : index_(index) {}
+    template <class Context>
+    static constexpr Country at(Context, std::uint8_t index) noexcept {
+        return Country(index);
+    }
     constexpr std::size_t index() const noexcept { return index_; }
     const Catalogue& catalogue() const noexcept { return *catalogues()[index_]; }
     friend constexpr bool operator==(Country, Country) noexcept = default;
@@ -30,32 +34,41 @@ class Country {
 // The first catalogue's: where the program plans without a chosen area.
 inline constexpr Country kGermany{0};
 
+// Counts through indices, making a value of each: the ranges of countries and states.
+template <class Value, class Context>
+struct IndexIterator {
+    using iterator_category = std::input_iterator_tag;
+    using value_type = Value;
+    using difference_type = std::ptrdiff_t;
+    using pointer = void;
+    using reference = Value;
+    Context context;
+    std::uint8_t i;
+    Value operator*() const noexcept { return Value::at(context, i); }
+    IndexIterator& operator++() noexcept {
+        ++i;
+        return *this;
+    }
+    IndexIterator operator++(int) noexcept { return {context, i++}; }
+    friend bool operator==(IndexIterator, IndexIterator) noexcept = default;
+};
+
 // Every country, in the catalogues' order.
 class Countries {
   public:
-    struct Iterator {
-        using iterator_category = std::input_iterator_tag;
-        using value_type = Country;
-        using difference_type = std::ptrdiff_t;
-        using pointer = void;
-        using reference = Country;
-        std::uint8_t i;
-        Country operator*() const noexcept { return Country(i); }
-        Iterator& operator++() noexcept {
-            ++i;
-            return *this;
-        }
-        Iterator operator++(int) noexcept { return {i++}; }
-        friend bool operator==(Iterator, Iterator) noexcept = default;
+    struct None {
+        friend bool operator==(None, None) noexcept = default;
     };
-    Iterator begin() const noexcept { return {0}; }
-    Iterator end() const noexcept { return {static_cast<std::uint8_t>(catalogues().size())}; }
+    using Iterator = IndexIterator<Country, None>;
+    Iterator begin() const noexcept { return {{}, 0}; }
+    Iterator end() const noexcept { return {{}, static_cast<std::uint8_t>(catalogues().size())}; }
 };
 inline constexpr Countries kCountries{};
 
 class State {
   public:
     constexpr State(Country c, std::uint8_t index) noexcept : country_(c), index_(index) {}
+    static constexpr State at(Country c, std::uint8_t index) noexcept { return {c, index}; }
     constexpr Country country() const noexcept { return country_; }
     // The state's place among its country's areas (its bit in an AreaSet).
     constexpr unsigned index() const noexcept { return index_; }
@@ -76,22 +89,7 @@ constexpr Country countryOf(State s) noexcept {
 class StatesOf {
   public:
     explicit StatesOf(Country c) noexcept : country_(c) {}
-    struct Iterator {
-        using iterator_category = std::input_iterator_tag;
-        using value_type = State;
-        using difference_type = std::ptrdiff_t;
-        using pointer = void;
-        using reference = State;
-        Country c;
-        std::uint8_t i;
-        State operator*() const noexcept { return {c, i}; }
-        Iterator& operator++() noexcept {
-            ++i;
-            return *this;
-        }
-        Iterator operator++(int) noexcept { return {c, i++}; }
-        friend bool operator==(Iterator, Iterator) noexcept = default;
-    };
+    using Iterator = IndexIterator<State, Country>;
     Iterator begin() const noexcept { return {country_, 0}; }
     Iterator end() const noexcept { return {country_, static_cast<std::uint8_t>(size())}; }
     std::size_t size() const noexcept { return country_.catalogue().areas.size(); }

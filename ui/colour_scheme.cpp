@@ -108,7 +108,7 @@ ColourScheme ColourScheme::from(const QPalette& pal) {
         s.headerText = readableOn(Qt::black, s.header);
         s.dayText = Qt::black;
         s.feast = QColor(0xc0, 0x00, 0x00);
-        s.regional = readableOn(QColor(0xb0, 0x60, 0x00), s.gridBase);
+        s.workingFeast = readableOn(QColor(0xb0, 0x60, 0x00), s.gridBase);
         s.today = QColor(0x00, 0x00, 0x80);
     } else {
         s.windowText = readableOn(pal.color(QPalette::Active, QPalette::WindowText), s.window);
@@ -119,7 +119,7 @@ ColourScheme ColourScheme::from(const QPalette& pal) {
         s.headerText = readableOn(pal.color(QPalette::Active, QPalette::ButtonText), s.header);
         s.dayText = readableOn(pal.color(QPalette::Active, QPalette::Text), s.gridBase);
         s.feast = readableOn(QColor(0xff, 0x70, 0x70), s.gridBase);
-        s.regional = readableOn(QColor(0xff, 0xb0, 0x50), s.gridBase);
+        s.workingFeast = readableOn(QColor(0xff, 0xb0, 0x50), s.gridBase);
         s.today = readableOn(QColor(0x80, 0xb0, 0xff), s.gridBase, 3.0);
     }
     // The grounds in steps of lightness away from the plain day's: a weekend, a bridge

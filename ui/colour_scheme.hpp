@@ -29,9 +29,10 @@ struct ColourScheme {
     QColor header;  // the weekday row
     QColor headerText;
     QColor dayText;
-    QColor feast;     // Sundays and feasts
-    QColor regional;  // regional feasts; with a state: feasts that are not work-free there
-    QColor holiday;   // with a state: the cell of a public holiday there
+    QColor feast;  // Sundays and feasts
+    // A feast that is a working day (before the holidays are known: a regional feast).
+    QColor workingFeast;
+    QColor holiday;  // the cell of a public holiday
     QColor holidayText;
     // The year's grounds, apart in lightness so that they read in grey too: each step
     // from the plain day's at least 10 L* further (darker on light, lighter on dark).

@@ -4,7 +4,17 @@
 #include "calendar/day_text.hpp"
 #include "platform/qt_text.hpp"
 
+#include <QPainter>
+#include <algorithm>
+
 namespace tagweiser {
+
+void paintPartialBar(QPainter& p, const QRectF& cell, const QColor& colour) {
+    const qreal w = cell.width() / 3, h = std::max<qreal>(2, cell.height() / 14);
+    p.fillRect(
+        QRectF(cell.center().x() - w / 2, cell.bottom() - std::max(h, cell.height() / 6), w, h),
+        colour);
+}
 
 DayLook lookOfRoles(DayRoles roles, const ColourScheme& c) {
     DayLook look;
@@ -14,7 +24,7 @@ DayLook lookOfRoles(DayRoles roles, const ColourScheme& c) {
             look.background = c.holiday;
             break;
         case TextRole::PartialHoliday:
-            look.text = c.regional;
+            look.text = c.workingFeast;
             look.partialBar = true;
             break;
         case TextRole::Sunday:
@@ -22,7 +32,7 @@ DayLook lookOfRoles(DayRoles roles, const ColourScheme& c) {
             look.text = c.feast;
             break;
         case TextRole::WorkingFeast:
-            look.text = c.regional;
+            look.text = c.workingFeast;
             break;
         case TextRole::Plain:
             break;

@@ -7,10 +7,13 @@
 #pragma once
 
 #include <QColor>
+#include <QRectF>
 #include <QString>
 
 #include "calendar/year_plan.hpp"
 #include "ui/colour_scheme.hpp"
+
+class QPainter;
 
 namespace tagweiser {
 
@@ -20,6 +23,10 @@ struct DayLook {
     bool partialBar = false;  // a bar under the number, in the text's colour
     QString toolTip;          // empty: none
 };
+
+// The bar under a partial holiday's number, in the text's colour: a third of the cell
+// wide, at least two pixels high.
+void paintPartialBar(QPainter& p, const QRectF& cell, const QColor& colour);
 
 // The look of the roles (bridge, today and selection are the views' own frames and
 // grounds; the bridge's ground is here).

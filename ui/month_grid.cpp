@@ -308,10 +308,7 @@ void MonthGrid::paintEvent(QPaintEvent* e) {
             if (selected) colour = colours_.selectedText;
             p.setPen(colour);
             drawCentred(p, cell, dayText(day));
-            if (look.partialBar) {  // a bar under the number, as the year overview has it
-                const int w = cell.width() / 3;
-                p.fillRect(QRect(cell.center().x() - w / 2, cell.bottom() - 2, w, 2), colour);
-            }
+            if (look.partialBar) paintPartialBar(p, QRectF(cell), colour);
             if (serial == today_) {
                 p.setPen(QPen(selected ? colour : colours_.today, 1));
                 p.drawRect(cell.adjusted(0, 0, -1, -1));

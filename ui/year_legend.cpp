@@ -2,13 +2,14 @@
 #include "ui/year_legend.hpp"
 
 #include <QPainter>
+#include <QStringList>
 
 namespace tagweiser {
 
 YearLegend::YearLegend(QWidget* parent) : QWidget(parent) {
-    setAccessibleName(
-        QStringLiteral("Legende: Feiertag, teilweise Feiertag, Wochenende, Brückentag, "
-                       "Brückentag mit wenig Gewinn, heute"));
+    QStringList texts;
+    for (const LegendEntry& e : legendEntries(true)) texts << e.text;
+    setAccessibleName(QStringLiteral("Legende: ") + texts.join(QStringLiteral(", ")));
     setMinimumHeight(fontMetrics().height() * 3 / 2);
 }
 

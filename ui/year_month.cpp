@@ -71,18 +71,27 @@ void paintYearDay(QPainter& p, const QRectF& r, int day, DayRoles roles, const Y
     }
     p.setPen(colours.text);
     p.drawText(r, Qt::AlignCenter, QString::number(day));
-    if (colours.partialBar) {  // a bar under the number
-        const qreal w = r.width() / 3;
-        p.fillRect(QRectF(r.center().x() - w / 2, r.bottom() - r.height() / 6, w,
-                          std::max<qreal>(1, r.height() / 14)),
-                   colours.text);
-    }
+    if (colours.partialBar) paintPartialBar(p, r, colours.text);
     if (roles.has(DayRole::Today)) {
         QPen frame(c.today, std::max<qreal>(1.5, r.height() / 12));
         p.setPen(frame);
         p.setBrush(Qt::NoBrush);
         p.drawRect(r.adjusted(1.5, 1.5, -1.5, -1.5));
     }
+}
+
+std::vector<LegendEntry> legendEntries(bool withToday) {
+    const DayRoles none;
+    std::vector<LegendEntry> entries = {
+        {none.with(DayRole::Holiday), 6, QStringLiteral("Feiertag")},
+        {none.with(DayRole::PartialHoliday), 15, QStringLiteral("teilweise Feiertag")},
+        // Heiligabend, Silvester, Rosenmontag: feasts on which most people work.
+        {none.with(DayRole::WorkingFeast), 24, QStringLiteral("Festtag, Werktag")},
+        {none.with(DayRole::Saturday), 8, QStringLiteral("Wochenende")},
+        {none.with(DayRole::Bridge), 7, QStringLiteral("Brückentag")},
+        {none.with(DayRole::BridgeLight), 4, QStringLiteral("Brückentag mit wenig Gewinn")}};
+    if (withToday) entries.push_back({none.with(DayRole::Today), 12, QStringLiteral("heute")});
+    return entries;
 }
 
 qreal paintYearLegend(QPainter& p, const QRectF& area, const YearLook& look, bool withToday) {
@@ -95,26 +104,12 @@ qreal paintYearLegend(QPainter& p, const QRectF& area, const YearLook& look, boo
         p.setFont(font);
     };
     setSize();
-    struct Entry {
-        DayRoles roles;
-        int day;
-        const char* text;
-    };
-    const DayRoles none;
-    std::vector<Entry> entries = {
-        {none.with(DayRole::Holiday), 6, "Feiertag"},
-        {none.with(DayRole::PartialHoliday), 15, "teilweise Feiertag"},
-        // Heiligabend, Silvester, Rosenmontag: feasts on which most people work.
-        {none.with(DayRole::WorkingFeast), 24, "Festtag, Werktag"},
-        {none.with(DayRole::Saturday), 8, "Wochenende"},
-        {none.with(DayRole::Bridge), 7, "Brückentag"},
-        {none.with(DayRole::BridgeLight), 4, "Brückentag mit wenig Gewinn"}};
-    if (withToday) entries.push_back({none.with(DayRole::Today), 12, "heute"});
+    const std::vector<LegendEntry> entries = legendEntries(withToday);
     // Smaller where the line would not fit.
     const auto widthAt = [&] {
         qreal w = 0;
-        for (const Entry& e : entries)
-            w += box * 2.6 + p.fontMetrics().horizontalAdvance(QString::fromUtf8(e.text));
+        for (const LegendEntry& e : entries)
+            w += box * 2.6 + p.fontMetrics().horizontalAdvance(e.text);
         return w;
     };
     for (int i = 0; i < 8 && widthAt() > area.width(); ++i) {
@@ -123,17 +118,16 @@ qreal paintYearLegend(QPainter& p, const QRectF& area, const YearLook& look, boo
     }
     qreal x = area.x();
     const qreal y = area.y() + (area.height() - box) / 2;
-    for (const Entry& e : entries) {
+    for (const LegendEntry& e : entries) {
         const QRectF sample(x, y, box * 1.3, box);
         p.fillRect(sample, c.gridBase);
         paintYearDay(p, sample, e.day, e.roles, look);
         p.setPen(c.gridLines);
         p.drawRect(sample);
-        const QString text = QString::fromUtf8(e.text);
         p.setPen(c.windowText);
         p.drawText(QRectF(x + box * 1.6, y, area.width(), box), Qt::AlignLeft | Qt::AlignVCenter,
-                   text);
-        x += box * 1.6 + p.fontMetrics().horizontalAdvance(text) + box;
+                   e.text);
+        x += box * 1.6 + p.fontMetrics().horizontalAdvance(e.text) + box;
     }
     p.restore();
     return x - area.x();

@@ -5,6 +5,7 @@
 
 #include <QWidget>
 #include <memory>
+#include <vector>
 
 #include "calendar/year_plan.hpp"
 #include "ui/colour_scheme.hpp"
@@ -22,6 +23,15 @@ struct YearLook {
 // Paints one day's cell: its ground (a weekend's too), its number, the bridge's corner,
 // the partial holiday's bar and today's frame, as the roles say.
 void paintYearDay(QPainter& p, const QRectF& r, int day, DayRoles roles, const YearLook& look);
+
+// An entry of the legend: a sample day with its roles, and what they mean.
+struct LegendEntry {
+    DayRoles roles;
+    int day = 0;
+    QString text;
+};
+// The legend's entries, in its order; «heute» only with withToday.
+std::vector<LegendEntry> legendEntries(bool withToday);
 
 // Paints the legend, one sample cell drawn as the days are, on a line of the area's
 // height (the heights of a cell); «heute» only with withToday.  Returns the width used.

@@ -143,7 +143,7 @@ class ColourSchemeTest : public QObject {
                      {"header", c.headerText, c.header},
                      {"days", c.dayText, c.gridBase},
                      {"Sundays, feasts", c.feast, c.gridBase},
-                     {"regional", c.regional, c.gridBase},
+                     {"working-day feast", c.workingFeast, c.gridBase},
                      {"selected", c.selectedText, c.selection},
                      {"public holiday", c.holidayText, c.holiday}};
         for (const auto& p : pairs)

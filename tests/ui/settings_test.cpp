@@ -181,7 +181,7 @@ class SettingsTest : public QObject {
             QVERIFY(!l.background.isValid());
         }
         if (look == "partly" || look == "working" || look == "regional")
-            QCOMPARE(l.text, c.regional);
+            QCOMPARE(l.text, c.workingFeast);
         if (look == "plain") QVERIFY(!l.text.isValid());
         if (look == "sunday") QCOMPARE(l.text, c.feast);
         // A screen reader hears the same as the tooltip says.

@@ -30,7 +30,7 @@ const char* markOf(const DayLook& look, const ColourScheme& c) {
     if (look.background == c.holiday) return "Feiertag";
     if (look.partialBar) return "teilweise";
     if (look.text == c.feast) return "rot";
-    if (look.text == c.regional) return "Werktagsfest";
+    if (look.text == c.workingFeast) return "Werktagsfest";
     return "";
 }
 

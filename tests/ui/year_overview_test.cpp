@@ -16,6 +16,7 @@
 #include "ui/main_window.hpp"
 #include "ui/month_grid.hpp"
 #include "ui/tray_controller.hpp"
+#include "ui/year_legend.hpp"
 #include "ui/year_overview.hpp"
 #include "ui/year_print.hpp"
 
@@ -115,6 +116,12 @@ class YearOverviewTest : public QObject {
             table->cellAt(1, 4)->text(QAccessible::Name),
             QStringLiteral("Freitag, 7. Mai 2027, Brückentag, Fr 07.05. · 1 Urlaubstag → 4 freie "
                            "Tage"));
+        // The legend says every mark it shows.
+        const auto* legend = o.findChild<YearLegend*>();
+        QVERIFY(legend != nullptr);
+        QCOMPARE(legend->accessibleName(),
+                 QStringLiteral("Legende: Feiertag, teilweise Feiertag, Festtag, Werktag, "
+                                "Wochenende, Brückentag, Brückentag mit wenig Gewinn, heute"));
         QAccessibleInterface* august = QAccessible::queryAccessibleInterface(o.month(8));
         auto* aug = static_cast<QAccessibleTableInterface*>(
             august->interface_cast(QAccessible::TableInterface));
