@@ -19,7 +19,7 @@ namespace tagweiser {
 
 MonthGrid::MonthGrid(DateSerial date, DateSerial today, QWidget* parent)
     : QWidget(parent), today_(today) {
-    installMonthGridAccessibility();
+    installDayTableAccessibility();
     setFocusPolicy(Qt::StrongFocus);
     setAttribute(Qt::WA_OpaquePaintEvent);
     weekdayNames_ = {"So", "Mo", "Di", "Mi", "Do", "Fr", "Sa"};
@@ -51,7 +51,22 @@ void MonthGrid::setDate(DateSerial date) {
 
 int MonthGrid::selectedChildIndex() const {
     const QPoint c = cellOfDay(day_);
-    return accessibleChildIndex(c.x(), c.y());
+    return dayCellIndex(*this, c.y() - 1, c.x());
+}
+
+QString MonthGrid::dayCellName(int row, int column) const {
+    const int day = dayOfCell(column, row + 1);
+    return day >= 1 && day <= monthLength_ ? spokenName(serialOfDay(day)) : QString();
+}
+
+std::optional<QPoint> MonthGrid::selectedCell() const {
+    const QPoint c = cellOfDay(day_);
+    return QPoint(c.x(), c.y() - 1);
+}
+
+QString MonthGrid::rowName(int row) const {
+    const int week = weekOfRow(row + 1);
+    return week == 0 ? QString() : QStringLiteral("Kalenderwoche %1").arg(week);
 }
 
 void MonthGrid::focusInEvent(QFocusEvent* e) {

@@ -19,13 +19,14 @@
 #include "date/civil_date.hpp"
 #include "ui/colour_scheme.hpp"
 #include "ui/day_look.hpp"
+#include "ui/day_table_accessible.hpp"
 
 namespace tagweiser {
 
-class MonthGrid : public QWidget {
+class MonthGrid : public QWidget, public DayTable {
     Q_OBJECT
   public:
-    static constexpr int kColumns = 7;
+    // Seven columns (DayTable::kColumns).
     static constexpr int kRows = 7;
     static constexpr int kGridLineWidth = 1;
     static constexpr int kFrameWidth = 2;
@@ -86,6 +87,17 @@ class MonthGrid : public QWidget {
     int monthLength() const { return monthLength_; }
     // The selected cell as a child of the grid's accessible table.
     int selectedChildIndex() const;
+
+    // The grid as a table of days for screen readers: the weekday names a row of cells
+    // of their own, then six rows of days.
+    bool hasHeaderCells() const override { return true; }
+    int dayRows() const override { return kRows - 1; }
+    QString columnName(int column) const override { return headerName(column); }
+    QString dayCellName(int row, int column) const override;
+    QRect dayCellRect(int row, int column) const override { return cellRect(column, row + 1); }
+    std::optional<QPoint> selectedCell() const override;
+    // With Monday first each row is a week: «Kalenderwoche 13».
+    QString rowName(int row) const override;
 
     QSize sizeHint() const override { return {318, 120}; }
 

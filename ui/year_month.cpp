@@ -1,14 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/year_month.hpp"
 
-#include <QAccessible>
-#include <QAccessibleWidget>
 #include <QHelpEvent>
 #include <QMouseEvent>
 #include <QPainter>
-#include <QPointer>
 #include <QToolTip>
-#include <QWindow>
 #include <array>
 #include <vector>
 
@@ -18,7 +14,6 @@
 #include "platform/qt_text.hpp"
 #include "ui/classic_style.hpp"
 #include "ui/day_look.hpp"
-#include "ui/table_accessible.hpp"
 
 namespace tagweiser {
 namespace {
@@ -180,6 +175,7 @@ void paintYearMonth(QPainter& p, const QRectF& area, const YearPlan& plan, int m
 
 YearMonthView::YearMonthView(std::shared_ptr<const YearPlan> plan, int month, QWidget* parent)
     : QWidget(parent), plan_(std::move(plan)), month_(month) {
+    installDayTableAccessibility();
     setMinimumSize(8 * 22, 8 * 18);
     setAccessibleName(monthName());
 }
@@ -262,121 +258,13 @@ bool YearMonthView::event(QEvent* e) {
     return QWidget::event(e);
 }
 
-namespace {
-
-// A day cell of a month's table.
-class YearCellAccessible : public QAccessibleInterface, public QAccessibleTableCellInterface {
-  public:
-    YearCellAccessible(YearMonthView* view, int row, int column)
-        : view_(view), row_(row), column_(column) {}
-    bool isValid() const override { return !view_.isNull(); }
-    QObject* object() const override { return nullptr; }
-    QWindow* window() const override { return view_ ? view_->window()->windowHandle() : nullptr; }
-    QAccessibleInterface* parent() const override {
-        return view_ ? QAccessible::queryAccessibleInterface(view_) : nullptr;
-    }
-    QAccessibleInterface* child(int) const override { return nullptr; }
-    QAccessibleInterface* childAt(int, int) const override { return nullptr; }
-    int childCount() const override { return 0; }
-    int indexOfChild(const QAccessibleInterface*) const override { return -1; }
-    QString text(QAccessible::Text t) const override {
-        if (!view_ || t != QAccessible::Name) return {};
-        const DateSerial d = view_->dayOfCell(row_, column_);
-        return d == 0 ? QString() : view_->spokenName(d);
-    }
-    void setText(QAccessible::Text, const QString&) override {}
-    QRect rect() const override {
-        if (!view_) return {};
-        const QRect r = view_->cellRect(row_, column_);
-        return {view_->mapToGlobal(r.topLeft()), r.size()};
-    }
-    QAccessible::Role role() const override { return QAccessible::Cell; }
-    QAccessible::State state() const override {
-        QAccessible::State s;
-        if (!view_)
-            s.invalid = true;
-        else if (!view_->isVisible())
-            s.invisible = true;
-        return s;
-    }
-    void* interface_cast(QAccessible::InterfaceType type) override {
-        return type == QAccessible::TableCellInterface
-                   ? static_cast<QAccessibleTableCellInterface*>(this)
-                   : nullptr;
-    }
-    int columnExtent() const override { return 1; }
-    QList<QAccessibleInterface*> columnHeaderCells() const override { return {}; }
-    int columnIndex() const override { return column_; }
-    int rowExtent() const override { return 1; }
-    QList<QAccessibleInterface*> rowHeaderCells() const override { return {}; }
-    int rowIndex() const override { return row_; }
-    bool isSelected() const override { return false; }
-    QAccessibleInterface* table() const override { return parent(); }
-
-  private:
-    QPointer<YearMonthView> view_;
-    int row_, column_;
-};
-
-constexpr int kCells = YearMonthView::kRows * YearMonthView::kColumns;
-
-class YearMonthAccessible : public QAccessibleWidget, public DayTableInterface {
-  public:
-    explicit YearMonthAccessible(YearMonthView* view)
-        : QAccessibleWidget(view, QAccessible::Table) {}
-    int childCount() const override { return kCells; }
-    QAccessibleInterface* child(int index) const override {
-        return cells_.at(index, [this](int i) {
-            return new YearCellAccessible(view(), i / YearMonthView::kColumns,
-                                          i % YearMonthView::kColumns);
-        });
-    }
-    int indexOfChild(const QAccessibleInterface* c) const override { return cells_.indexOf(c); }
-    QAccessibleInterface* childAt(int x, int y) const override {
-        const QPoint p = view()->mapFromGlobal(QPoint(x, y));
-        for (int i = 0; i < kCells; ++i)
-            if (view()
-                    ->cellRect(i / YearMonthView::kColumns, i % YearMonthView::kColumns)
-                    .contains(p))
-                return child(i);
-        return nullptr;
-    }
-    void* interface_cast(QAccessible::InterfaceType type) override {
-        if (type == QAccessible::TableInterface)
-            return static_cast<QAccessibleTableInterface*>(this);
-        return QAccessibleWidget::interface_cast(type);
-    }
-    QAccessibleInterface* cellAt(int row, int column) const override {
-        if (row < 0 || row >= YearMonthView::kRows || column < 0 ||
-            column >= YearMonthView::kColumns)
-            return nullptr;
-        return child(row * YearMonthView::kColumns + column);
-    }
-    int selectedCellCount() const override { return 0; }
-    QList<QAccessibleInterface*> selectedCells() const override { return {}; }
-    QString columnDescription(int column) const override { return head(column); }
-    int columnCount() const override { return YearMonthView::kColumns; }
-    int rowCount() const override { return YearMonthView::kRows; }
-
-  private:
-    YearMonthView* view() const { return static_cast<YearMonthView*>(widget()); }
-    AccessibleCells<kCells> cells_;
-};
-
-QAccessibleInterface* factory(const QString& className, QObject* object) {
-    if (className == QLatin1String("tagweiser::YearMonthView") && object->isWidgetType())
-        return new YearMonthAccessible(static_cast<YearMonthView*>(object));
-    return nullptr;
+QString YearMonthView::columnName(int column) const {
+    return head(column);
 }
 
-}  // namespace
-
-void installYearMonthAccessibility() {
-    static const bool installed = [] {
-        QAccessible::installFactory(factory);
-        return true;
-    }();
-    (void)installed;
+QString YearMonthView::dayCellName(int row, int column) const {
+    const DateSerial d = dayOfCell(row, column);
+    return d == 0 ? QString() : spokenName(d);
 }
 
 }  // namespace tagweiser

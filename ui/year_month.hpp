@@ -9,6 +9,7 @@
 
 #include "calendar/year_plan.hpp"
 #include "ui/colour_scheme.hpp"
+#include "ui/day_table_accessible.hpp"
 
 namespace tagweiser {
 
@@ -42,11 +43,11 @@ qreal paintYearLegend(QPainter& p, const QRectF& area, const YearLook& look, boo
 void paintYearMonth(QPainter& p, const QRectF& area, const YearPlan& plan, int month,
                     const YearLook& look);
 
-class YearMonthView : public QWidget {
+class YearMonthView : public QWidget, public DayTable {
     Q_OBJECT
   public:
-    static constexpr int kRows = 6;     // week rows
-    static constexpr int kColumns = 7;  // days, Monday first
+    static constexpr int kRows = 6;  // week rows
+    // Seven columns of days (DayTable::kColumns), Monday first.
 
     YearMonthView(std::shared_ptr<const YearPlan> plan, int month, QWidget* parent);
 
@@ -60,6 +61,13 @@ class YearMonthView : public QWidget {
     // 07.05. · 1 Urlaubstag → 4 freie Tage».
     QString spokenName(DateSerial day) const;
     QString monthName() const;
+
+    // The month as a table of days for screen readers: six week rows, Monday first.
+    bool hasHeaderCells() const override { return false; }
+    int dayRows() const override { return kRows; }
+    QString columnName(int column) const override;
+    QString dayCellName(int row, int column) const override;
+    QRect dayCellRect(int row, int column) const override { return cellRect(row, column); }
 
   signals:
     void dayActivated(tagweiser::DateSerial day);
@@ -77,8 +85,5 @@ class YearMonthView : public QWidget {
     int month_;
     YearLook look_;
 };
-
-// Makes Qt build the table interface for every YearMonthView (once per process).
-void installYearMonthAccessibility();
 
 }  // namespace tagweiser

@@ -24,7 +24,6 @@
 
 namespace tagweiser {
 YearOverview::YearOverview(QWidget* parent) : QWidget(parent, Qt::Window) {
-    installYearMonthAccessibility();
     setWindowTitle(QStringLiteral("Jahresübersicht"));
     setWindowIcon(programIcon());
 
