@@ -24,7 +24,7 @@ static void BM_DayKind(benchmark::State& state) {
     const WorkingCalendar cal(2024);
     int month = 1, day = 1;
     for (auto _ : state) {
-        benchmark::DoNotOptimize(cal.dayKind(month, day));
+        benchmark::DoNotOptimize(cal.kindAt(cal.dayIndex(month, day)));
         if (++day > 28) {
             day = 1;
             month = month % 12 + 1;

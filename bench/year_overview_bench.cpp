@@ -27,7 +27,7 @@ double openOnce(int year) {
     tagweiser::YearOverview o;
     PaintSeen paint;
     o.month(12)->installEventFilter(&paint);
-    o.showYear(year, tagweiser::State::BY, 0, 0);
+    o.showYear(year, tagweiser::areaFromCode("BY"), 0, 0);
     o.show();
     while (!paint.seen) QApplication::processEvents(QEventLoop::AllEvents, 5);
     return static_cast<double>(t.nsecsElapsed()) / 1e6;

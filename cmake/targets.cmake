@@ -21,14 +21,14 @@ function(tagweiser_target target kind)
   if(kind STREQUAL "CORE" OR kind STREQUAL "WINDOW")
     target_compile_options(${target} PRIVATE -Wall -Wextra -Wpedantic -Wshadow -Wconversion
       -Wsign-conversion -Wold-style-cast)
-    # mingw GCC 12 at -O3 reports overlaps inside std::string that cannot happen (GCC bug 105329).
-    if(WIN32 AND CMAKE_CXX_COMPILER_ID STREQUAL "GNU" AND CMAKE_CXX_COMPILER_VERSION VERSION_LESS 13)
-      target_compile_options(${target} PRIVATE -Wno-restrict)
-    endif()
   elseif(kind STREQUAL "TEST" OR kind STREQUAL "TOOL")
     target_compile_options(${target} PRIVATE -Wall -Wextra)
   else()
     message(FATAL_ERROR "tagweiser_target: unknown kind ${kind}")
+  endif()
+  # mingw GCC 12 at -O3 reports overlaps inside std::string that cannot happen (GCC bug 105329).
+  if(WIN32 AND CMAKE_CXX_COMPILER_ID STREQUAL "GNU" AND CMAKE_CXX_COMPILER_VERSION VERSION_LESS 13)
+    target_compile_options(${target} PRIVATE -Wno-restrict)
   endif()
   if(kind STREQUAL "WINDOW")
     target_compile_options(${target} PRIVATE $<$<NOT:$<CONFIG:Debug>>:-Os>)

@@ -23,7 +23,7 @@ class PrintTest : public QObject {
         YearOverview o;
         int failures = 0;
         connect(&o, &YearOverview::failed, this, [&] { ++failures; });
-        o.showYear(2027, State::BY, encodeDate(2027, 5, 12), 0);
+        o.showYear(2027, areaFromCode("BY"), encodeDate(2027, 5, 12), 0);
         o.show();
         QVERIFY(QTest::qWaitForWindowExposed(&o));
         QVERIFY2(o.printButton()->isVisible(), "«Drucken…» is hidden: no print module");

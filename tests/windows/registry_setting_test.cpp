@@ -124,7 +124,7 @@ class RegistrySettingTest : public QObject {
     void stateIsReadFromTheRegistry() {
         setRaw(L"DateFormat", REG_SZ, utf16z("dd"));
         setRaw(L"Bundesland", REG_SZ, utf16z("BY"));
-        QCOMPARE(loadSettings().settings.state, std::optional<Area>(State::BY));
+        QCOMPARE(loadSettings().settings.state, areaFromCode("BY"));
         QVERIFY(loadSettings().errors.empty());
         setRaw(L"Bundesland", REG_DWORD, QByteArray("\x01\0\0\0", 4));
         QCOMPARE(loadSettings().errors.size(), std::size_t{1});
@@ -136,7 +136,7 @@ class RegistrySettingTest : public QObject {
         // Saved: only what changed, as a string value.
         const UserSettings before = loadSettings().settings;
         UserSettings after = before;
-        after.state = State::SN;
+        after.state = areaFromCode("SN");
         QVERIFY(saveChangedSettings(before, after).empty());
         QCOMPARE(raw(L"Bundesland"), utf16z("SN"));
         QCOMPARE(raw(L"DateFormat"), utf16z("dd"));
