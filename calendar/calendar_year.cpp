@@ -48,7 +48,8 @@ void requireKnownHolidays(Area area, int year, bool whole) {
 
 CalendarYear::CalendarYear(int year, Scope scope)
     : year_(year), scope_(scope), jan1_(encodeDate(year, 1, 1)), days_(isLeap(year) ? 366 : 365) {
-    const WorkingCalendar table(year);
+    const YearBasis basis = YearBasis::of(year);
+    const WorkingCalendar table(basis);
     complete_ = table.easterDayOfYear() != 0;
     const Country country = scope.country();
     for (int doy = 1; doy <= days_; ++doy) {
@@ -60,16 +61,16 @@ CalendarYear::CalendarYear(int year, Scope scope)
     // Every kind the table writes, also where a later one took its day (Ascension on 1
     // May, the 4th Advent on Christmas Eve).
     for (const KindInfo& k : allKinds()) {
-        if (k.table == TableMark::None || !keeps(country, k.kind)) continue;
-        if (k.table == TableMark::FeastsWithEaster && !complete_) continue;
-        if (const auto day = k.rule.dayIn(year); day && *day >= 1 && *day <= days_)
+        if (k.table == TableMark::None || !marks(k.table, basis, true) || !keeps(country, k.kind))
+            continue;
+        if (const auto day = k.rule.dayIn(basis); day && *day >= 1 && *day <= days_)
             findOrAdd(*day, k.kind);
     }
     int firstKnown = days_ + 1;  // no holiday known before the country's rules
     const YearMonthDay first = country.catalogue().firstDay;
     if (year >= first.year) {
         firstKnown = year == first.year ? dayIndex(encodeDate(first)) : 1;
-        readHolidays(firstKnown);
+        readHolidays(basis, firstKnown);
     }
     settle(firstKnown);
 }
@@ -83,12 +84,13 @@ Feast& CalendarYear::findOrAdd(int dayOfYear, DayKind kind) {
     return f;
 }
 
-void CalendarYear::readHolidays(int firstKnown) {
+void CalendarYear::readHolidays(const YearBasis& basis, int firstKnown) {
     const auto chosen = scope_.state();
     for (const HolidayRow& row : scope_.country().catalogue().holidays) {
         if (chosen && (row.areas & chosen->bit()) == 0) continue;
-        if (!holdsIn(row, year_)) continue;
-        const auto day = dayOfFeast(year_, row.kind);
+        if (!holdsIn(row, basis)) continue;
+        const KindInfo* k = kindInfo(row.kind);
+        const auto day = k != nullptr ? k->rule.dayIn(basis) : std::nullopt;
         if (!day || *day < firstKnown || *day > days_) continue;
         Feast& f = findOrAdd(*day, row.kind);
         if (row.status == Status::Named) continue;  // a day like any other

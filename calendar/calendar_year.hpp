@@ -89,7 +89,7 @@ class CalendarYear {
   private:
     static std::size_t at(int dayOfYear) noexcept { return static_cast<std::size_t>(dayOfYear); }
     Feast& findOrAdd(int dayOfYear, DayKind kind);
-    void readHolidays(int firstKnown);
+    void readHolidays(const YearBasis& basis, int firstKnown);
     void settle(int firstKnown);
 
     int year_;

@@ -79,7 +79,7 @@ struct Catalogue {
 std::span<const Catalogue* const> catalogues() noexcept;
 
 // Whether a row holds in a year (its years and condition); the day is its kind's.
-bool holdsIn(const HolidayRow& row, int year);
+bool holdsIn(const HolidayRow& row, const YearBasis& year);
 
 // Whether a kind is a public holiday, fully or in parts, somewhere in any catalogue.
 bool isHolidayKind(DayKind k) noexcept;

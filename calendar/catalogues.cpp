@@ -3,7 +3,6 @@
 #include <array>
 
 #include "calendar/catalogues.hpp"
-#include "date/civil_date.hpp"
 
 namespace tagweiser {
 namespace {
@@ -17,17 +16,18 @@ std::span<const Catalogue* const> catalogues() noexcept {
     return kCatalogues;
 }
 
-bool holdsIn(const HolidayRow& row, int year) {
-    if (year < row.from || year > row.to) return false;
+bool holdsIn(const HolidayRow& row, const YearBasis& year) {
+    if (year.year < row.from || year.year > row.to) return false;
     switch (row.when) {
         case Condition::Always:
             return true;
         case Condition::AfterSunday: {
-            const auto day = dayOfFeast(year, row.kind);
-            return day && dayOfWeek(encodeDate(year, 1, 1) + *day - 2) == 1;
+            const KindInfo* k = kindInfo(row.kind);
+            const auto day = k != nullptr ? k->rule.dayIn(year) : std::nullopt;
+            return day && *day > 1 && year.weekdayOf(*day - 1) == 1;
         }
         case Condition::NotAfterMonFri25: {
-            const int christmas = dayOfWeek(encodeDate(year, 12, 25));
+            const int christmas = year.weekdayOf(year.dayOf(12, 25));
             return christmas != 2 && christmas != 6;
         }
     }

@@ -11,6 +11,20 @@
 
 namespace tagweiser {
 
+// What the rules need to know of a year, worked out once: whether it is a leap year, the
+// weekday of 1 January and the day of Easter Sunday.
+struct YearBasis {
+    int year = 0;
+    bool leap = false;
+    int newYearWeekday = 1;  // 1 Sunday .. 7 Saturday
+    int easter = 0;          // day of year; 0 without an Easter in the table
+    // DateError outside 1..9999.
+    static YearBasis of(int year);
+    // Day of year of a month and day of the year (which must exist).
+    int dayOf(int month, int day) const noexcept;
+    int weekdayOf(int dayOfYear) const noexcept { return (newYearWeekday + dayOfYear - 2) % 7 + 1; }
+};
+
 class DateRule {
   public:
     enum class Kind : std::uint8_t { None, Fixed, FromEaster, OnOrBefore, OnOrAfter, Naefels };
@@ -45,7 +59,8 @@ class DateRule {
 
     // Day of year (1..366) of the rule's day in the year; nullopt for no rule and for a
     // rule from Easter in a year without one.  DateError outside 1..9999.
-    std::optional<int> dayIn(int year) const;
+    std::optional<int> dayIn(int year) const { return dayIn(YearBasis::of(year)); }
+    std::optional<int> dayIn(const YearBasis& year) const noexcept;
 
   private:
     constexpr DateRule(Kind k, int month, int day, int weekday, int days) noexcept

@@ -14,13 +14,20 @@
 
 namespace tagweiser {
 
+// Whether a table marks a kind of that mark in a year: the feast table its feasts (those
+// after Epiphany only with an Easter), the working calendar also its own.
+constexpr bool marks(TableMark mark, const YearBasis& year, bool working) noexcept {
+    return mark == TableMark::Feasts || (mark == TableMark::FeastsWithEaster && year.easter != 0) ||
+           (mark == TableMark::Working && working);
+}
+
 // Sundays, Good Friday to Corpus Christi from Easter, Advent, Christmas, Epiphany, All
 // Saints and the Assumption.  A later mark replaces an earlier one on the same day;
 // without an Easter only the Sundays and 6 January are marked.
 class FeastCalendar {
   public:
     // A year outside 1..9999 raises DateError.
-    explicit FeastCalendar(int year) : FeastCalendar(year, false) {}
+    explicit FeastCalendar(int year) : FeastCalendar(YearBasis::of(year), false) {}
 
     int year() const noexcept { return year_; }
     // Day of year of Easter Sunday, 0 when the year has no Easter in the table.
@@ -36,7 +43,7 @@ class FeastCalendar {
 
   protected:
     // With working: the working calendar's rows as well.
-    FeastCalendar(int year, bool working);
+    FeastCalendar(const YearBasis& basis, bool working);
 
   private:
     int year_ = 0;
@@ -48,7 +55,8 @@ class FeastCalendar {
 // Year's Eve, which win over the feasts on the days they share.
 class WorkingCalendar : public FeastCalendar {
   public:
-    explicit WorkingCalendar(int year) : FeastCalendar(year, true) {}
+    explicit WorkingCalendar(int year) : FeastCalendar(YearBasis::of(year), true) {}
+    explicit WorkingCalendar(const YearBasis& year) : FeastCalendar(year, true) {}
 };
 
 }  // namespace tagweiser
