@@ -274,7 +274,7 @@ std::optional<Request> prepareCall(std::span<const std::string_view> args, int& 
     try {
         Request request = parseArguments(args);
         if (usesToday(request)) applyTodayOverride();
-        readDateText(request, platform::today());
+        if (request.dateText) readDateText(request, platform::today());
         return request;
     } catch (const UsageError& e) {
         std::fprintf(stderr, "tagweiser: %s\n", e.what());

@@ -2,7 +2,6 @@
 #include "date/iso8601.hpp"
 
 #include <array>
-#include <cstdio>
 
 namespace tagweiser {
 namespace {
@@ -37,11 +36,17 @@ int weekOfYear(DateSerial serial) {
 }
 
 std::string isoDate(DateSerial serial, bool basic) {
+    // Digits written here: printf's machinery cost more than all of a year's dates.
     const YearMonthDay d = decodeDate(serial);
-    std::array<char, 24> buf{};
-    std::snprintf(buf.data(), buf.size(), basic ? "%04d%02d%02d" : "%04d-%02d-%02d", d.year,
-                  d.month, d.day);
-    return buf.data();
+    const auto digit = [](int n) { return static_cast<char>('0' + n % 10); };
+    std::string text;
+    text.reserve(10);
+    text += {digit(d.year / 1000), digit(d.year / 100), digit(d.year / 10), digit(d.year)};
+    if (!basic) text += '-';
+    text += {digit(d.month / 10), digit(d.month)};
+    if (!basic) text += '-';
+    text += {digit(d.day / 10), digit(d.day)};
+    return text;
 }
 
 std::optional<DateSerial> parseIsoDate(std::string_view text) {

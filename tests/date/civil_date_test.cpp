@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include <gtest/gtest.h>
 
+#include <cstdio>
+
 #include <chrono>
 #include <optional>
 
@@ -153,6 +155,15 @@ TEST(DateUtil, IsoDateText) {
     EXPECT_EQ("00010101", isoDate(kMinSerial, true));
     EXPECT_EQ("9999-12-31", isoDate(kMaxSerial));
     EXPECT_THROW(isoDate(kMaxSerial + 1), DateError);
+    // Every day, against printf's zero-padded fields.
+    for (DateSerial d = kMinSerial; d <= kMaxSerial; ++d) {
+        const YearMonthDay ymd = decodeDate(d);
+        char want[16];
+        std::snprintf(want, sizeof want, "%04d-%02d-%02d", ymd.year, ymd.month, ymd.day);
+        ASSERT_EQ(isoDate(d), want);
+        std::snprintf(want, sizeof want, "%04d%02d%02d", ymd.year, ymd.month, ymd.day);
+        ASSERT_EQ(isoDate(d, true), want);
+    }
 }
 
 TEST(DateUtil, IsoDateIsReadBackOrRefused) {
