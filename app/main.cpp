@@ -12,6 +12,7 @@
 
 #include "app/instance_join.hpp"
 #include "cli/commands.hpp"
+#include "platform/console.hpp"
 #include "platform/error_text.hpp"
 #include "platform/programs_linux.hpp"
 #include "platform/single_instance.hpp"
@@ -35,6 +36,7 @@ int runWindowProgram(char** argv, int argc, std::vector<std::string> more) {
 }  // namespace
 
 int main(int argc, char** argv) {
+    platform::prepareStandardStreams();
     const std::vector<std::string_view> args(argv + 1, argv + argc);
     int status = cli::kExitOk;
     const std::optional<cli::Request> call = cli::prepareCall(args, status);

@@ -4,12 +4,16 @@
 #include <cerrno>
 #include <string>
 
+#include "platform/console.hpp"
 #include "platform/error_text.hpp"
 
 namespace tagweiser::cli {
 
 void Output::write(std::string_view text) {
     if (text.empty()) return;
+    // Closed by the caller: what is written would go nowhere.
+    if (file_ == stdout && platform::standardOutputClosed())
+        throw OutputError("konnte nicht auf die Standardausgabe schreiben: sie ist geschlossen");
     errno = 0;
     if (std::fwrite(text.data(), 1, text.size(), file_) != text.size()) fail(errno);
 }

@@ -33,6 +33,10 @@ void prepareStandardStreams() {
         if (const int fd = _fileno(stream); fd >= 0) _setmode(fd, _O_BINARY);
 }
 
+bool standardOutputClosed() {
+    return false;
+}
+
 bool standardOutputIsTerminal() {
     const HANDLE out = ::GetStdHandle(STD_OUTPUT_HANDLE);
     DWORD mode = 0;

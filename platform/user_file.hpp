@@ -1,7 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Files in the user's configuration that people edit by hand or manage with dotfile
-// tools: read and written only when they are regular files, through a symbolic link
-// only to a file the user owns, and edited in place (same inode, mode and group).
+// tools, and the files the program exports: read and written only when they are regular
+// files, through a symbolic link only to a file the user owns, and replaced whole
+// through a new file beside them, so that a write is either done or not, whatever ends
+// it (owner, group and mode kept).
 // Paths are UTF-8 strings: the window reads its setting at every start, and on Linux
 // that stays clear of the C++ library's path code, whose pages would stay in memory.
 #pragma once
@@ -29,18 +31,17 @@ struct FileContents {
 // larger file.  Never blocks on a FIFO.
 FileContents readUserFile(const std::string& file, std::size_t maxSize);
 
-// Replaces the file's contents.  A missing file is created (with its folders); an
-// existing one, or the regular file a link leads to, is rewritten in place, with room
-// reserved first so that a full disk leaves it as it was.  Refuses links to nothing,
-// links to files of other users and everything that is not a regular file.
+// Replaces the file's contents: into a new file beside it (or beside the regular file a
+// link leads to), every write checked, renamed over it at the end, so a full disk, a
+// kill or a crash leaves what was there as it was and no file behind; the end signals
+// remove the new file.  A missing file is created with its folders.  Refuses links to
+// nothing and to files of other users, files of other users (one could not give them
+// back), files one may not write and everything that is not a regular file; raises
+// FileError that names the file.
 void writeUserFile(const std::string& file, std::string_view bytes);
 
-// Writes the file whole or not at all (an export such as the PDF): into a new file
-// beside it, every write checked, renamed over it at the end, so a full disk, a crash
-// or a refusal leaves what was there as it was.  A file that is replaced keeps its mode
-// and group; a link to a file replaces that file.  Refuses a target that exists and is
-// not a regular file (a folder, a FIFO, a device) and a link to nothing.  Returns "" or
-// the German reason (the file's name is the caller's to say).
+// The same for an export such as the PDF, into an existing folder; returns "" or the
+// German reason (the file's name is the caller's to say).
 std::string replaceFile(const std::string& file, std::string_view bytes);
 
 // Removes the file (a link itself, not what it leads to); a missing file is fine.

@@ -1,11 +1,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The user's files on POSIX systems: edited in place, through the file descriptor.
+// The user's files on POSIX systems: read through the file descriptor, replaced through
+// a new file beside them.
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
-#include <algorithm>
+#include <array>
 #include <cerrno>
+#include <csignal>
 #include <cstdlib>
+#include <optional>
 
 #include "platform/user_file.hpp"
 #include "platform/user_file_failure.hpp"
@@ -47,78 +50,166 @@ class Descriptor {
     int fd_;
 };
 
-void writeAll(int fd, std::string_view bytes, off_t offset, const std::string& file) {
-    while (!bytes.empty()) {
-        const ssize_t n = ::pwrite(fd, bytes.data(), bytes.size(), offset);
-        if (n < 0 && errno == EINTR) continue;
-        if (n <= 0) failOnFile("schreiben", file, n < 0 ? errno : ENOSPC);
-        bytes.remove_prefix(static_cast<std::size_t>(n));
-        offset += n;
-    }
+// The new file being written beside its target, for the end signals to remove: a
+// signal that ends the program mid-write leaves no hidden file behind.
+char pendingTemporary[4096] = {};
+
+void removePendingAndEnd(int signal) {
+    if (pendingTemporary[0] != '\0') ::unlink(pendingTemporary);
+    ::signal(signal, SIG_DFL);
+    ::raise(signal);
 }
 
-// Rewrites a regular file in place.  The part beyond the old end is written first: when
-// the disk is full that fails before a byte of the old contents has changed.  False
-// when the file has gone meanwhile (another process removed it).
-bool rewrite(const std::string& file, std::string_view bytes, bool mustBeOwn) {
-    const Descriptor fd(::open(file.c_str(), O_WRONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY));
-    if (fd.get() < 0 && errno == ENOENT) return false;
-    if (fd.get() < 0) failOnFile("schreiben", file, errno);
-    struct stat st {};
-    if (::fstat(fd.get(), &st) != 0) failOnFile("schreiben", file, errno);
-    if (!S_ISREG(st.st_mode)) refuseFile(file, "ist keine gewöhnliche Datei");
-    if (mustBeOwn && st.st_uid != ::geteuid()) refuseFile(file, "gehört einem anderen Benutzer");
-    const auto oldSize = static_cast<std::size_t>(st.st_size);
-    if (bytes.size() > oldSize) {
-        try {
-            writeAll(fd.get(), bytes.substr(oldSize), st.st_size, file);
-        } catch (const FileError&) {
-            (void)!::ftruncate(fd.get(), st.st_size);  // back to the old contents
-            throw;
+class PendingTemporary {
+  public:
+    explicit PendingTemporary(const std::string& path) {
+        if (path.size() >= sizeof pendingTemporary) return;
+        path.copy(pendingTemporary, path.size());
+        pendingTemporary[path.size()] = '\0';
+        struct sigaction action {};
+        action.sa_handler = removePendingAndEnd;
+        sigemptyset(&action.sa_mask);
+        for (std::size_t i = 0; i < kSignals.size(); ++i) {
+            ::sigaction(kSignals[i], &action, &saved_[i]);
+            // A signal the caller has the program ignore stays ignored.
+            if (saved_[i].sa_handler == SIG_IGN) ::sigaction(kSignals[i], &saved_[i], nullptr);
         }
     }
-    writeAll(fd.get(), bytes.substr(0, std::min(bytes.size(), oldSize)), 0, file);
-    if (bytes.size() < oldSize && ::ftruncate(fd.get(), static_cast<off_t>(bytes.size())) != 0)
-        failOnFile("schreiben", file, errno);
-    if (::fsync(fd.get()) != 0) failOnFile("schreiben", file, errno);
-    return true;
-}
-
-// Creates the file; false when another process created it meanwhile.
-bool create(const std::string& file, std::string_view bytes) {
-    if (const std::string folder = folderOf(file); !folder.empty()) createFolders(folder);
-    const Descriptor fd(
-        ::open(file.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666));
-    if (fd.get() < 0 && errno == EEXIST) return false;
-    if (fd.get() < 0) failOnFile("anlegen", file, errno);
-    writeAll(fd.get(), bytes, 0, file);
-    if (::fsync(fd.get()) != 0) failOnFile("schreiben", file, errno);
-    return true;
-}
-
-// One try at writing the file as it is found; false when it changed under us (made or
-// removed by another process between the look and the write).
-bool writeAsFound(const std::string& file, std::string_view bytes) {
-    struct stat st {};
-    if (::lstat(file.c_str(), &st) != 0) {
-        if (errno != ENOENT) failOnFile("schreiben", file, errno);
-        return create(file, bytes);
+    PendingTemporary(const PendingTemporary&) = delete;
+    PendingTemporary& operator=(const PendingTemporary&) = delete;
+    ~PendingTemporary() {
+        for (std::size_t i = 0; i < kSignals.size(); ++i)
+            ::sigaction(kSignals[i], &saved_[i], nullptr);
+        pendingTemporary[0] = '\0';
     }
+
+  private:
+    static constexpr std::array<int, 3> kSignals = {SIGINT, SIGTERM, SIGHUP};
+    std::array<struct sigaction, 3> saved_{};
+};
+
+// What is replaced: the file, or the one a link leads to, and what it has to keep.
+struct Target {
+    std::string path;
+    bool exists = false;
+    struct stat st {};
+};
+
+// The file to replace; or why it is not touched (links to nothing, to what is no
+// regular file or to another user's file; folders; files of other users one could not
+// give back to them; files one may not write); or the errno of a failed look.
+struct Refusal {
+    int error = 0;
+    std::string why;
+    explicit operator bool() const { return error != 0 || !why.empty(); }
+};
+
+Refusal lookAt(const std::string& file, Target& t) {
+    t.path = file;
+    struct stat st {};
+    if (::lstat(file.c_str(), &st) != 0) return {errno == ENOENT ? 0 : errno, {}};
     if (S_ISLNK(st.st_mode)) {
-        struct stat target {};
-        if (::stat(file.c_str(), &target) != 0) {
-            if (errno == ENOENT) refuseFile(file, "ist ein Verweis ins Leere");
-            failOnFile("schreiben", file, errno);
+        if (::stat(file.c_str(), &st) != 0) {
+            if (errno == ENOENT) return {0, "ist ein Verweis ins Leere"};
+            return {errno, {}};
         }
-        if (!S_ISREG(target.st_mode)) refuseFile(file, "führt nicht zu einer gewöhnlichen Datei");
-        if (target.st_uid != ::geteuid())
-            refuseFile(file, "führt zu einer Datei, die einem anderen Benutzer gehört");
-        const std::string resolved = realPath(file.c_str());
-        if (resolved.empty()) failOnFile("schreiben", file, errno);
-        return rewrite(resolved, bytes, true);
+        if (!S_ISREG(st.st_mode)) return {0, "führt nicht zu einer gewöhnlichen Datei"};
+        if (st.st_uid != ::geteuid())
+            return {0, "führt zu einer Datei, die einem anderen Benutzer gehört"};
+        t.path = realPath(file.c_str());
+        if (t.path.empty()) return {errno, {}};
+    } else if (S_ISDIR(st.st_mode)) {
+        return {0, "ist ein Ordner"};
+    } else if (!S_ISREG(st.st_mode)) {
+        return {0, "ist keine gewöhnliche Datei"};
+    } else if (st.st_uid != ::geteuid() && ::geteuid() != 0) {
+        return {0, "gehört einem anderen Benutzer"};  // the new file could not be given back
     }
-    if (!S_ISREG(st.st_mode)) refuseFile(file, "ist keine gewöhnliche Datei");
-    return rewrite(file, bytes, false);
+    if (::faccessat(AT_FDCWD, t.path.c_str(), W_OK, AT_EACCESS) != 0) {
+        if (errno == ENOENT) return {};  // removed meanwhile by another process: a new file
+        if (errno == EACCES || errno == EROFS) return {0, "ist schreibgeschützt"};
+        return {errno, {}};
+    }
+    t.exists = true;
+    t.st = st;
+    return {};
+}
+
+// Writes all of bytes; 0 or the errno.
+int writeAll(int fd, std::string_view bytes) {
+    while (!bytes.empty()) {
+        const ssize_t n = ::write(fd, bytes.data(), bytes.size());
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) return n < 0 ? errno : ENOSPC;
+        bytes.remove_prefix(static_cast<std::size_t>(n));
+    }
+    return 0;
+}
+
+// Gives the new file what the old one had: the owner only as root (one's own file has
+// one's own already), the group where the user may give it, the mode.
+int keepOwnerAndMode(int fd, const Target& t) {
+    if (!t.exists) return 0;
+    if (t.st.st_uid != ::geteuid() && ::fchown(fd, t.st.st_uid, static_cast<gid_t>(-1)) != 0)
+        return errno;
+    (void)!::fchown(fd, static_cast<uid_t>(-1), t.st.st_gid);
+    return ::fchmod(fd, t.st.st_mode & 07777) != 0 ? errno : 0;
+}
+
+// A name beside the target for the new file: «.name.tmp-PID-N».
+std::string temporaryName(const std::string& folder, const std::string& base, unsigned attempt) {
+    return joinPath(
+        folder, "." + base + ".tmp-" + std::to_string(::getpid()) + "-" + std::to_string(attempt));
+}
+
+// Writes bytes into a new file beside the target and renames it over the target: the
+// file is then either the old one or the new one, whatever happens meanwhile.  Where
+// the file system allows it the new file has no name until it is complete, so that not
+// even a kill leaves it behind; elsewhere it has one, which the end signals remove.  0,
+// or the errno of the failure (the new file removed); EACCES for a folder one may not
+// write.
+int writeBeside(const Target& t, std::string_view bytes) {
+    std::string folder = folderOf(t.path);
+    if (folder.empty()) folder = ".";
+    const std::string base = t.path.substr(t.path.find_last_of('/') + 1);
+    // Only the user may read it until it has the old file's mode.
+    const mode_t mode = t.exists ? 0600 : 0666;
+    std::string temporary;
+    int fd = ::open(folder.c_str(), O_TMPFILE | O_WRONLY | O_CLOEXEC, mode);
+    const bool unnamed = fd >= 0;
+    if (!unnamed && errno != EOPNOTSUPP && errno != EISDIR && errno != EINVAL)
+        return errno == EPERM ? EACCES : errno;
+    for (unsigned attempt = 0; fd < 0 && attempt < 100; ++attempt) {
+        temporary = temporaryName(folder, base, attempt);
+        fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, mode);
+        if (fd < 0 && errno != EEXIST) return errno == EPERM ? EACCES : errno;
+    }
+    if (fd < 0) return EEXIST;
+    const Descriptor guard(fd);
+    std::optional<PendingTemporary> pending;
+    if (!unnamed) pending.emplace(temporary);
+    const auto fail = [&temporary](int error) {
+        if (!temporary.empty()) ::unlink(temporary.c_str());
+        return error;
+    };
+    if (const int error = writeAll(fd, bytes); error != 0) return fail(error);
+    if (const int error = keepOwnerAndMode(fd, t); error != 0) return fail(error);
+    if (::fsync(fd) != 0) return fail(errno);
+    if (unnamed) {
+        // Named now that it is whole, for the moment until it takes the target's name.
+        const std::string self = "/proc/self/fd/" + std::to_string(fd);
+        for (unsigned attempt = 0; temporary.empty() && attempt < 100; ++attempt) {
+            std::string name = temporaryName(folder, base, attempt);
+            pending.emplace(name);
+            if (::linkat(AT_FDCWD, self.c_str(), AT_FDCWD, name.c_str(), AT_SYMLINK_FOLLOW) == 0)
+                temporary = std::move(name);
+            else if (errno != EEXIST)
+                return errno;
+        }
+        if (temporary.empty()) return EEXIST;
+    }
+    if (::rename(temporary.c_str(), t.path.c_str()) != 0) return fail(errno);
+    return 0;
 }
 
 }  // namespace
@@ -155,28 +246,20 @@ FileContents readUserFile(const std::string& file, std::size_t maxSize) {
 }
 
 void writeUserFile(const std::string& file, std::string_view bytes) {
-    // Another process may make or remove the file at the same moment (two --autostart
-    // at once): then the file is looked at again.
-    for (int attempt = 0; attempt < 16; ++attempt)
-        if (writeAsFound(file, bytes)) return;
-    failOnFile("schreiben", file, EAGAIN);
+    Target t;
+    if (const Refusal no = lookAt(file, t)) {
+        if (no.error != 0) failOnFile("schreiben", file, no.error);
+        refuseFile(file, no.why);
+    }
+    if (!t.exists)
+        if (const std::string folder = folderOf(file); !folder.empty()) createFolders(folder);
+    if (const int error = writeBeside(t, bytes); error != 0) failOnFile("schreiben", file, error);
 }
 
 std::string replaceFile(const std::string& file, std::string_view bytes) {
-    std::string target = file;
-    struct stat st {};
-    bool replacing = ::stat(file.c_str(), &st) == 0;
-    if (!replacing) {
-        if (errno != ENOENT) return errorText(errno);
-        struct stat link {};
-        if (::lstat(file.c_str(), &link) == 0) return "ist ein Verweis ins Leere";
-    } else {
-        if (S_ISDIR(st.st_mode)) return "ist ein Ordner";
-        if (!S_ISREG(st.st_mode)) return "ist keine gewöhnliche Datei";
-        target = realPath(file.c_str());  // a link: the file it leads to is replaced
-        if (target.empty()) return errorText(errno);
-    }
-    std::string folder = folderOf(target);
+    Target t;
+    if (const Refusal no = lookAt(file, t)) return no.error != 0 ? errorText(no.error) : no.why;
+    std::string folder = folderOf(t.path);
     if (folder.empty()) folder = ".";
     struct stat folderStat {};
     if (::stat(folder.c_str(), &folderStat) != 0) {
@@ -184,41 +267,9 @@ std::string replaceFile(const std::string& file, std::string_view bytes) {
         return errorText(errno);
     }
     if (!S_ISDIR(folderStat.st_mode)) return errorText(ENOTDIR);
-    // A new name beside the target, so the rename stays within its file system; created
-    // with the mode the user's umask gives a new file.
-    const std::string base = target.substr(target.find_last_of('/') + 1);
-    std::string temporary;
-    int fd = -1;
-    for (unsigned attempt = 0; fd < 0 && attempt < 100; ++attempt) {
-        temporary = joinPath(folder, "." + base + ".tmp-" + std::to_string(::getpid()) + "-" +
-                                         std::to_string(attempt));
-        fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
-        if (fd < 0 && errno != EEXIST) {
-            if (errno == EACCES || errno == EPERM)
-                return "der Ordner " + quotedFileName(folder) + " ist nicht beschreibbar";
-            return errorText(errno);
-        }
-    }
-    if (fd < 0) return errorText(EEXIST);
-    const Descriptor guard(fd);
-    const auto fail = [&temporary](int error) {
-        ::unlink(temporary.c_str());
-        return errorText(error);
-    };
-    for (std::string_view rest = bytes; !rest.empty();) {
-        const ssize_t n = ::write(fd, rest.data(), rest.size());
-        if (n < 0 && errno == EINTR) continue;
-        if (n <= 0) return fail(n < 0 ? errno : ENOSPC);
-        rest.remove_prefix(static_cast<std::size_t>(n));
-    }
-    if (replacing) {
-        // The group only where the user may give it; the mode always.
-        (void)!::fchown(fd, static_cast<uid_t>(-1), st.st_gid);
-        if (::fchmod(fd, st.st_mode & 07777) != 0) return fail(errno);
-    }
-    if (::fsync(fd) != 0) return fail(errno);
-    if (::rename(temporary.c_str(), target.c_str()) != 0) return fail(errno);
-    return {};
+    const int error = writeBeside(t, bytes);
+    if (error == EACCES) return "der Ordner " + quotedFileName(folder) + " ist nicht beschreibbar";
+    return error == 0 ? std::string() : errorText(error);
 }
 
 void removeUserFile(const std::string& file) {

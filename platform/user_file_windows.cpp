@@ -56,36 +56,15 @@ int errnoOf(DWORD error) {
     }
 }
 
-// Edited in place, as on Linux: the file keeps its attributes, its security and the
-// links to it; room for the new length is taken first, so a full disk leaves the old
-// text whole.
+// As on Linux: replaced through a new file beside it, which takes the old one's place
+// with its attributes and security (ReplaceFileW), so a save is either done or not.
 void writeUserFile(const std::string& file, std::string_view bytes) {
     const std::filesystem::path path = native(file), folder = path.parent_path();
     std::error_code ec;
     if (!folder.empty()) std::filesystem::create_directories(folder, ec);
     if (ec) failOnFile("anlegen", utf8FromWide(folder.wstring()), ec.value());
-    HANDLE h = ::CreateFileW(path.c_str(), GENERIC_READ | GENERIC_WRITE, FILE_SHARE_READ, nullptr,
-                             OPEN_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr);
-    if (h == INVALID_HANDLE_VALUE) failOnFile("schreiben", file, errnoOf(::GetLastError()));
-    LARGE_INTEGER size{};
-    bool done = ::GetFileSizeEx(h, &size) != 0;
-    LARGE_INTEGER length{};
-    length.QuadPart = static_cast<LONGLONG>(bytes.size());
-    if (done && length.QuadPart > size.QuadPart)
-        done = ::SetFilePointerEx(h, length, nullptr, FILE_BEGIN) && ::SetEndOfFile(h);
-    LARGE_INTEGER start{};
-    done = done && ::SetFilePointerEx(h, start, nullptr, FILE_BEGIN);
-    for (std::size_t at = 0; done && at < bytes.size();) {
-        DWORD written = 0;
-        const DWORD chunk = static_cast<DWORD>(std::min<std::size_t>(bytes.size() - at, 1 << 20));
-        done = ::WriteFile(h, bytes.data() + at, chunk, &written, nullptr) && written > 0;
-        at += written;
-    }
-    done = done && ::SetFilePointerEx(h, length, nullptr, FILE_BEGIN) && ::SetEndOfFile(h) &&
-           ::FlushFileBuffers(h);
-    const DWORD error = ::GetLastError();
-    ::CloseHandle(h);
-    if (!done) failOnFile("schreiben", file, errnoOf(error));
+    if (const std::string reason = replaceFile(file, bytes); !reason.empty())
+        throw FileError("konnte " + quotedFileName(file) + " nicht schreiben: " + reason);
 }
 
 std::string replaceFile(const std::string& file, std::string_view bytes) {
@@ -96,6 +75,8 @@ std::string replaceFile(const std::string& file, std::string_view bytes) {
     if (replacing && std::filesystem::is_directory(status)) return "ist ein Ordner";
     if (replacing && !std::filesystem::is_regular_file(status))
         return "ist keine gewöhnliche Datei";
+    if (replacing && (::GetFileAttributesW(path.c_str()) & FILE_ATTRIBUTE_READONLY) != 0)
+        return "ist schreibgeschützt";
     std::filesystem::path folder = path.parent_path();
     if (folder.empty()) folder = L".";
     if (!std::filesystem::is_directory(folder, ec))
@@ -129,8 +110,11 @@ std::string replaceFile(const std::string& file, std::string_view bytes) {
     DWORD error = ::GetLastError();
     ::CloseHandle(h);
     if (done) {
-        done = ::MoveFileExW(temporary.c_str(), path.c_str(),
-                             MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH) != 0;
+        // An existing file keeps its attributes and security; a new one is moved in.
+        done = replacing
+                   ? ::ReplaceFileW(path.c_str(), temporary.c_str(), nullptr,
+                                    REPLACEFILE_IGNORE_MERGE_ERRORS, nullptr, nullptr) != 0
+                   : ::MoveFileExW(temporary.c_str(), path.c_str(), MOVEFILE_WRITE_THROUGH) != 0;
         error = ::GetLastError();
     }
     if (!done) {

@@ -5,12 +5,14 @@
 #include <signal.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 
 namespace tagweiser::platform {
 namespace {
@@ -77,31 +79,76 @@ TEST_F(UserFile, APathThroughSomethingThatIsNotAFolderIsAnError) {
     EXPECT_FALSE(fs::exists(path("nowhere")));
 }
 
-TEST_F(UserFile, RewritesInPlaceKeepingInodeAndMode) {
-    const fs::path f = path("in-place.conf");
+// Replaced whole through a new file, which keeps the old one's mode, group and (as root)
+// owner; the folder holds nothing else afterwards.
+TEST_F(UserFile, ReplacesKeepingOwnerGroupAndMode) {
+    const fs::path f = path("replaced.conf");
     put(f, "a long first version\n");
     ::chmod(f.c_str(), 0640);
+    if (::geteuid() == 0) {
+        ASSERT_EQ(0, ::chown(f.c_str(), 65534, 65534));
+    }
     const struct stat before = info(f);
     writeUserFile(f, "short\n");
     EXPECT_EQ("short\n", get(f));
     writeUserFile(f, "a much longer second version of the file\n");
     EXPECT_EQ("a much longer second version of the file\n", get(f));
+    EXPECT_EQ("", replaceFile(f, "third\n"));
+    EXPECT_EQ("third\n", get(f));
     const struct stat after = info(f);
-    EXPECT_EQ(before.st_ino, after.st_ino);
     EXPECT_EQ(before.st_mode, after.st_mode);
     EXPECT_EQ(before.st_gid, after.st_gid);
+    EXPECT_EQ(before.st_uid, after.st_uid);
+    EXPECT_EQ(1, std::distance(fs::directory_iterator(dir_), fs::directory_iterator()));
 }
 
-TEST_F(UserFile, FollowsALinkToTheUsersOwnFileAndEditsTheTarget) {
+TEST_F(UserFile, FollowsALinkToTheUsersOwnFileAndReplacesTheTarget) {
     const fs::path target = path("dotfiles.conf"), link = path("link.conf");
     put(target, "old\n");
+    ::chmod(target.c_str(), 0600);
     fs::create_symlink(target, link);
-    const struct stat before = info(target);
     writeUserFile(link, "new\n");
     EXPECT_TRUE(fs::is_symlink(link));
     EXPECT_EQ("new\n", get(target));
-    EXPECT_EQ(before.st_ino, info(target).st_ino);
+    EXPECT_EQ(0600U, info(target).st_mode & 07777);
     EXPECT_EQ("new\n", readUserFile(link, 100).bytes);
+    EXPECT_EQ("", replaceFile(link, "newer\n"));
+    EXPECT_TRUE(fs::is_symlink(link));
+    EXPECT_EQ("newer\n", get(target));
+}
+
+// As the shell's «>»: a file one may not write is not replaced.  Root may write any, so
+// the refusal is checked as another user.
+TEST_F(UserFile, AFileOneMayNotWriteIsLeftAlone) {
+    const auto check = [](const fs::path& f) {
+        put(f, "old\n");
+        ::chmod(f.c_str(), 0444);
+        int failures = 0;
+        try {
+            writeUserFile(f, "new\n");
+            ++failures;
+        } catch (const FileError& e) {
+            if (std::string(e.what()).find("ist schreibgeschützt") == std::string::npos) ++failures;
+        }
+        if (replaceFile(f, "new\n") != "ist schreibgeschützt") ++failures;
+        if (get(f) != "old\n") ++failures;
+        return failures;
+    };
+    if (::geteuid() != 0) {
+        EXPECT_EQ(0, check(path("read-only.pdf")));
+        return;
+    }
+    ASSERT_EQ(0, ::chmod(dir_.c_str(), 0777));
+    const pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        if (::setgid(65534) != 0 || ::setuid(65534) != 0) ::_exit(100);
+        ::_exit(check(path("read-only.pdf")));
+    }
+    int status = 0;
+    ASSERT_EQ(child, ::waitpid(child, &status, 0));
+    EXPECT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(0, WEXITSTATUS(status));
 }
 
 TEST_F(UserFile, RefusesLinksToNothingAndToOtherUsersFiles) {
@@ -122,7 +169,10 @@ TEST_F(UserFile, RefusesLinksToNothingAndToOtherUsersFiles) {
     } catch (const FileError& e) {
         EXPECT_NE(std::string::npos, std::string(e.what()).find("anderen Benutzer")) << e.what();
     }
+    // The export refuses it the same way, also as root.
+    EXPECT_EQ("führt zu einer Datei, die einem anderen Benutzer gehört", replaceFile(link, "x\n"));
     EXPECT_EQ("secret\n", get(theirs));
+    EXPECT_EQ(65534U, info(theirs).st_uid);
 }
 
 TEST_F(UserFile, NeverOpensWhatIsNotARegularFile) {

@@ -2,6 +2,8 @@
 // The chosen state's public holidays in the window, and the settings dialog: its
 // preview, saving (the file keeps every other byte), cancelling, the autostart entry,
 // and the ways to open it.
+#include <signal.h>
+#include <sys/resource.h>
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
@@ -197,6 +199,29 @@ class SettingsTest : public QObject {
         QTRY_COMPARE(box.text, QStringLiteral("Ungültiger Wert für 'Bundesland'"));
         QVERIFY(!w->state());
         QCOMPARE(Config::read(config.file()), QByteArray("DateFormat=d\nBundesland=Bayern\n"));
+    }
+
+    // A first start whose folder has no room for the setting says so and leaves no file
+    // behind, not even an empty one (a file-size limit of nothing stands in for a full
+    // disk).
+    void aFirstStartOnAFullDiskLeavesNoFile() {
+        Config config;
+        struct rlimit saved {};
+        QCOMPARE(::getrlimit(RLIMIT_FSIZE, &saved), 0);
+        auto* previous = ::signal(SIGXFSZ, SIG_IGN);
+        struct rlimit none = saved;
+        none.rlim_cur = 0;
+        QCOMPARE(::setrlimit(RLIMIT_FSIZE, &none), 0);
+        const LoadedSettings loaded = loadSettings();
+        ::setrlimit(RLIMIT_FSIZE, &saved);
+        ::signal(SIGXFSZ, previous);
+        QCOMPARE(loaded.errors.size(), std::size_t{1});
+        QVERIFY(loaded.errors.front().reason.contains(QStringLiteral("Datei zu groß")));
+        QVERIFY(!QFile::exists(config.file()));
+        QCOMPARE(
+            QDir(config.folder()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+            QStringList());
+        QCOMPARE(loaded.settings.pattern, QString::fromLatin1(kDefaultDateFormat));
     }
 
     // Wochenbeginn: «Montag» starts the grid's weeks on Monday, «Sonntag» or a missing
