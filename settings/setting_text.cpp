@@ -136,7 +136,7 @@ Place find(std::string_view file, std::string_view key) {
                 headerSeen = true;
                 place.insertAt = line.next;
             }
-        } else if (general && p.kind == Kind::KeyValue && p.key == key) {
+        } else if (general && p.kind == Kind::KeyValue && equalsNoCase(p.key, key)) {
             place.line = p;
         }
     });

@@ -27,7 +27,8 @@ struct SettingValue {
     std::string text;
 };
 
-// The value of key in the general part; the last line with the key counts.
+// The value of key in the general part, the key read without regard to case (as the
+// registry reads its names); the last line with the key counts.
 SettingValue readSetting(std::string_view fileText, std::string_view key);
 
 // Whether every line is one of the kinds above.  A file with other lines (a "[" that is
@@ -35,8 +36,9 @@ SettingValue readSetting(std::string_view fileText, std::string_view key);
 bool isWellFormed(std::string_view text);
 
 // The file with the key's last line in the general part given the value (only what
-// follows "=" changes), or with a new "key=value" line at the start of the general part
-// when there is none.  Every other byte stays.
+// follows "=" changes; the key keeps the case it is written in), or with a new
+// "key=value" line at the start of the general part when there is none.  Every other
+// byte stays.
 std::string withSetting(std::string_view text, std::string_view key, std::string_view value);
 
 }  // namespace tagweiser

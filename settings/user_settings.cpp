@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "settings/user_settings.hpp"
 
+#include <QStringList>
 #include <array>
 #include <stdexcept>
 
@@ -22,12 +23,13 @@ SettingError notSet(const char* key, const QString& reason = {}) {
     return error("Konnte Daten für '%1' nicht setzen", key, reason);
 }
 
-// One setting of the store: its key, its value when it is missing, and how its text
-// is read (false: the text is no value of it).
+// One setting of the store: its key, its value when it is missing, how its text is read
+// (false: the text is no value of it) and what it takes, as an error box says it.
 struct SettingRow {
     const char* key;
     void (*setDefault)(UserSettings&);
     bool (*take)(const QString& text, UserSettings&);
+    const char* accepted;
 };
 
 const std::array<SettingRow, 4> kSettings = {{
@@ -35,23 +37,28 @@ const std::array<SettingRow, 4> kSettings = {{
      [](const QString& text, UserSettings& s) {
          s.pattern = text;
          return true;
-     }},
+     },
+     "ein Datumsmuster"},
     {kStateKey, [](UserSettings& s) { s.state.reset(); },
      [](const QString& text, UserSettings& s) {
          s.state = areaFromCode(text.trimmed().toStdString());
          return s.state.has_value();
-     }},
+     },
+     "ein Bundesland, Land oder Kanton wie BY, AT-9 oder CH-ZH, oder DE, AT, CH (tagweiser "
+     "--help nennt alle)"},
     // «true» or «false», as the dialog writes it.
     {kWeekInTrayIconKey, [](UserSettings& s) { s.weekInTrayIcon = false; },
      [](const QString& text, UserSettings& s) {
          s.weekInTrayIcon = text.trimmed() == QLatin1String("true");
          return s.weekInTrayIcon || text.trimmed() == QLatin1String("false");
-     }},
+     },
+     "true oder false"},
     {kWeekStartKey, [](UserSettings& s) { s.mondayFirst = false; },
      [](const QString& text, UserSettings& s) {
          s.mondayFirst = text.trimmed() == QLatin1String("Montag");
          return s.mondayFirst || text.trimmed() == QLatin1String("Sonntag");
-     }},
+     },
+     "Montag oder Sonntag"},
 }};
 
 struct ReadResult {
@@ -74,6 +81,7 @@ ReadResult readAll(const UserSettings& start) {
             row.setDefault(r.settings);
             r.unread.push_back(row.key);
         }
+        r.settings.pattern.clear();  // a pattern that cannot be read: the short date
         return r;
     }
     for (const SettingRow& row : kSettings) {
@@ -82,7 +90,10 @@ ReadResult readAll(const UserSettings& start) {
         switch (value.state) {
             case StoredText::State::Text:
                 if (row.take(value.text, r.settings)) continue;
-                r.errors.push_back(error("Ungültiger Wert für '%1'", row.key));
+                r.errors.push_back(error(
+                    "Ungültiger Wert für '%1'", row.key,
+                    in + QStringLiteral(": %1 nimmt %2")
+                             .arg(QString::fromLatin1(row.key), QString::fromUtf8(row.accepted))));
                 break;
             case StoredText::State::Missing:
                 row.setDefault(r.settings);
@@ -98,6 +109,9 @@ ReadResult readAll(const UserSettings& start) {
                 break;
         }
         row.setDefault(r.settings);
+        // A pattern that cannot be read is empty: the copy is the locale's short date.
+        if (row.key == kDateFormatKey && value.state != StoredText::State::Text)
+            r.settings.pattern.clear();
         r.unread.push_back(row.key);
     }
     return r;
@@ -110,6 +124,15 @@ QString stateCode(const std::optional<Area>& state) {
 }
 
 }  // namespace
+
+SettingError together(const std::vector<SettingError>& errors) {
+    QStringList messages, reasons;
+    for (const SettingError& e : errors) {
+        if (!messages.contains(e.message)) messages << e.message;
+        if (!e.reason.isEmpty() && !reasons.contains(e.reason)) reasons << e.reason;
+    }
+    return {messages.join(QLatin1Char('\n')), reasons.join(QLatin1Char('\n'))};
+}
 
 LoadedSettings loadSettings() {
     ReadResult read = readAll(UserSettings());

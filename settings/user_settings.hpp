@@ -44,8 +44,8 @@ struct LoadedSettings {
 
 // At start: reads every setting in one pass of the file (a table of rows: key, default,
 // reader); a missing or empty pattern becomes the default, which is written back.  What
-// cannot be read gets its default, the pattern too, and an error box whose second text
-// names the file and the reason:
+// cannot be read gets its default, the pattern none (the copy is then the locale's short
+// date), and an error whose second text names the file and the reason:
 //   - the file cannot be read (too large, not readable, not a regular file, a folder in
 //     its place): «Konnte Daten für 'DateFormat' nicht holen», once;
 //   - a value is not text: «Ungültiger Datentyp für '…'»; not UTF-8: «Konnte Daten für
@@ -53,9 +53,12 @@ struct LoadedSettings {
 //   - writing the default fails (or the file holds lines that are not settings): «Konnte
 //     Daten für 'DateFormat' nicht setzen» and why;
 //   - an unknown state, WeekInTrayIcon other than true or false, Wochenbeginn other
-//     than Montag or Sonntag: «Ungültiger Wert für '…'».
+//     than Montag or Sonntag: «Ungültiger Wert für '…'», and what it takes.
 // The autostart fields are not read (only the settings dialog needs them).
 LoadedSettings loadSettings();
+
+// Several errors as one box: each message on a line of its own, then their reasons.
+SettingError together(const std::vector<SettingError>& errors);
 
 // The settings as they are stored now, for the settings dialog; nothing is written.  A
 // value that cannot be read keeps the one of current.

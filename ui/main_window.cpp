@@ -75,10 +75,21 @@ MainWindow::MainWindow(LocaleData locale, const LoadedSettings& settings,
     grid()->setMondayFirst(settings_.mondayFirst);
     showLongDateAndFeast();
     showTrayIcon();
-    for (const SettingError& error : settings.errors) {
-        // Shown once the window is up, over it.
-        QTimer::singleShot(0, this, [this, error] { showError(error.message, error.reason); });
-    }
+    // Shown before the window, in one box; in the tray from the event loop.
+    startupErrors_ = settings.errors;
+    if (!startupErrors_.empty()) QTimer::singleShot(0, this, [this] { showStartupErrors(); });
+}
+
+void MainWindow::setVisible(bool visible) {
+    if (visible) showStartupErrors();
+    DateSelectionWindow::setVisible(visible);
+}
+
+void MainWindow::showStartupErrors() {
+    if (startupErrors_.empty()) return;
+    const SettingError all = together(startupErrors_);
+    startupErrors_.clear();
+    showError(all.message, all.reason);
 }
 
 MainWindow::~MainWindow() = default;
@@ -98,8 +109,11 @@ void MainWindow::openSettings() {
     const UserSettings after = dialog.settings();
     // The window follows the values also when they cannot be kept for the next start.
     apply(after);
-    for (const SettingError& error : saveChangedSettings(before, after))
-        showError(error.message, error.reason);
+    if (const std::vector<SettingError> errors = saveChangedSettings(before, after);
+        !errors.empty()) {
+        const SettingError all = together(errors);
+        showError(all.message, all.reason);
+    }
 }
 
 void MainWindow::apply(const UserSettings& settings) {

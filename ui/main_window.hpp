@@ -49,6 +49,8 @@ class MainWindow : public DateSelectionWindow {
     void openYearOverview();
     YearOverview* yearOverview() const { return yearOverview_; }
     SettingsDialog* settingsDialog() const { return settingsDialog_; }
+    // The first show brings the errors of reading the settings first, in one box.
+    void setVisible(bool visible) override;
 
   protected:
     WindowCommands makeCommands() override;
@@ -68,6 +70,7 @@ class MainWindow : public DateSelectionWindow {
     void showTrayIcon();
     bool selectionFollowsToday() const override;
     DayLook lookOf(DateSerial day) const;
+    void showStartupErrors();
 
     TextLabel* longDateLabel_;
     TextLabel* feastLabel_;
@@ -76,6 +79,7 @@ class MainWindow : public DateSelectionWindow {
     mutable DayLookup days_;  // a cache of the shown year's calendar
     SettingsDialog* settingsDialog_ = nullptr;
     UserSettings settings_;
+    std::vector<SettingError> startupErrors_;  // not yet shown
 };
 
 }  // namespace tagweiser

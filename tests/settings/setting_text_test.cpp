@@ -34,6 +34,10 @@ INSTANTIATE_TEST_SUITE_P(
         ReadCase{"after other section", "[Other]\nx=1\n[general]\nDateFormat=d\n", State::Text,
                  "d"},
         ReadCase{"last line counts", "DateFormat=a\nDateFormat=b\n", State::Text, "b"},
+        // Keys in any case, as the registry reads its names.
+        ReadCase{"a key in lower case", "dateformat=yyyy\n", State::Text, "yyyy"},
+        ReadCase{"a key in capitals, last line counts", "DateFormat=a\nDATEFORMAT=b\n",
+                 State::Text, "b"},
         ReadCase{"empty", "DateFormat=\n", State::Missing, ""},
         ReadCase{"missing", "Other=x\n", State::Missing, ""},
         ReadCase{"comment", "; DateFormat=yyyy\n# DateFormat=yyyy\n", State::Missing, ""},
@@ -100,7 +104,9 @@ INSTANTIATE_TEST_SUITE_P(
         EditCase{"other sections' key untouched", "[Other]\nDateFormat=\n",
                  "DateFormat=dddd, dd.mm.yyyy\n[Other]\nDateFormat=\n"},
         EditCase{"bad bytes elsewhere kept", "Name=caf\xe9\nDateFormat=\n",
-                 "Name=caf\xe9\nDateFormat=dddd, dd.mm.yyyy\n"}));
+                 "Name=caf\xe9\nDateFormat=dddd, dd.mm.yyyy\n"},
+        EditCase{"written into the line there, in its case", "x=1\ndateformat=\n",
+                 "x=1\ndateformat=dddd, dd.mm.yyyy\n"}));
 
 TEST(SettingText, ValuesSurviveAWriteAndRead) {
     for (const char* v : {"dddd, dd.mm.yyyy", "  leading and trailing  ", "\"quoted\" text",

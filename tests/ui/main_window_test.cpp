@@ -12,6 +12,8 @@
 #include <QStyleOptionFrame>
 #include <QTemporaryDir>
 #include <QtTest>
+#include <functional>
+#include <memory>
 
 #include "settings/user_settings.hpp"
 #include "tests/support/error_box_catcher.hpp"
@@ -275,36 +277,40 @@ class MainWindowTest : public QObject {
         QTest::addColumn<QString>("error");
         QTest::addColumn<QString>("reason");  // a part of the box's second text
         QTest::addColumn<QString>("pattern");
-        // A setting that cannot be read: the box says which file and why, and the copy
-        // uses the default pattern.
-        const QString fallback = QStringLiteral("dddd, dd.mm.yyyy");
+        // A setting that cannot be read: the box says which file and why, and the window
+        // opens with no pattern, so the copy is the locale's short date.  One that cannot
+        // be written keeps the default.
+        const QString none;
         QTest::newRow("not text") << "variant"
                                   << "Ungültiger Datentyp für 'DateFormat'"
-                                  << "Tagweiser.conf“: der Wert ist kein Text" << fallback;
+                                  << "Tagweiser.conf“: der Wert ist kein Text" << none;
         QTest::newRow("bytes, not text") << "bytearray"
                                          << "Ungültiger Datentyp für 'DateFormat'"
-                                         << "der Wert ist kein Text" << fallback;
+                                         << "der Wert ist kein Text" << none;
+        QTest::newRow("a point, not text") << "point"
+                                           << "Ungültiger Datentyp für 'DateFormat'"
+                                           << "der Wert ist kein Text" << none;
         QTest::newRow("file is a folder") << "folder"
                                           << "Konnte Daten für 'DateFormat' nicht holen"
-                                          << "Tagweiser.conf“ steht ein Ordner" << fallback;
+                                          << "Tagweiser.conf“ steht ein Ordner" << none;
         QTest::newRow("folder is a file")
             << "blocked"
             << "Konnte Daten für 'DateFormat' nicht holen"
-            << "Tagweiser.conf“ steht ein Ordner, oder der Pfad ist nicht zugänglich" << fallback;
+            << "Tagweiser.conf“ steht ein Ordner, oder der Pfad ist nicht zugänglich" << none;
         QTest::newRow("not UTF-8") << "binary"
                                    << "Konnte Daten für 'DateFormat' nicht holen"
-                                   << "Tagweiser.conf“: der Wert ist kein UTF-8" << fallback;
+                                   << "Tagweiser.conf“: der Wert ist kein UTF-8" << none;
         QTest::newRow("too large to be ours") << "huge"
                                               << "Konnte Daten für 'DateFormat' nicht holen"
-                                              << "Tagweiser.conf“ ist zu groß" << fallback;
+                                              << "Tagweiser.conf“ ist zu groß" << none;
         QTest::newRow("a FIFO in its place")
             << "fifo"
             << "Konnte Daten für 'DateFormat' nicht holen"
-            << "Tagweiser.conf“ ist keine gewöhnliche Datei" << fallback;
-        QTest::newRow("unreadable")
-            << "unreadable"
-            << "Konnte Daten für 'DateFormat' nicht holen"
-            << "Tagweiser.conf“ nicht lesen: Zugriff verweigert" << fallback;
+            << "Tagweiser.conf“ ist keine gewöhnliche Datei" << none;
+        QTest::newRow("unreadable") << "unreadable"
+                                    << "Konnte Daten für 'DateFormat' nicht holen"
+                                    << "Tagweiser.conf“ nicht lesen: Zugriff verweigert" << none;
+        const QString fallback = QStringLiteral("dddd, dd.mm.yyyy");
         QTest::newRow("lines that are not settings")
             << "unparsable"
             << "Konnte Daten für 'DateFormat' nicht setzen"
@@ -330,6 +336,8 @@ class MainWindowTest : public QObject {
             config.write("DateFormat=@Variant(\\0\\0\\0\\x2\\0\\0\\0\\x5)\n");
         } else if (setup == "bytearray") {
             config.write("DateFormat=@ByteArray(abc)\n");
+        } else if (setup == "point") {
+            config.write("DateFormat=@Point(1 2)\n");
         } else if (setup == "folder") {
             QVERIFY(QDir().mkpath(config.file()));
         } else if (setup == "blocked") {
@@ -388,6 +396,49 @@ class MainWindowTest : public QObject {
         QVERIFY(!QFile::exists(config.folder() + "/nowhere"));
         QFile::setPermissions(config.folder(),
                               QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    }
+
+    // Several values the program cannot use: one box, before the window, each described
+    // message on a line of its own, then the file and what each key takes; keys in any
+    // case.
+    void severalBadValuesMakeOneBoxBeforeTheWindow() {
+        ConfigDir config;
+        config.write("dateformat=yyyy\nBundesland=by\nWochenbeginn=montag\nWeekInTrayIcon=TRUE\n");
+        bool windowVisible = true;
+        int boxes = 0;
+        QString text, reason;
+        const auto poll = std::make_shared<std::function<void()>>();
+        QObject context;
+        *poll = [&, poll] {
+            if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+                ++boxes;
+                text = box->text();
+                reason = box->informativeText();
+                windowVisible = QApplication::topLevelWidgets().contains(box->parentWidget()) &&
+                                box->parentWidget()->isVisible();
+                box->close();
+            }
+            if (boxes < 2) QTimer::singleShot(10, &context, *poll);
+        };
+        QTimer::singleShot(0, &context, *poll);
+        Window w;
+        w->show();                          // the box is shown and closed within
+        QCoreApplication::processEvents();  // what the start left for the event loop
+        QCOMPARE(boxes, 1);
+        QVERIFY(!windowVisible);
+        QCOMPARE(text, QStringLiteral("Ungültiger Wert für 'Bundesland'\nUngültiger Wert für "
+                                      "'WeekInTrayIcon'\nUngültiger Wert für 'Wochenbeginn'"));
+        QVERIFY2(reason.contains(config.file()), qPrintable(reason));
+        QVERIFY2(reason.contains(QStringLiteral("Wochenbeginn nimmt Montag oder Sonntag")),
+                 qPrintable(reason));
+        QVERIFY2(reason.contains(QStringLiteral("WeekInTrayIcon nimmt true oder false")),
+                 qPrintable(reason));
+        QVERIFY2(reason.contains(QStringLiteral("wie BY, AT-9 oder CH-ZH")), qPrintable(reason));
+        // The key in lower case was read, and nothing was added.
+        QCOMPARE(w->dateFormat(), QStringLiteral("yyyy"));
+        QCOMPARE(config.read(),
+                 QByteArray(
+                     "dateformat=yyyy\nBundesland=by\nWochenbeginn=montag\nWeekInTrayIcon=TRUE\n"));
     }
 
     void ctrlCCopiesTheLongDateWhateverTheSetting() {

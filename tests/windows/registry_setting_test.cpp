@@ -131,8 +131,11 @@ class RegistrySettingTest : public QObject {
         QCOMPARE(loadSettings().errors.front().message,
                  QStringLiteral("Ungültiger Datentyp für 'Bundesland'"));
         setRaw(L"Bundesland", REG_SZ, utf16z("XY"));
-        QCOMPARE(loadSettings().errors,
-                 (std::vector<SettingError>{{"Ungültiger Wert für 'Bundesland'", {}}}));
+        const std::vector<SettingError> errors = loadSettings().errors;
+        QCOMPARE(errors.size(), std::size_t{1});
+        QCOMPARE(errors.front().message, QStringLiteral("Ungültiger Wert für 'Bundesland'"));
+        QVERIFY2(errors.front().reason.contains(QStringLiteral("Bundesland nimmt")),
+                 qPrintable(errors.front().reason));
         // Saved: only what changed, as a string value.
         const UserSettings before = loadSettings().settings;
         UserSettings after = before;
