@@ -83,6 +83,8 @@ xsession_wait 10 xdotool search --onlyvisible --name "^Jahres" >/dev/null || bad
 dark_at "the year overview" "$(window '^Jahres')" 10 40 300 200
 cp "$XSESSION_DIR/look.png" "$shots/wine-dark-year.png"
 focus "^Jahres" && xdotool key Escape
+# The grid is looked at where the year window stood: it must be gone first.
+xsession_wait 10 sh -c '! xdotool search --onlyvisible --name "^Jahres"' || bad "the year overview stayed"
 
 # Light again while it runs: the setting changes, Windows tells every window.
 wine reg add "$personalize" /v AppsUseLightTheme /t REG_DWORD /d 1 /f >/dev/null 2>&1
