@@ -5,6 +5,7 @@
 #include <QPalette>
 #include <cstdio>
 
+#include "app/qt_notes.hpp"
 #include "calendar/year_plan.hpp"
 #include "cli/output.hpp"
 #include "cli/overview.hpp"
@@ -15,18 +16,6 @@
 #include "ui/year_print.hpp"
 
 namespace tagweiser {
-namespace {
-
-// A task of the command line says nothing on success: Qt's notes (a missing
-// XDG_RUNTIME_DIR, fonts) stay unsaid; its errors are still told.
-void quietQt() {
-    qInstallMessageHandler([](QtMsgType type, const QMessageLogContext&, const QString& text) {
-        if (type == QtCriticalMsg || type == QtFatalMsg)
-            std::fprintf(stderr, "%s\n", text.toLocal8Bit().constData());
-    });
-}
-
-}  // namespace
 
 int writeYearPdfFile(int argc, char** argv, const cli::Request& request) {
     try {  // the page lists the holidays: as --year, only where every feast is known
@@ -36,7 +25,7 @@ int writeYearPdfFile(int argc, char** argv, const cli::Request& request) {
         return 1;
     }
     platform::useNoDisplay();
-    quietQt();
+    keepQtNotesUnsaid();
     QGuiApplication app(argc, argv);
     YearLook look;
     look.colours = ColourScheme::paper();

@@ -7,6 +7,7 @@
 #include <cstdlib>
 #include <memory>
 
+#include "app/qt_notes.hpp"
 #include "platform/clipboard_keeper.hpp"
 #include "platform/display.hpp"
 #include "platform/end_signals.hpp"
@@ -32,6 +33,7 @@ int runWindow(int argc, char** argv, bool startInTray,
     // The window takes no text, so an input method would only cost start time (and,
     // with IBus or Fcitx, a D-Bus connection that wakes the program).
     qputenv("QT_IM_MODULE", "none");
+    keepQtNotesUnsaid();
     auto guard = std::make_unique<platform::DisplayFailureGuard>([&instance] { instance.reset(); });
     QApplication app(argc, argv);
     guard.reset();

@@ -89,7 +89,7 @@ SettingsDialog::SettingsDialog(const UserSettings& current, LocaleData locale, D
     weekStart_->addItems({QStringLiteral("Sonntag"), QStringLiteral("Montag")});
     weekStart_->setCurrentIndex(current.mondayFirst ? 1 : 0);
 
-    weekInIcon_ = new QCheckBox(QStringLiteral("Kalender&woche im Symbol zeigen"), this);
+    weekInIcon_ = new QCheckBox(QStringLiteral("Kalenderwoche im &Symbol zeigen"), this);
     weekInIcon_->setChecked(current.weekInTrayIcon);
     autostart_ = new QCheckBox(QStringLiteral("Beim &Anmelden starten"), this);
     autostart_->setChecked(current.autostart);

@@ -29,7 +29,7 @@ configure_file(${PROJECT_SOURCE_DIR}/packaging/windows/tagweiser.rc.in
 set_source_files_properties(${CMAKE_CURRENT_BINARY_DIR}/tagweiser.rc PROPERTIES
   OBJECT_DEPENDS "${ico};${manifest_path}")
 
-add_executable(tagweiser WIN32 window_main.cpp window_start.cpp pdf_start.cpp instance_join.cpp
+add_executable(tagweiser WIN32 window_main.cpp window_start.cpp pdf_start.cpp qt_notes.cpp instance_join.cpp
   ${CMAKE_CURRENT_BINARY_DIR}/tagweiser.rc)
 target_link_libraries(tagweiser PRIVATE tagweiser_cli tagweiser_ui tagweiser_version)
 tagweiser_target(tagweiser WINDOW)

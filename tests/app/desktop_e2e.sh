@@ -177,6 +177,22 @@ xdotool key Escape
 xsession_wait 10 app_ended && ok || fail "Escape did not end the program (state)"
 sed -i '/^Bundesland=/d' "$XDG_CONFIG_HOME/Brennholt/Tagweiser.conf"
 
+# 1e. A window that runs well says nothing: started as from a plain root shell (no
+#     XDG_RUNTIME_DIR), Qt's notes stay unsaid; and with its standard streams closed
+#     they are /dev/null, not its lock, socket or Qt's descriptors.
+: >"$XSESSION_DIR/app.log"
+(unset XDG_RUNTIME_DIR; exec "$bin" 0<&- 1>&- 2>>"$XSESSION_DIR/app.log") &
+app_pid=$!
+xsession_track $app_pid
+xsession_wait 15 xdotool search --onlyvisible --name "$title" && ok || fail "no window without XDG_RUNTIME_DIR"
+check "nothing said on a good start: «$(cat "$XSESSION_DIR/app.log")»" '[[ ! -s $XSESSION_DIR/app.log ]]'
+for fd in 0 1; do
+    check "descriptor $fd of a start with it closed: $(readlink /proc/$app_pid/fd/$fd)" \
+        '[[ $(readlink /proc/$app_pid/fd/$fd) == /dev/null ]]'
+done
+kill -TERM $app_pid
+xsession_wait 10 app_ended && ok || fail "SIGTERM did not end the window"
+
 # 2. Escape ends without copying; Page Up first changes nothing about that.
 start_app || exit 1
 xdotool key Prior Escape

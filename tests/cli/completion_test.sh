@@ -33,6 +33,18 @@ codes=$("$bin" --feasts 2027 --state XX 2>&1 | sed 's/.*(erwartet: //; s/)$//' |
 expect "all codes" "$codes" -- --state ""
 expect "cantons" "CH-ZG CH-ZH " -- --state CH-Z
 expect "autostart" "off on " -- --autostart ""
+# A PDF's name is completed as a file name: readline is asked to quote it and to mark
+# folders, and a name with a blank stays one word.
+folder=$(mktemp -d)
+trap 'rm -rf "$folder" "$folder.asked"' EXIT
+touch "$folder/my file.pdf"
+mkdir "$folder/sub"
+compopt() { echo "$*" >>"$folder.asked"; }  # the completion runs in a subshell
+expect "a file with a blank" "$folder/my file.pdf " -- --year 2027 --pdf "$folder/m"
+expect "a folder" "$folder/sub " -- --year 2027 --pdf "$folder/s"
+if grep -qx -- "-o filenames" "$folder.asked" 2>/dev/null; then passed=$((passed + 1)); else
+    echo "FAIL --pdf: readline not asked for file names"; failed=$((failed + 1)); fi
+unset -f compopt
 expect "a year is the user's" "" -- --year ""
 echo "$passed passed, $failed failed"
 [[ $failed == 0 ]]

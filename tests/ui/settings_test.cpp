@@ -460,6 +460,22 @@ class SettingsTest : public QObject {
 
     // The choice lists the countries as headings that cannot be chosen, each with the
     // whole country and its states; a canton is saved by its code and read back.
+    // Each field has its own accelerator: Alt and a letter reaches one field at once.
+    void everyFieldHasAnAcceleratorOfItsOwn() {
+        Config config;
+        config.write("DateFormat=d\n");
+        SettingsDialog dialog(loadSettings().settings, LocaleData::german(), day(2024, 10, 31));
+        QStringList keys;
+        const auto take = [&keys](const QString& text) {
+            const qsizetype at = text.indexOf(QLatin1Char('&'));
+            if (at >= 0 && at + 1 < text.size()) keys << text.mid(at + 1, 1).toLower();
+        };
+        for (const QLabel* l : dialog.findChildren<QLabel*>()) take(l->text());
+        for (const QAbstractButton* b : dialog.findChildren<QAbstractButton*>()) take(b->text());
+        QVERIFY(keys.size() >= 6);
+        for (const QString& k : keys) QVERIFY2(keys.count(k) == 1, qPrintable(keys.join(' ')));
+    }
+
     void statesByCountry() {
         Config config;
         config.write("DateFormat=d\n");
