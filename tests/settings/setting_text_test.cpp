@@ -36,8 +36,8 @@ INSTANTIATE_TEST_SUITE_P(
         ReadCase{"last line counts", "DateFormat=a\nDateFormat=b\n", State::Text, "b"},
         // Keys in any case, as the registry reads its names.
         ReadCase{"a key in lower case", "dateformat=yyyy\n", State::Text, "yyyy"},
-        ReadCase{"a key in capitals, last line counts", "DateFormat=a\nDATEFORMAT=b\n",
-                 State::Text, "b"},
+        ReadCase{"a key in capitals, last line counts", "DateFormat=a\nDATEFORMAT=b\n", State::Text,
+                 "b"},
         ReadCase{"empty", "DateFormat=\n", State::Missing, ""},
         ReadCase{"missing", "Other=x\n", State::Missing, ""},
         ReadCase{"comment", "; DateFormat=yyyy\n# DateFormat=yyyy\n", State::Missing, ""},
