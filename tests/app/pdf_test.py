@@ -236,7 +236,7 @@ with tempfile.TemporaryDirectory() as work:
     # /dev/stdout into a pipe is a pipe, not a file; «-» writes the PDF there.
     piped = subprocess.run(f"{PROGRAM} --year 2027 --pdf /dev/stdout | cat >/dev/null",
                            shell=True, capture_output=True, env=env_of())
-    if "ist keine gewöhnliche Datei" not in piped.stderr.decode():
+    if "führt nicht zu einer gewöhnlichen Datei" not in piped.stderr.decode():
         fail(f"/dev/stdout into a pipe: «{piped.stderr.decode()}»")
     out = run("--year", "2027", "--state", "BY", "--pdf", "-")
     if out.returncode != 0 or not out.stdout.startswith(b"%PDF-") or b"%%EOF" not in out.stdout[-32:]:
@@ -253,12 +253,13 @@ with tempfile.TemporaryDirectory() as work:
     if stat.S_IMODE(st.st_mode) != 0o640 or (os.getuid() == 0 and st.st_gid != 65534):
         fail(f"mode {oct(st.st_mode)}, group {st.st_gid} after replacing")
     if os.getuid() == 0:
-        # A folder the user may not write to: the file there stays as it was.
+        # A folder the user may not write to: their file there stays as it was.
         locked = os.path.join(work, "locked")
         os.mkdir(locked)
         kept = os.path.join(locked, "jahr.pdf")
         with open(kept, "w") as f:
             f.write("vorher")
+        os.chown(kept, 65534, 65534)
         os.chmod(work, 0o755)
         os.chmod(locked, 0o755)
         bad = run("--year", "2027", "--pdf", kept, user=65534)

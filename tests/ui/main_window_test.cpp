@@ -12,8 +12,6 @@
 #include <QStyleOptionFrame>
 #include <QTemporaryDir>
 #include <QtTest>
-#include <functional>
-#include <memory>
 
 #include "settings/user_settings.hpp"
 #include "tests/support/error_box_catcher.hpp"
@@ -320,7 +318,7 @@ class MainWindowTest : public QObject {
                                            << "ist ein Verweis ins Leere" << fallback;
         QTest::newRow("read-only file") << "readonly-file"
                                         << "Konnte Daten für 'DateFormat' nicht setzen"
-                                        << "nicht schreiben: Zugriff verweigert" << fallback;
+                                        << "ist schreibgeschützt" << fallback;
         QTest::newRow("read-only folder") << "readonly-folder"
                                           << "Konnte Daten für 'DateFormat' nicht setzen"
                                           << "Zugriff verweigert" << fallback;
@@ -407,9 +405,9 @@ class MainWindowTest : public QObject {
         bool windowVisible = true;
         int boxes = 0;
         QString text, reason;
-        const auto poll = std::make_shared<std::function<void()>>();
-        QObject context;
-        *poll = [&, poll] {
+        QTimer poll;
+        poll.setInterval(10);
+        QObject::connect(&poll, &QTimer::timeout, [&] {
             if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
                 ++boxes;
                 text = box->text();
@@ -418,9 +416,8 @@ class MainWindowTest : public QObject {
                                 box->parentWidget()->isVisible();
                 box->close();
             }
-            if (boxes < 2) QTimer::singleShot(10, &context, *poll);
-        };
-        QTimer::singleShot(0, &context, *poll);
+        });
+        poll.start();
         Window w;
         w->show();                          // the box is shown and closed within
         QCoreApplication::processEvents();  // what the start left for the event loop
