@@ -94,6 +94,7 @@ void CalendarYear::readHolidays(const YearBasis& basis, int firstKnown) {
         if (!day || *day < firstKnown || *day > days_) continue;
         Feast& f = findOrAdd(*day, row.kind);
         if (row.status == Status::Named) continue;  // a day like any other
+        f.schoolFree = f.schoolFree || row.status == Status::SchoolFree;
         const Holiday h = holidayOf(row.status);
         if (chosen) {
             // A full holiday wins over a partial one of another rule.
