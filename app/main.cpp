@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "app/instance_join.hpp"
+#include "app/stored_choices.hpp"
 #include "cli/commands.hpp"
 #include "platform/console.hpp"
 #include "platform/error_text.hpp"
@@ -45,7 +46,8 @@ int main(int argc, char** argv) {
     if (request.task == cli::Task::Format ||
         (request.task == cli::Task::Year && !request.pdfPath.empty()))
         return runWindowProgram(argv, argc, {});
-    if (request.task != cli::Task::Window) return cli::runCommandLine(request, {kVersion, nullptr});
+    if (request.task != cli::Task::Window)
+        return cli::runCommandLine(request, {kVersion, nullptr, storedChoices});
 
     std::optional<platform::InstanceServer> server;
     if (const std::optional<int> joined = joinRunningWindow(request, server)) return *joined;

@@ -10,6 +10,7 @@
 
 #include "app/instance_join.hpp"
 #include "app/pdf_start.hpp"
+#include "app/stored_choices.hpp"
 #include "app/window_start.hpp"
 #include "cli/commands.hpp"
 #include "platform/console.hpp"
@@ -30,7 +31,8 @@ int main(int argc, char** argv) {
     if (call->task == cli::Task::Year && !call->pdfPath.empty())
         return writeYearPdfFile(argc, argv, *call);
     if (call->task != cli::Task::Window)
-        return cli::runCommandLine(*call, {kVersion, [] { return systemLocaleData(); }});
+        return cli::runCommandLine(*call,
+                                   {kVersion, [] { return systemLocaleData(); }, storedChoices});
     // Where this program is also the front (Windows), it meets the running window here.
     if (platform::windowIsFront())
         if (const std::optional<int> joined = joinRunningWindow(*call, instance)) return *joined;

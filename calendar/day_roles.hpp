@@ -12,6 +12,7 @@
 //   PartialHoliday     a holiday in part of the state, or in some states (also a
 //                      WorkingFeast: most people work)
 //   Bridge, BridgeLight a working day of a bridge worth taking, or of another bridge
+//   SchoolHoliday      a day of the school holidays (a band that hides none of the others)
 //   Today, Selected
 #pragma once
 
@@ -32,6 +33,7 @@ enum class DayRole : std::uint16_t {
     BridgeLight = 1U << 7,
     Today = 1U << 8,
     Selected = 1U << 9,
+    SchoolHoliday = 1U << 10,
 };
 
 class DayRoles {

@@ -71,6 +71,46 @@ std::string foldIcsLine(std::string_view line) {
     return out;
 }
 
+namespace {
+
+void addHead(std::string& out, const IcsOptions& o, std::string name) {
+    addLine(out, "BEGIN:VCALENDAR");
+    addLine(out, "VERSION:2.0");
+    addLine(out, "PRODID:-//Brennholt//Tagweiser " + o.productVersion + "//DE");
+    addLine(out, "CALSCALE:GREGORIAN");
+    addLine(out, "METHOD:PUBLISH");
+    name += std::to_string(o.fromYear);
+    if (o.toYear != o.fromYear) name += "–" + std::to_string(o.toYear);
+    addLine(out, "X-WR-CALNAME:" + escapeIcsText(name));
+}
+
+}  // namespace
+
+void writeSchoolIcs(const SchoolHolidays& holidays, State state, const IcsOptions& o,
+                    const IcsSink& sink) {
+    if (o.fromYear > o.toYear) throw DateError();
+    for (int year = o.fromYear; year <= o.toYear; ++year)
+        requireKnownSchoolYear(holidays, state, year);
+    std::string out;
+    addHead(out, o, "Schulferien " + std::string(name(state)) + " ");
+    for (const SchoolSpan* s :
+         holidays.between(encodeDate(o.fromYear, 1, 1), encodeDate(o.toYear, 12, 31))) {
+        addLine(out, "BEGIN:VEVENT");
+        addLine(out, "UID:" + isoDate(s->first, true) + "-" + isoDate(s->last, true) +
+                         "-schulferien-" + std::string(code(state)) + "@tagweiser.brennholt");
+        addLine(out, "DTSTAMP:" + o.timestamp);
+        addLine(out, "DTSTART;VALUE=DATE:" + isoDate(s->first, true));
+        addLine(out, "DTEND;VALUE=DATE:" + isoDate(s->last + 1, true));
+        addLine(out, "SUMMARY:" + escapeIcsText(s->name));
+        addLine(out, "DESCRIPTION:" + escapeIcsText("Quelle: " + s->source));
+        addLine(out, "CATEGORIES:Schulferien");
+        addLine(out, "TRANSP:TRANSPARENT");
+        addLine(out, "END:VEVENT");
+    }
+    addLine(out, "END:VCALENDAR");
+    sink(out);
+}
+
 void writeIcs(const IcsOptions& o, const IcsSink& sink) {
     if (o.fromYear > o.toYear) throw DateError();
     requireCompleteYear(o.fromYear);
@@ -79,16 +119,9 @@ void writeIcs(const IcsOptions& o, const IcsSink& sink) {
     if (o.state) requireKnownHolidays(*o.state, o.fromYear);
     // One year's text at a time: the whole range never sits in memory.
     std::string out;
-    addLine(out, "BEGIN:VCALENDAR");
-    addLine(out, "VERSION:2.0");
-    addLine(out, "PRODID:-//Brennholt//Tagweiser " + o.productVersion + "//DE");
-    addLine(out, "CALSCALE:GREGORIAN");
-    addLine(out, "METHOD:PUBLISH");
     std::string name = "Feiertage ";
     if (o.state) name += std::string(o.state->name()) + " ";
-    name += std::to_string(o.fromYear);
-    if (o.toYear != o.fromYear) name += "–" + std::to_string(o.toYear);
-    addLine(out, "X-WR-CALNAME:" + escapeIcsText(name));
+    addHead(out, o, std::move(name));
 
     const auto event = [&](const CalendarYear& year, DateSerial day, const Feast& f,
                            std::string_view description, std::string_view categories) {

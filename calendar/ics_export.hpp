@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// iCalendar (RFC 5545) export of the feasts and holidays of a range of years.
+// iCalendar (RFC 5545) export of the feasts and holidays of a range of years, or of a
+// state's school holidays.
 #pragma once
 
 #include <functional>
@@ -8,6 +9,7 @@
 #include <string_view>
 
 #include "calendar/area.hpp"
+#include "calendar/school_holidays.hpp"
 
 namespace tagweiser {
 
@@ -34,6 +36,12 @@ using IcsSink = std::function<void(std::string_view)>;
 // feast is known) raises DateError before anything is written.  The text reaches the
 // sink a year at a time.
 void writeIcs(const IcsOptions& options, const IcsSink& sink);
+
+// The school holidays of a state that touch fromYear..toYear as all-day events, each
+// span one (CATEGORIES Schulferien, TRANSP:TRANSPARENT, DESCRIPTION its source).  The
+// years must be known whole (requireKnownSchoolYear).
+void writeSchoolIcs(const SchoolHolidays& holidays, State state, const IcsOptions& options,
+                    const IcsSink& sink);
 
 // Text value escaping and line folding, as the export applies them.
 std::string escapeIcsText(std::string_view text);

@@ -277,6 +277,7 @@ SchoolHolidays readIcsSpans(std::string_view text, std::string_view source) {
         throw IcsImportError(0,
                              "ist keine iCalendar-Datei (sie beginnt nicht mit BEGIN:VCALENDAR)");
     std::string sourceName(source);
+    bool sourceNamed = false;
     std::vector<SchoolSpan> spans;
     std::optional<Event> event;
     int depth = 0;  // components inside the event (alarms)
@@ -315,8 +316,10 @@ SchoolHolidays readIcsSpans(std::string_view text, std::string_view source) {
             continue;
         }
         if (!event) {
-            if (line->name == "X-TAGWEISER-SOURCE" && !line->value.empty())
+            if (line->name == "X-TAGWEISER-SOURCE" && !line->value.empty() && !sourceNamed) {
                 sourceName = unescaped(line->value);
+                sourceNamed = true;
+            }
             continue;
         }
         if (depth > 0) continue;

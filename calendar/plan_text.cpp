@@ -17,7 +17,8 @@ std::vector<PlanList> planLists(const YearPlan& plan, DateSerial first, DateSeri
     for (const LayerDays& layer : plan.layers()) {
         PlanList list{layer.heading, {}};
         for (const Span& s : layer.spans)
-            if (s.first >= first && s.first <= last) list.lines.push_back(s.text);
+            if (s.last >= first && s.first <= last) list.lines.push_back(s.text);
+        if (!layer.note.empty()) list.lines.push_back("(" + layer.note + ")");
         if (!list.lines.empty()) lists.push_back(std::move(list));
     }
     return lists;

@@ -2,8 +2,9 @@
 // The lists under an overview of a period, as the terminal's overview and the printed
 // year say them: its public holidays with their weekday and full names («Do 06.05.
 // Christi Himmelfahrt»), its partial ones («So 15.08. Mariä Himmelfahrt (teilweise:
-// …)»), then each layer the plan draws («Fr 07.05. · 1 Urlaubstag → 4 freie Tage»).
-// None before the country's holidays are known.
+// …)»), then each layer the plan draws («Fr 07.05. · 1 Urlaubstag → 4 freie Tage»,
+// «Mi 23.12.–Di 05.01. Weihnachtsferien»: every span that touches the period, and what
+// the layer does not know in brackets).  None before the country's holidays are known.
 #pragma once
 
 #include <string>

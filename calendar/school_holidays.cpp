@@ -7,6 +7,7 @@
 #include <tuple>
 
 #include "calendar/calendar_year.hpp"
+#include "calendar/day_text.hpp"
 #include "calendar/easter.hpp"
 #include "date/iso8601.hpp"
 
@@ -194,6 +195,57 @@ SchoolHolidays austrianSchoolHolidays(State land) {
                   [&](const SchoolSpan& s) { return s.last < h.knownFrom || s.first > h.knownTo; });
     sortSpans(h.spans);
     return h;
+}
+
+namespace {
+
+std::string dottedDate(DateSerial day) {
+    const YearMonthDay d = decodeDate(day);
+    const auto two = [](int n) { return std::string(n < 10 ? "0" : "") + std::to_string(n); };
+    return two(d.day) + "." + two(d.month) + "." + std::to_string(d.year);
+}
+
+// What is not known of first..last; empty when all of it is.
+std::string unknownPart(const SchoolHolidays& h, State state, DateSerial first, DateSerial last) {
+    const std::string of = "Schulferien für " + std::string(name(state));
+    if (!h.knownAtAll())
+        return "für " + std::string(name(state)) +
+               " sind keine Schulferien bekannt (einlesen: tagweiser --import-school-holidays "
+               "DATEI --state " +
+               std::string(code(state)) + ")";
+    if (last > h.knownTo) return of + " sind nur bis " + dottedDate(h.knownTo) + " bekannt";
+    if (first < h.knownFrom) return of + " sind erst ab " + dottedDate(h.knownFrom) + " bekannt";
+    return {};
+}
+
+}  // namespace
+
+void requireKnownSchoolYear(const SchoolHolidays& holidays, State state, int year) {
+    if (std::string unknown =
+            unknownPart(holidays, state, encodeDate(year, 1, 1), encodeDate(year, 12, 31));
+        !unknown.empty())
+        throw DateError(unknown);
+}
+
+LayerDays schoolLayer(const SchoolHolidays& holidays, State state, int year) {
+    LayerDays layer{Layer::SchoolHolidays, "Schulferien", "Schulferien", {}, {}};
+    const DateSerial first = encodeDate(year, 1, 1), last = encodeDate(year, 12, 31);
+    // A day of another year says its year.
+    const auto dated = [&](DateSerial day) {
+        std::string text = weekdayAndDate(day);
+        if (day < first || day > last) text += std::to_string(decodeDate(day).year);
+        return text;
+    };
+    for (const SchoolSpan* s : holidays.between(first, last)) {
+        std::string text = dated(s->first);
+        if (s->last != s->first) text += "–" + dated(s->last);
+        layer.spans.push_back({std::max(s->first, first), std::min(s->last, last),
+                               DayRole::SchoolHoliday, text + " " + s->name});
+    }
+    // Years before the known ones are history: nothing to plan, nothing to say.
+    if (holidays.knownAtAll() && last >= holidays.knownFrom)
+        layer.note = unknownPart(holidays, state, first, last);
+    return layer;
 }
 
 SchoolHolidays withImport(SchoolHolidays known, const SchoolHolidays& imported) {

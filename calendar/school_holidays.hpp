@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "calendar/area.hpp"
+#include "calendar/layer.hpp"
 #include "date/civil_date.hpp"
 
 namespace tagweiser {
@@ -57,6 +58,16 @@ SchoolHolidays austrianSchoolHolidays(State land);
 // The spans of an import put over what is known: the import takes the place of the
 // others for the school years (1 August to 31 July) it covers.
 SchoolHolidays withImport(SchoolHolidays known, const SchoolHolidays& imported);
+
+// For a list of the state's school holidays in the year: DateError when the year is not
+// known whole («Schulferien für Bayern sind nur bis 09.09.2030 bekannt», «… erst ab …»,
+// or that none are known, with how to import them).
+void requireKnownSchoolYear(const SchoolHolidays& holidays, State state, int year);
+
+// The spans that touch the year as a layer, each «Mi 23.12.–Di 05.01.2027 Weihnachtsferien»
+// (a day of another year with its year),
+// with a note when part of the year is not known.
+LayerDays schoolLayer(const SchoolHolidays& holidays, State state, int year);
 
 // The school year a day belongs to (1 August to 31 July), by the year it begins in.
 int schoolYearOf(DateSerial day);

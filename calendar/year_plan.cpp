@@ -3,12 +3,26 @@
 
 namespace tagweiser {
 
-YearPlan::YearPlan(int year, std::optional<Area> area, Layers layers)
+YearPlan::YearPlan(int year, std::optional<Area> area, Layers layers, const SchoolHolidays* school)
     : area_(area), days_(year, Scope::forPlanning(area)) {
     if (layers.has(Layer::Bridges)) {
         bridges_ = bridgeDays(days_);
         layers_.push_back(bridgeLayer(bridges_));
     }
+    if (layers.has(Layer::SchoolHolidays) && school != nullptr && area && area->state()) {
+        layers_.push_back(schoolLayer(*school, *area->state(), year));
+        // A bridge in the school holidays says so: the days many want off.
+        if (layers.has(Layer::Bridges))
+            for (Span& bridge : layers_.front().spans)
+                if (!school->between(bridge.first, bridge.last).empty())
+                    bridge.text += " · in den Schulferien";
+    }
+}
+
+const LayerDays* YearPlan::layer(Layer which) const noexcept {
+    for (const LayerDays& l : layers_)
+        if (l.layer == which) return &l;
+    return nullptr;
 }
 
 const Bridge* YearPlan::bridgeOf(DateSerial day) const {

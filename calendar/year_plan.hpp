@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // A year as the views draw it: its feasts and holidays (of the chosen area, or without
-// one of Germany as a whole) and the layers of days a view asks for (the bridges), with
+// one of Germany as a whole) and the layers of days a view asks for (the bridges, the
+// school holidays), with
 // the roles of each day.  The month grid, the terminal's overview, the year window and
 // the printed year read it; each asks for the layers it draws.
 #pragma once
@@ -12,13 +13,17 @@
 
 #include "calendar/bridge_days.hpp"
 #include "calendar/layer.hpp"
+#include "calendar/school_holidays.hpp"
 
 namespace tagweiser {
 
 class YearPlan {
   public:
     // A year outside 1..9999 raises DateError.  Without an area: Germany as a whole.
-    YearPlan(int year, std::optional<Area> area, Layers layers);
+    // The school holidays are the state's (the SchoolHolidays layer has none without
+    // them or without a state).
+    YearPlan(int year, std::optional<Area> area, Layers layers,
+             const SchoolHolidays* school = nullptr);
 
     int year() const noexcept { return days_.year(); }
     // The area as it was asked for; none for Germany without a chosen area.
@@ -28,6 +33,9 @@ class YearPlan {
     const std::vector<Bridge>& bridges() const noexcept { return bridges_; }
     // The layers drawn, in the order they were built.
     std::span<const LayerDays> layers() const noexcept { return layers_; }
+
+    // The layer, if the plan draws it.
+    const LayerDays* layer(Layer which) const noexcept;
 
     // For a day of the year; DateError for another year's day: its calendar roles and
     // those of the layers' spans that hold it.

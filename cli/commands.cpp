@@ -14,6 +14,7 @@
 #include "date/iso8601.hpp"
 #include "platform/autostart.hpp"
 #include "platform/clock.hpp"
+#include "platform/school_data.hpp"
 #include "platform/single_instance.hpp"
 
 namespace tagweiser::cli {
@@ -160,9 +161,66 @@ void printToday(std::optional<Area> state, Output& out) {
     out.line(line);
 }
 
+Choices choicesOf(const Environment& env) {
+    return env.choices ? env.choices() : Choices{};
+}
+
+// The state's school holidays; nullopt for a whole country.  What cannot be read is
+// said on stderr when asked to (the tasks that list them), else passed over.
+std::optional<SchoolHolidays> schoolHolidaysOf(std::optional<Area> area, SchoolType type,
+                                               bool warn) {
+    if (!area || !area->state()) return std::nullopt;
+    platform::SchoolData data = platform::loadSchoolHolidays(*area->state(), type);
+    if (warn && !data.problem.empty())
+        std::fprintf(stderr, "tagweiser: %s\n", data.problem.c_str());
+    return std::move(data.holidays);
+}
+
+// The state of a school holidays' task: --state, else the Bundesland setting.
+State schoolState(const Request& r, const Choices& c) {
+    const std::optional<Area> area = r.state ? r.state : c.state;
+    if (!area)
+        throw UsageError(
+            "die Schulferien brauchen --state LAND (oder ein Bundesland in den "
+            "Einstellungen)");
+    if (!area->state())
+        throw UsageError("Schulferien gelten je Bundesland oder Kanton, nicht für " +
+                         std::string(area->name()) + " (in den Einstellungen)");
+    return *area->state();
+}
+
+void printSchoolHolidays(const Request& r, const Environment& env, Output& out) {
+    const Choices c = choicesOf(env);
+    const State state = schoolState(r, c);
+    const std::optional<SchoolHolidays> h = schoolHolidaysOf(state, c.schoolType, true);
+    requireKnownSchoolYear(*h, state, r.year);
+    for (const SchoolSpan* s : h->between(encodeDate(r.year, 1, 1), encodeDate(r.year, 12, 31)))
+        out.line(isoDate(s->first) + '\t' + isoDate(s->last) + '\t' + s->name + '\t' + s->source);
+}
+
+void importSchoolHolidays(const Request& r, Output& out) {
+    const State state = *r.state->state();
+    const std::string where = std::string(name(state));
+    if (r.removeImport) {
+        out.line(platform::removeSchoolImport(state)
+                     ? "Die eingelesenen Schulferien für " + where + " sind entfernt."
+                     : "Für " + where + " sind keine Schulferien eingelesen.");
+        return;
+    }
+    const platform::SchoolImport taken = platform::importSchoolHolidays(r.importPath, state);
+    std::string years = taken.firstSchoolYear == taken.lastSchoolYear
+                            ? "des Schuljahres " + platform::schoolYearText(taken.firstSchoolYear)
+                            : "der Schuljahre " + platform::schoolYearText(taken.firstSchoolYear) +
+                                  " bis " + platform::schoolYearText(taken.lastSchoolYear);
+    out.line(std::to_string(taken.spans) + (taken.spans == 1 ? " Zeitraum " : " Zeiträume ") +
+             years + " für " + where + " übernommen.");
+}
+
 void printBridges(int year, std::optional<Area> state, Output& out) {
     requireCompleteYear(year);
     requireBridgeYear(state.value_or(Area::whole(kGermany)), year);
+    const std::optional<SchoolHolidays> school =
+        schoolHolidaysOf(state, SchoolType::General, false);
     std::string line;
     for (const Bridge& b : bridgeDays(year, Scope::forPlanning(state))) {
         line = isoDate(b.first) + '\t' + isoDate(b.last) + '\t' + std::to_string(b.leaveDays()) +
@@ -172,15 +230,37 @@ void printBridges(int year, std::optional<Area> state, Output& out) {
             if (i != 0) line += ", ";
             line += b.holidays[i];
         }
+        line += '\t';
+        if (school && !school->between(b.first, b.last).empty()) line += "Schulferien";
         out.line(line);
     }
 }
 
-OverviewLook overviewLook() {
-    return {overviewInColour(), platform::today()};
+// The terminal's look, with the school holidays the settings ask for.
+struct OverviewSetup {
+    std::optional<SchoolHolidays> school;
+    OverviewLook look;
+};
+OverviewSetup overviewSetup(std::optional<Area> state, const Environment& env) {
+    const Choices c = choicesOf(env);
+    OverviewSetup s{c.schoolHolidays ? schoolHolidaysOf(state, c.schoolType, false) : std::nullopt,
+                    {overviewInColour(), platform::today(), nullptr}};
+    return s;
 }
 
 void printIcs(const Request& r, const Environment& env, Output& out) {
+    if (r.schoolHolidays) {
+        const Choices c = choicesOf(env);
+        const State state = schoolState(r, c);
+        const std::optional<SchoolHolidays> h = schoolHolidaysOf(state, c.schoolType, true);
+        IcsOptions o;
+        o.fromYear = r.fromYear;
+        o.toYear = r.toYear;
+        o.productVersion = env.version;
+        o.timestamp = platform::utcTimestamp();
+        writeSchoolIcs(*h, state, o, [&out](std::string_view text) { out.write(text); });
+        return;
+    }
     IcsOptions o;
     o.fromYear = r.fromYear;
     o.toYear = r.toYear;
@@ -236,11 +316,23 @@ int runTask(const Request& r, const Environment& env, Output& out) {
         case Task::Bridges:
             printBridges(r.year, r.state, out);
             break;
-        case Task::Month:
-            printMonthOverview(r.year, r.month, r.state, overviewLook(), out);
+        case Task::Month: {
+            OverviewSetup s = overviewSetup(r.state, env);
+            s.look.school = s.school ? &*s.school : nullptr;
+            printMonthOverview(r.year, r.month, r.state, s.look, out);
             break;
-        case Task::Year:
-            printYearOverview(r.year, r.state, overviewLook(), out);
+        }
+        case Task::Year: {
+            OverviewSetup s = overviewSetup(r.state, env);
+            s.look.school = s.school ? &*s.school : nullptr;
+            printYearOverview(r.year, r.state, s.look, out);
+            break;
+        }
+        case Task::SchoolHolidays:
+            printSchoolHolidays(r, env, out);
+            break;
+        case Task::SchoolImport:
+            importSchoolHolidays(r, out);
             break;
         case Task::Today:
             printToday(r.state, out);
@@ -290,6 +382,9 @@ int runCommandLine(const Request& request, const Environment& env) {
     try {
         Output out(stdout);
         return runTask(request, env, out);
+    } catch (const UsageError& e) {  // what a setting could not fill in
+        std::fprintf(stderr, "tagweiser: %s\n", e.what());
+        return kExitUsage;
     } catch (const std::exception& e) {  // DateError, file and output errors
         std::fprintf(stderr, "tagweiser: %s\n", e.what());
         return kExitFailed;

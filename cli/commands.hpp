@@ -8,6 +8,7 @@
 #include <string>
 #include <string_view>
 
+#include "calendar/school_holidays.hpp"
 #include "cli/output.hpp"
 #include "cli/request.hpp"
 #include "date/locale_data.hpp"
@@ -18,10 +19,19 @@ inline constexpr int kExitOk = 0;
 inline constexpr int kExitFailed = 1;  // the result cannot be computed or written
 inline constexpr int kExitUsage = 2;   // a malformed call
 
+// What the user chose in the settings, for what a call leaves open.
+struct Choices {
+    std::optional<Area> state;                    // Bundesland
+    bool schoolHolidays = true;                   // Schulferien: the views draw them
+    SchoolType schoolType = SchoolType::General;  // Schulart
+};
+
 struct Environment {
     std::string version;
     // The user's locale for --format; asked only by that task.
     std::function<LocaleData()> systemLocale;
+    // The stored settings; asked only by the tasks that read them (none: the defaults).
+    std::function<Choices()> choices;
 };
 
 // Parses the call and applies the test clock from the environment when the task reads

@@ -24,6 +24,7 @@ constexpr int kRowsPerMonth = 6;
 
 constexpr std::string_view kReset = "\x1b[0m";
 constexpr std::string_view kDim = "\x1b[2m";
+constexpr std::string_view kSchoolBand = "\x1b[100m";
 // The lists' lines fit a terminal of 80 columns; a longer one goes on under its text.
 constexpr int kListWidth = 80;
 constexpr int kListIndent = 10;  // «Do 06.05. »
@@ -78,7 +79,8 @@ std::string rightAligned(int n) {
 class Overview {
   public:
     Overview(int year, std::optional<Area> state, const OverviewLook& look)
-        : plan_(year, state, Layer::Bridges), look_(look) {}
+        : plan_(year, state, Layers(Layer::Bridges).with(Layer::SchoolHolidays), look.school),
+          look_(look) {}
 
     // The month's lines, each exactly kBlockWidth columns wide; the year's view pads
     // every month to six week rows so the blocks line up.
@@ -98,7 +100,12 @@ class Overview {
             std::string row = rightAligned(weekOfYear(monday));
             if (look_.colour) row.insert(0, kDim).append(kReset);
             for (DateSerial d = monday; d < monday + 7; ++d) {
-                row += ' ';
+                // Between two days of school holidays the band goes on.
+                if (look_.colour && d > monday && d > first && d <= last && inSchool(d) &&
+                    inSchool(d - 1))
+                    row.append(kSchoolBand).append(" ").append(kReset);
+                else
+                    row += ' ';
                 if (d < first || d > last)
                     row += "  ";
                 else
@@ -123,6 +130,8 @@ class Overview {
     }
 
   private:
+    bool inSchool(DateSerial d) const { return plan_.roles(d).has(DayRole::SchoolHoliday); }
+
     std::string cell(DateSerial d) const {
         std::string digits = rightAligned(decodeDate(d).day);
         if (!look_.colour) return digits;
@@ -157,6 +166,8 @@ std::string terminalStyle(DayRoles roles) {
     // A bridge worth taking in magenta, another in dim magenta.
     if (roles.has(DayRole::Bridge)) style += "\x1b[35m";
     if (roles.has(DayRole::BridgeLight)) style += "\x1b[2;35m";
+    // School holidays as a band behind the digits, which keep their colours.
+    if (roles.has(DayRole::SchoolHoliday)) style += kSchoolBand;
     if (roles.has(DayRole::Today)) style += "\x1b[7m";
     return style;
 }

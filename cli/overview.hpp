@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The month and the year in the terminal, Monday first as German wall calendars and
 // ISO weeks run, each row led by its ISO week; under the grid the period's public and
-// partial holidays and its bridge days.
+// partial holidays, its bridge days and school holidays.
 #pragma once
 
 #include <optional>
@@ -10,6 +10,7 @@
 
 #include "calendar/area.hpp"
 #include "calendar/day_roles.hpp"
+#include "calendar/school_holidays.hpp"
 #include "cli/output.hpp"
 
 namespace tagweiser::cli {
@@ -17,11 +18,13 @@ namespace tagweiser::cli {
 struct OverviewLook {
     bool colour = false;  // ANSI colours and reverse video for today
     DateSerial today = 0;
+    const SchoolHolidays* school = nullptr;  // the state's school holidays, drawn when given
 };
 
 // The terminal's styles of a day's roles (SGR sequences; empty for a plain day): red
 // for Sundays, feasts and holidays, yellow for feasts that are working days, underlined
-// for partial holidays, magenta for bridge days, reverse video for today.
+// for partial holidays, magenta for bridge days, a grey background for school holidays,
+// reverse video for today.
 std::string terminalStyle(DayRoles roles);
 
 // Whether the overview may colour its output: standard output is a terminal, NO_COLOR

@@ -130,6 +130,23 @@ void readOption(std::string_view a, Arguments& in, Parsed& p) {
     } else if (a == "--pdf") {
         p.r.pdfPath = std::string(in.valueOf(a));
         if (p.r.pdfPath.empty()) throw UsageError("--pdf braucht einen Dateinamen");
+    } else if (a == "--school-holidays") {
+        // With --ics a switch, else the task with its year.
+        if (in.nextIsValue()) {
+            p.r.year = parseYear(in.next());
+            p.setTask(Task::SchoolHolidays);
+        } else {
+            p.r.schoolHolidays = true;
+        }
+    } else if (a == "--import-school-holidays") {
+        if (in.nextIsValue()) {
+            p.r.importPath = std::string(in.next());
+            if (p.r.importPath.empty())
+                throw UsageError("--import-school-holidays braucht einen Dateinamen");
+        }
+        p.setTask(Task::SchoolImport);
+    } else if (a == "--remove") {
+        p.r.removeImport = true;
     } else if (a == "--week") {
         p.r.dateText = std::string(in.valueOf(a));
         p.setTask(Task::Week);
@@ -189,11 +206,31 @@ void checkCombination(Parsed& p) {
         p.setTask(Task::Ics);
     }
     if (format) p.setTask(Task::Format);
+    if (p.r.schoolHolidays && p.task != Task::Ics)
+        throw UsageError("--school-holidays braucht ein JAHR (oder steht bei --ics)");
+    if (p.r.schoolHolidays && p.r.regional)
+        throw UsageError("--school-holidays und --regional stehen nicht zusammen");
+    if (p.task == Task::SchoolImport) {
+        if (p.r.removeImport == !p.r.importPath.empty())
+            throw UsageError("--import-school-holidays nimmt eine DATEI oder --remove");
+        if (!p.r.state) throw UsageError("--import-school-holidays braucht --state LAND");
+    } else if (p.r.removeImport) {
+        throw UsageError("--remove gehört zu --import-school-holidays");
+    }
+    if ((p.task == Task::SchoolHolidays || p.task == Task::SchoolImport || p.r.schoolHolidays) &&
+        p.r.state && p.r.state->isCountry())
+        throw UsageError(
+            "Schulferien gelten je Bundesland oder Kanton: --state wie BY, AT-9 "
+            "oder CH-ZH, nicht " +
+            std::string(p.r.state->code()));
     const bool withState = p.task == Task::Feasts || p.task == Task::Ics || p.task == Task::Today ||
-                           p.task == Task::Bridges || p.task == Task::Month || p.task == Task::Year;
+                           p.task == Task::Bridges || p.task == Task::Month ||
+                           p.task == Task::Year || p.task == Task::SchoolHolidays ||
+                           p.task == Task::SchoolImport;
     if (p.r.state && !withState)
         throw UsageError(
-            "--state gehört zu --feasts, --ics, --today, --bridge-days, --month oder --year");
+            "--state gehört zu --feasts, --ics, --today, --bridge-days, --month, --year oder "
+            "den Schulferien");
     if (p.r.state && p.r.regional)
         throw UsageError(
             "--state und --regional stehen nicht zusammen (mit --state: die "

@@ -14,20 +14,22 @@
 namespace tagweiser::cli {
 
 enum class Task {
-    Window,     // no option, or --tray
-    Help,       // --help, -h
-    Version,    // --version
-    Feasts,     // --feasts YEAR
-    Easter,     // --easter YEAR
-    Week,       // --week DATE
-    Today,      // --today
-    Ics,        // --ics YEAR | --ics --from YEAR --to YEAR [--regional | --state XX]
-    Autostart,  // --autostart on|off
-    Format,     // --format PATTERN [--date DATE]
-    Bridges,    // --bridge-days YEAR [--state XX]
-    Month,      // --month YYYY-MM [--state XX]
-    Year,       // --year YEAR [--state XX] [--pdf FILE]
-    Quit,       // --quit: ends the running window
+    Window,          // no option, or --tray
+    Help,            // --help, -h
+    Version,         // --version
+    Feasts,          // --feasts YEAR
+    Easter,          // --easter YEAR
+    Week,            // --week DATE
+    Today,           // --today
+    Ics,             // --ics YEAR | --ics --from YEAR --to YEAR [--regional | --state XX]
+    Autostart,       // --autostart on|off
+    Format,          // --format PATTERN [--date DATE]
+    Bridges,         // --bridge-days YEAR [--state XX]
+    Month,           // --month YYYY-MM [--state XX]
+    Year,            // --year YEAR [--state XX] [--pdf FILE]
+    Quit,            // --quit: ends the running window
+    SchoolHolidays,  // --school-holidays YEAR [--state XX]
+    SchoolImport,    // --import-school-holidays FILE | --remove, --state XX
 };
 
 struct Request {
@@ -37,12 +39,15 @@ struct Request {
     int month = 0;                        // Month
     int fromYear = 0, toYear = 0;         // Ics, inclusive
     bool regional = false;                // Ics
-    std::optional<Area> state;            // Feasts, Ics, Today, Bridges, Month, Year
+    std::optional<Area> state;            // Feasts, Ics, Today, Bridges, Month, Year, School…
     std::optional<std::string> dateText;  // Week, Format: as typed, read by readDateText
     std::optional<DateSerial> date;       // Week; Format (none: today)
     std::string pattern;                  // Format
     bool autostartOn = false;             // Autostart
     std::string pdfPath;                  // Year: write the year as a PDF there
+    bool schoolHolidays = false;          // Ics: the school holidays instead of the feasts
+    std::string importPath;               // SchoolImport: the calendar to read
+    bool removeImport = false;            // SchoolImport: --remove
 };
 
 // A malformed call (exit status 2).

@@ -50,6 +50,15 @@ std::string frontProgramPath() {
     return kFront;  // looked up in PATH when it is started
 }
 
+std::string programDataFile(const std::string& name) {
+    const std::string folder = folderOf(programPath());
+    for (const std::string& candidate :
+         {joinPath(folder, name), joinPath(folderOf(folder), "share/tagweiser/" + name),
+          joinPath(folderOf(folderOf(folder)), "share/tagweiser/" + name)})
+        if (isRegularFile(candidate)) return candidate;
+    return {};
+}
+
 std::string siblingProgram(const std::string& name) {
     const std::string folder = folderOf(programPath());
     for (const std::string& candidate :

@@ -23,6 +23,17 @@ std::string programPath() {
     }
 }
 
+std::string programDataFile(const std::string& name) {
+    const std::string program = programPath();
+    const std::size_t slash = program.find_last_of("\\/");
+    if (slash == std::string::npos) return {};
+    std::string file = program.substr(0, slash + 1) + name;
+    const DWORD attributes = ::GetFileAttributesW(wideFromUtf8(file).c_str());
+    if (attributes == INVALID_FILE_ATTRIBUTES || (attributes & FILE_ATTRIBUTE_DIRECTORY) != 0)
+        return {};
+    return file;
+}
+
 std::string frontProgramPath() {
     return programPath();  // tagweiser.exe is front and window at once
 }

@@ -18,6 +18,11 @@ struct SettingPlace {
 // Raises FileError when the place of the file cannot be known (no home folder).
 SettingPlace userSettingPlace();
 
+// The user's own data (the school holidays they import): $XDG_DATA_HOME/Brennholt/Tagweiser
+// (or ~/.local/share), on Windows %LOCALAPPDATA%\Brennholt\Tagweiser, in the portable mode
+// the program's folder.  Raises FileError when it cannot be known.
+std::string userDataFolder();
+
 // The portable mode's Tagweiser.ini beside the program; empty when there is none (and
 // always on Linux).
 std::string portableSettingFile();

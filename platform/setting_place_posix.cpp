@@ -1,4 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include <cstdlib>
+
 #include "platform/setting_place.hpp"
 #include "platform/user_file.hpp"
 
@@ -6,6 +8,14 @@ namespace tagweiser::platform {
 
 std::string portableSettingFile() {
     return {};
+}
+
+std::string userDataFolder() {
+    if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg != nullptr && *xdg == '/')
+        return joinPath(xdg, "Brennholt/Tagweiser");
+    if (const char* home = std::getenv("HOME"); home != nullptr && *home != '\0')
+        return joinPath(home, ".local/share/Brennholt/Tagweiser");
+    throw FileError("kein persönlicher Ordner (HOME) bekannt");
 }
 
 SettingPlace userSettingPlace() {

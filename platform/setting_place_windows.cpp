@@ -5,6 +5,7 @@
 
 #include "platform/programs.hpp"
 #include "platform/setting_place.hpp"
+#include "platform/user_file.hpp"
 #include "platform/wide_text.hpp"
 
 namespace tagweiser::platform {
@@ -18,6 +19,18 @@ std::string portableSettingFile() {
     if (attributes == INVALID_FILE_ATTRIBUTES || (attributes & FILE_ATTRIBUTE_DIRECTORY) != 0)
         return {};
     return file;
+}
+
+std::string userDataFolder() {
+    if (const std::string ini = portableSettingFile(); !ini.empty())
+        return ini.substr(0, ini.find_last_of("\\/"));
+    std::wstring folder(MAX_PATH, L'\0');
+    const DWORD n = ::GetEnvironmentVariableW(L"LOCALAPPDATA", folder.data(),
+                                              static_cast<DWORD>(folder.size()));
+    if (n == 0 || n >= folder.size())
+        throw FileError("kein lokaler Anwendungsdaten-Ordner bekannt");
+    folder.resize(n);
+    return utf8FromWide(folder) + "\\Brennholt\\Tagweiser";
 }
 
 SettingPlace userSettingPlace() {

@@ -9,9 +9,6 @@
 namespace tagweiser {
 namespace {
 
-// A setting file larger than this is not read: it cannot be ours.
-constexpr std::size_t kMaxFileSize = 1 << 20;
-
 StoredText fromSetting(const SettingValue& value) {
     switch (value.state) {
         case SettingValue::State::Text:
@@ -46,7 +43,7 @@ StoredText readFromRegistry(const std::string& key, const char* name) {
 StoreWrite writeToFile(const std::string& file,
                        const std::vector<std::pair<const char*, QString>>& values) {
     try {
-        std::string text = platform::readUserFile(file, kMaxFileSize).bytes;
+        std::string text = platform::readUserFile(file, kMostSettingFileBytes).bytes;
         // A file with lines that are not settings is left alone: its author may mean
         // something the reader does not know.
         if (!isWellFormed(text))
@@ -108,7 +105,7 @@ StoredTexts readStoredTexts() {
                                 .arg(QString::fromStdString(place.path));
             return store;
         }
-        store.file_ = platform::readUserFile(place.path, kMaxFileSize).bytes;
+        store.file_ = platform::readUserFile(place.path, kMostSettingFileBytes).bytes;
     } catch (const platform::FileError& e) {
         store.state_ = StoredTexts::State::Unreadable;
         store.reason_ = QString::fromUtf8(e.what());

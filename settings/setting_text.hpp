@@ -10,11 +10,15 @@
 // A UTF-8 byte order mark at the start is no part of the first line and stays there.
 #pragma once
 
+#include <cstddef>
 #include <optional>
 #include <string>
 #include <string_view>
 
 namespace tagweiser {
+
+// A setting file larger than this is not ours.
+inline constexpr std::size_t kMostSettingFileBytes = std::size_t{1} << 20U;
 
 struct SettingValue {
     enum class State {

@@ -32,7 +32,7 @@ struct SettingRow {
     const char* accepted;
 };
 
-const std::array<SettingRow, 4> kSettings = {{
+const std::array<SettingRow, 6> kSettings = {{
     {kDateFormatKey, [](UserSettings& s) { s.pattern = QString::fromLatin1(kDefaultDateFormat); },
      [](const QString& text, UserSettings& s) {
          s.pattern = text;
@@ -59,6 +59,20 @@ const std::array<SettingRow, 4> kSettings = {{
          return s.mondayFirst || text.trimmed() == QLatin1String("Sonntag");
      },
      "Montag oder Sonntag"},
+    {kSchoolHolidaysKey, [](UserSettings& s) { s.schoolHolidays = true; },
+     [](const QString& text, UserSettings& s) {
+         const std::optional<bool> yes = yesOrNo(text.trimmed().toStdString());
+         s.schoolHolidays = yes.value_or(true);
+         return yes.has_value();
+     },
+     "ja oder nein"},
+    {kSchoolTypeKey, [](UserSettings& s) { s.schoolType = SchoolType::General; },
+     [](const QString& text, UserSettings& s) {
+         const std::optional<SchoolType> type = schoolTypeOf(text.trimmed().toStdString());
+         s.schoolType = type.value_or(SchoolType::General);
+         return type.has_value();
+     },
+     "allgemeinbildend oder beruflich"},
 }};
 
 struct ReadResult {
@@ -154,6 +168,8 @@ UserSettings readSettings(const UserSettings& current) {
         if (key == kStateKey) s.state = current.state;
         if (key == kWeekInTrayIconKey) s.weekInTrayIcon = current.weekInTrayIcon;
         if (key == kWeekStartKey) s.mondayFirst = current.mondayFirst;
+        if (key == kSchoolHolidaysKey) s.schoolHolidays = current.schoolHolidays;
+        if (key == kSchoolTypeKey) s.schoolType = current.schoolType;
     }
     if (read.patternMissing) s.pattern = current.pattern;
     try {
@@ -177,6 +193,11 @@ std::vector<SettingError> saveChangedSettings(const UserSettings& before,
     if (after.mondayFirst != before.mondayFirst)
         values.emplace_back(kWeekStartKey, after.mondayFirst ? QStringLiteral("Montag")
                                                              : QStringLiteral("Sonntag"));
+    if (after.schoolHolidays != before.schoolHolidays)
+        values.emplace_back(kSchoolHolidaysKey,
+                            QString::fromLatin1(yesOrNoText(after.schoolHolidays)));
+    if (after.schoolType != before.schoolType)
+        values.emplace_back(kSchoolTypeKey, QString::fromLatin1(schoolTypeText(after.schoolType)));
     std::vector<SettingError> errors;
     if (!values.empty()) {
         const StoreWrite write = writeStoredTexts(values);

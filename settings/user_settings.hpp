@@ -1,7 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The user's settings: the copy pattern (DateFormat), the state whose public holidays
-// are marked (Bundesland), whether the tray icon shows the week (WeekInTrayIcon) and the
-// grid's first weekday (Wochenbeginn: Montag or Sonntag), kept where setting_store.hpp
+// are marked (Bundesland), whether the tray icon shows the week (WeekInTrayIcon), the
+// grid's first weekday (Wochenbeginn: Montag or Sonntag), whether the views draw the
+// school holidays (Schulferien: ja or nein) and of which schools (Schulart:
+// allgemeinbildend or beruflich, for Mecklenburg-Vorpommern), kept where setting_store.hpp
 // says, and whether the program starts at login (the desktop's autostart entry or the
 // Run key).  Loading, saving and the texts of their error boxes.
 #pragma once
@@ -11,14 +13,9 @@
 #include <vector>
 
 #include "calendar/area.hpp"
+#include "settings/setting_keys.hpp"
 
 namespace tagweiser {
-
-inline constexpr const char* kDateFormatKey = "DateFormat";
-inline constexpr const char* kDefaultDateFormat = "dddd, dd.mm.yyyy";
-inline constexpr const char* kStateKey = "Bundesland";
-inline constexpr const char* kWeekInTrayIconKey = "WeekInTrayIcon";
-inline constexpr const char* kWeekStartKey = "Wochenbeginn";
 
 struct UserSettings {
     QString pattern;            // the copy pattern; empty: the locale's short date
@@ -27,6 +24,8 @@ struct UserSettings {
     bool autostartInTray = true;
     bool weekInTrayIcon = false;  // the tray icon shows today's week instead of «31»
     bool mondayFirst = false;     // the grid's weeks start on Monday (else on Sunday)
+    bool schoolHolidays = true;   // the views draw the state's school holidays
+    SchoolType schoolType = SchoolType::General;
     friend bool operator==(const UserSettings&, const UserSettings&) = default;
 };
 
@@ -53,7 +52,8 @@ struct LoadedSettings {
 //   - writing the default fails (or the file holds lines that are not settings): «Konnte
 //     Daten für 'DateFormat' nicht setzen» and why;
 //   - an unknown state, WeekInTrayIcon other than true or false, Wochenbeginn other
-//     than Montag or Sonntag: «Ungültiger Wert für '…'», and what it takes.
+//     than Montag or Sonntag, Schulferien other than ja or nein, Schulart other than
+//     allgemeinbildend or beruflich: «Ungültiger Wert für '…'», and what it takes.
 // The autostart fields are not read (only the settings dialog needs them).
 LoadedSettings loadSettings();
 

@@ -29,9 +29,9 @@ configure_file(${PROJECT_SOURCE_DIR}/packaging/windows/tagweiser.rc.in
 set_source_files_properties(${CMAKE_CURRENT_BINARY_DIR}/tagweiser.rc PROPERTIES
   OBJECT_DEPENDS "${ico};${manifest_path}")
 
-add_executable(tagweiser WIN32 window_main.cpp window_start.cpp pdf_start.cpp qt_notes.cpp instance_join.cpp
+add_executable(tagweiser WIN32 window_main.cpp window_start.cpp pdf_start.cpp qt_notes.cpp instance_join.cpp stored_choices.cpp
   ${CMAKE_CURRENT_BINARY_DIR}/tagweiser.rc)
-target_link_libraries(tagweiser PRIVATE tagweiser_cli tagweiser_ui tagweiser_version)
+target_link_libraries(tagweiser PRIVATE tagweiser_cli tagweiser_ui tagweiser_setting_text tagweiser_version)
 tagweiser_target(tagweiser WINDOW)
 set_target_properties(tagweiser PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/app)
 
@@ -64,5 +64,6 @@ add_custom_command(TARGET tagweiser POST_BUILD
 install(TARGETS tagweiser RUNTIME DESTINATION .)
 install(TARGETS tagweiser-print LIBRARY DESTINATION .)
 install(FILES ${qt_dlls} ${runtime_dlls} DESTINATION .)
+install(FILES ${PROJECT_SOURCE_DIR}/data/schulferien-de.csv DESTINATION .)
 install(FILES ${platform_plugin} DESTINATION platforms)
 install(FILES ${style_plugin} DESTINATION styles)

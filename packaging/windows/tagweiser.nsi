@@ -59,6 +59,8 @@ Section
     SetOutPath "$INSTDIR"
     File "${STAGE}\tagweiser.exe"
     File "${STAGE}\LICENSE.txt"
+    File "${STAGE}\ODbL-1.0.txt"
+    File "${STAGE}\schulferien-de.csv"
     File "${STAGE}\*.dll"
     SetOutPath "$INSTDIR\platforms"
     File "${STAGE}\platforms\qwindows.dll"
@@ -84,6 +86,8 @@ Section "Uninstall"
     ; Only what the installer put there: the folder may hold files of the user's.
     Delete "$INSTDIR\tagweiser.exe"
     Delete "$INSTDIR\LICENSE.txt"
+    Delete "$INSTDIR\ODbL-1.0.txt"
+    Delete "$INSTDIR\schulferien-de.csv"
     Delete "$INSTDIR\Qt6Core.dll"
     Delete "$INSTDIR\Qt6Gui.dll"
     Delete "$INSTDIR\Qt6Widgets.dll"
@@ -102,8 +106,11 @@ Section "Uninstall"
     DeleteRegValue HKCU "Software\Microsoft\Windows\CurrentVersion\Run" "Tagweiser"
     DeleteRegKey HKCU "${UNINSTALL_KEY}"
     ; The settings stay unless the user says so (a silent uninstall keeps them).
-    MessageBox MB_YESNO|MB_ICONQUESTION "Sollen auch die Einstellungen von Tagweiser (Datumsmuster, Bundesland) gelöscht werden?" /SD IDNO IDNO keep
+    MessageBox MB_YESNO|MB_ICONQUESTION "Sollen auch die Einstellungen von Tagweiser (Datumsmuster, Bundesland, eingelesene Schulferien) gelöscht werden?" /SD IDNO IDNO keep
     DeleteRegKey HKCU "Software\Brennholt\Tagweiser"
     DeleteRegKey /ifempty HKCU "Software\Brennholt"
+    Delete "$LOCALAPPDATA\Brennholt\Tagweiser\schulferien-*.ics"
+    RMDir "$LOCALAPPDATA\Brennholt\Tagweiser"
+    RMDir "$LOCALAPPDATA\Brennholt"
 keep:
 SectionEnd

@@ -81,17 +81,18 @@ check help-after-bogus 0 "$("$bin" --help)" '^$' -- --bogus --help
 check help-before-bogus 0 "$("$bin" --help)" '^$' -- --help --bogus
 check version-with-bad-year 0 "tagweiser 1.0.0" '^$' -- --feasts 0 --version
 # Bayern 2027 worked out by hand: Epiphany on a Wednesday, Easter, Ascension and Corpus
-# Christi on Thursdays, All Saints' on a Monday; Christmas falls on the weekend.
-check bridge-days 0 "2027-01-04${T}2027-01-05${T}2${T}2027-01-01${T}2027-01-06${T}6${T}Neujahr, Hl. 3 Könige
-2027-01-07${T}2027-01-08${T}2${T}2027-01-06${T}2027-01-10${T}5${T}Hl. 3 Könige
-2027-03-22${T}2027-03-25${T}4${T}2027-03-20${T}2027-03-29${T}10${T}Karfreitag, Ostermontag
-2027-03-30${T}2027-04-02${T}4${T}2027-03-26${T}2027-04-04${T}10${T}Karfreitag, Ostermontag
-2027-05-03${T}2027-05-05${T}3${T}2027-05-01${T}2027-05-06${T}6${T}1.Mai, Himmelfahrt
-2027-05-07${T}2027-05-07${T}1${T}2027-05-06${T}2027-05-09${T}4${T}Himmelfahrt
-2027-05-18${T}2027-05-21${T}4${T}2027-05-15${T}2027-05-23${T}9${T}Pfingstmontag
-2027-05-24${T}2027-05-26${T}3${T}2027-05-22${T}2027-05-27${T}6${T}Fronleichnam
-2027-05-28${T}2027-05-28${T}1${T}2027-05-27${T}2027-05-30${T}4${T}Fronleichnam
-2027-11-02${T}2027-11-05${T}4${T}2027-10-30${T}2027-11-07${T}9${T}Allerheiligen" '^$' \
+# Christi on Thursdays, All Saints' on a Monday; Christmas falls on the weekend.  The last
+# field says which lie in Bavaria's school holidays.
+check bridge-days 0 "2027-01-04${T}2027-01-05${T}2${T}2027-01-01${T}2027-01-06${T}6${T}Neujahr, Hl. 3 Könige${T}Schulferien
+2027-01-07${T}2027-01-08${T}2${T}2027-01-06${T}2027-01-10${T}5${T}Hl. 3 Könige${T}Schulferien
+2027-03-22${T}2027-03-25${T}4${T}2027-03-20${T}2027-03-29${T}10${T}Karfreitag, Ostermontag${T}Schulferien
+2027-03-30${T}2027-04-02${T}4${T}2027-03-26${T}2027-04-04${T}10${T}Karfreitag, Ostermontag${T}Schulferien
+2027-05-03${T}2027-05-05${T}3${T}2027-05-01${T}2027-05-06${T}6${T}1.Mai, Himmelfahrt${T}
+2027-05-07${T}2027-05-07${T}1${T}2027-05-06${T}2027-05-09${T}4${T}Himmelfahrt${T}
+2027-05-18${T}2027-05-21${T}4${T}2027-05-15${T}2027-05-23${T}9${T}Pfingstmontag${T}Schulferien
+2027-05-24${T}2027-05-26${T}3${T}2027-05-22${T}2027-05-27${T}6${T}Fronleichnam${T}Schulferien
+2027-05-28${T}2027-05-28${T}1${T}2027-05-27${T}2027-05-30${T}4${T}Fronleichnam${T}Schulferien
+2027-11-02${T}2027-11-05${T}4${T}2027-10-30${T}2027-11-07${T}9${T}Allerheiligen${T}Schulferien" '^$' \
     -- --bridge-days 2027 --state BY
 check bridge-days-before-1991 1 "" '^tagweiser: Brückentage werden in Deutschland ab 1991 berechnet' -- --bridge-days 1990
 # Each country's holidays from its own first year: Austria's from 1967, Switzerland's

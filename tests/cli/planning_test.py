@@ -92,11 +92,14 @@ def check_bridges():
                      f"only the oracle {sorted(set(theirs) - set(ours))}")
 
 
+LIST_HEADINGS = ("Feiertage", "Brückentage", "Schulferien")
+
+
 def month_rows(text):
     """The week rows of a --year text: (month, week, [(column, day)]) per row."""
     rows, month_base = [], 0
     for line in text.splitlines()[1:]:  # after the title
-        if line in ("Feiertage", "Brückentage"):
+        if line in LIST_HEADINGS:
             break  # the lists
         if "KW" in line or not line.strip():
             continue
@@ -142,7 +145,7 @@ def list_lines(text, heading):
     """The lines under a heading of the lists, a line that goes on put back together."""
     lines, inside = [], False
     for line in text.splitlines():
-        if line in ("Feiertage", "Brückentage"):
+        if line in LIST_HEADINGS:
             inside = line == heading
         elif inside and line.startswith("          "):
             lines[-1] += " " + line.strip()
@@ -172,15 +175,17 @@ def check_holiday_lists():
                     want.append(f"{day} {name} (teilweise: {where})")
             if listed != want:
                 fail(f"holiday list {state} {year}: {listed} != {want}")
-            # One line per bridge: one day as one date, a run from its first to its last.
+            # One line per bridge: one day as one date, a run from its first to its last;
+            # one in the school holidays says so.
             want = []
             for line in run("--bridge-days", str(year), "--state", state).splitlines():
-                first, last, leave, _, _, free = line.split("\t")[:6]
+                first, last, leave, _, _, free, _, school = line.split("\t")
                 days = [datetime.date.fromisoformat(d) for d in (first, last)]
                 text_day = [f"{WEEKDAYS[d.weekday()]} {d:%d.%m.}" for d in days]
                 span = text_day[0] if first == last else f"{text_day[0]}–{text_day[1]}"
                 unit = "Urlaubstag" if leave == "1" else "Urlaubstage"
-                want.append(f"{span} · {leave} {unit} → {free} freie Tage")
+                want.append(f"{span} · {leave} {unit} → {free} freie Tage"
+                            + (" · in den Schulferien" if school == "Schulferien" else ""))
             if list_lines(text, "Brückentage") != want:
                 fail(f"bridge list {state} {year}: {list_lines(text, 'Brückentage')} != {want}")
 
@@ -223,11 +228,17 @@ def check_colours():
     if red + " 8" in tty or magenta + "10" in tty:
         fail("terminal: a Saturday or a plain day coloured")
     partial = in_terminal(["--month", "2027-08", "--state", "BY"], today)
-    # A partial holiday underlined in the working-day feasts' yellow, apart from bridges.
-    if "\x1b[33;4m15" + reset not in partial:
+    # A partial holiday underlined in the working-day feasts' yellow, apart from bridges;
+    # the school holidays a grey band behind the digits, through the gaps between days.
+    band = "\x1b[100m"
+    if "\x1b[33;4m" + band + "15" + reset not in partial:
         fail(f"terminal: the partial Assumption not underlined: {partial!r}")
+    if band + " 2" + reset + band + " " + reset + band + " 3" + reset not in partial:
+        fail(f"terminal: the summer holidays not one band: {partial!r}")
+    if band + " 1" in partial:
+        fail("terminal: the Sunday before the summer holidays in their band")
     december = in_terminal(["--month", "2027-12", "--state", "BY"], today)
-    if "\x1b[33m24" + reset not in december:
+    if "\x1b[33m" + band + "24" + reset not in december:
         fail(f"terminal: Christmas Eve, a working-day feast, not yellow: {december!r}")
     for what, env in [("NO_COLOR", {"NO_COLOR": "1"}), ("TERM=dumb", {"TERM": "dumb"})]:
         if "\x1b" in in_terminal(args, dict(today, **env)):

@@ -11,7 +11,14 @@ rm -rf "$build/stage" "$build/dist"
 cmake --install "$build" --prefix "$stage" >/dev/null
 cp "$build/app/tagweiser.ico" "$build/stage/"
 # The licence, for the installer's page and beside the program (with Windows line ends).
-sed 's/$/\r/' "$root/LICENSE" >"$stage/LICENSE.txt"
+# The school holidays' table is the OpenHolidays data under the ODbL 1.0: named on the
+# same page and its licence beside it.
+{
+    cat "$root/LICENSE"
+    printf '\n\n%s\n' "--------------------------------------------------------------------------"
+    cat "$root/data/data-notice.txt"
+} | sed 's/$/\r/' >"$stage/LICENSE.txt"
+sed 's/$/\r/' "$root/data/ODbL-1.0.md" >"$stage/ODbL-1.0.txt"
 mkdir -p "$build/dist"
 makensis -V2 -DSTAGE="$stage" -DVERSION="$version" -DLICENSE="$stage/LICENSE.txt" \
     -DOUTFILE="$build/dist/tagweiser-$version-setup.exe" "$root/packaging/windows/tagweiser.nsi"
