@@ -20,7 +20,7 @@ BUILD_PACKAGES = cmake ninja-build g++ make pkg-config libgtest-dev libgmock-dev
                  fonts-dejavu-core fonts-liberation2 gzip
 TEST_PACKAGES  = xvfb xauth openbox trayer xdotool xclip x11-utils imagemagick \
                  dbus-daemon xfce4-panel python3-dbus python3-gi at-spi2-core python3-pyatspi libglib2.0-bin \
-                 xfce4-clipman qt6-gtk-platformtheme procps util-linux python3 python3-icalendar python3-holidays \
+                 xfce4-clipman qt6-gtk-platformtheme procps util-linux python3 python3-icalendar python3-holidays python3-dateutil \
                  dpkg-dev debhelper devscripts lintian desktop-file-utils appstream man-db groff-base \
                  poppler-utils \
                  sway wtype wl-clipboard grim waybar qt6-wayland

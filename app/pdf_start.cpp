@@ -6,7 +6,9 @@
 #include <cstdio>
 
 #include "app/qt_notes.hpp"
+#include "app/stored_choices.hpp"
 #include "calendar/year_plan.hpp"
+#include "cli/commands.hpp"
 #include "cli/output.hpp"
 #include "cli/overview.hpp"
 #include "platform/clock.hpp"
@@ -30,7 +32,11 @@ int writeYearPdfFile(int argc, char** argv, const cli::Request& request) {
     YearLook look;
     look.colours = ColourScheme::paper();
     look.today = platform::today();
-    const YearPlan plan(request.year, request.state, Layer::Bridges);
+    const std::optional<SchoolHolidays> school =
+        cli::viewedSchoolHolidays(request.state, storedChoices());
+    const YearPlan plan(request.year, request.state,
+                        Layers(Layer::Bridges).with(Layer::SchoolHolidays),
+                        school ? &*school : nullptr);
     if (request.pdfPath == "-") {  // onto standard output, every write checked
         if (platform::standardOutputIsTerminal()) {
             std::fputs("tagweiser: ein PDF gehört nicht auf das Terminal (--pdf - > DATEI)\n",

@@ -9,9 +9,14 @@ void DayLookup::setState(std::optional<Area> state) {
     plan_.reset();
 }
 
+void DayLookup::setSchoolHolidays(std::shared_ptr<const SchoolHolidays> school) {
+    school_ = std::move(school);
+    plan_.reset();
+}
+
 const YearPlan& DayLookup::planOf(DateSerial date) {
     const int year = decodeDate(date).year;
-    if (!plan_ || plan_->year() != year) plan_.emplace(year, state_, layers_);
+    if (!plan_ || plan_->year() != year) plan_.emplace(year, state_, layers_, school_.get());
     return *plan_;
 }
 

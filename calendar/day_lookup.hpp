@@ -6,6 +6,7 @@
 // year with the selection.
 #pragma once
 
+#include <memory>
 #include <optional>
 
 #include "calendar/year_plan.hpp"
@@ -19,6 +20,9 @@ class DayLookup {
 
     std::optional<Area> state() const { return state_; }
     void setState(std::optional<Area> state);
+    // The state's school holidays, for the SchoolHolidays layer; none: the layer is empty.
+    void setSchoolHolidays(std::shared_ptr<const SchoolHolidays> school);
+    const std::shared_ptr<const SchoolHolidays>& schoolHolidays() const { return school_; }
 
     // The plan of the day's year (1 January 1 .. 31 December 9999, else DateError).
     const YearPlan& planOf(DateSerial date);
@@ -27,6 +31,7 @@ class DayLookup {
   private:
     std::optional<Area> state_;
     Layers layers_;
+    std::shared_ptr<const SchoolHolidays> school_;
     std::optional<YearPlan> plan_;
 };
 

@@ -343,8 +343,8 @@ SchoolHolidays readIcsSpans(std::string_view text, std::string_view source) {
         lastDay = std::max(lastDay, s.last);
     }
     h.spans = std::move(spans);
-    h.knownFrom = encodeDate(firstYear, 8, 1);
-    h.knownTo = lastYear + 1 <= 9999 ? std::max(encodeDate(lastYear + 1, 7, 31), lastDay)
+    h.knownFrom = encodeDate(firstYear, 9, 1);
+    h.knownTo = lastYear + 1 <= 9999 ? std::max(encodeDate(lastYear + 1, 8, 31), lastDay)
                                      : encodeDate(9999, 12, 31);
     return h;
 }

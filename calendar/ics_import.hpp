@@ -30,9 +30,9 @@ std::string icsImportErrorText(std::string_view file, const IcsImportError& erro
 
 // The spans of the file's all-day events (a start at midnight; appointments are passed
 // over), named by SUMMARY, with the given source unless the calendar names its own
-// (X-TAGWEISER-SOURCE, which an import's copy keeps); known for the school years (1
-// August to 31 July) they cover.  IcsImportError for a file that is no iCalendar, has a
-// broken line or no all-day event.
+// (X-TAGWEISER-SOURCE, which an import's copy keeps); known for the school years they
+// cover (schoolYearOf: 1 September to 31 August, or to the end of a later summer).  IcsImportError
+// for a file that is no iCalendar, has a broken line or no all-day event.
 SchoolHolidays readIcsSpans(std::string_view text, std::string_view source);
 
 }  // namespace tagweiser

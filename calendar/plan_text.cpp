@@ -5,6 +5,26 @@
 
 namespace tagweiser {
 
+std::string dayNoteWithSpans(const YearPlan& plan, DateSerial day, CalendarYear::Naming naming) {
+    const CalendarYear& y = plan.days();
+    const int doy = y.dayIndex(day);
+    std::string note = dayNote(y, doy, naming);
+    const auto isSchoolFreeFeast = [&](const Span& s) {
+        if (s.role != DayRole::SchoolHoliday || s.first != s.last) return false;
+        for (const Feast& f : y.feasts(doy))
+            if (f.schoolFree &&
+                s.text.ends_with(" " + std::string(y.nameOf(f.kind)) + " (schulfrei)"))
+                return true;
+        return false;
+    };
+    for (const Span* s : plan.spansOn(day)) {
+        if (isSchoolFreeFeast(*s)) continue;
+        if (!note.empty()) note += ", ";
+        note += s->text;
+    }
+    return note;
+}
+
 std::vector<PlanList> planLists(const YearPlan& plan, DateSerial first, DateSerial last) {
     std::vector<PlanList> lists;
     const CalendarYear& y = plan.days();

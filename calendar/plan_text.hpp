@@ -20,6 +20,13 @@ struct PlanList {
     std::vector<std::string> lines;
 };
 
+// What a day's tooltip says: its feasts with their status (dayNote), then the spans of
+// the layers that hold it («Christtag (Feiertag in Wien), Fr 24.12.–Do 06.01.2028
+// Weihnachtsferien»); a school-free feast, which is also a day of the school holidays,
+// is named once.
+std::string dayNoteWithSpans(const YearPlan& plan, DateSerial day,
+                             CalendarYear::Naming naming = CalendarYear::Naming::Short);
+
 // The lists that have lines, holidays first.
 std::vector<PlanList> planLists(const YearPlan& plan, DateSerial first, DateSerial last);
 

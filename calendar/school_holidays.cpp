@@ -97,7 +97,7 @@ std::vector<const SchoolSpan*> SchoolHolidays::between(DateSerial first, DateSer
 
 int schoolYearOf(DateSerial day) {
     const YearMonthDay d = decodeDate(day);
-    return d.month >= 8 ? d.year : d.year - 1;
+    return d.month >= 9 ? d.year : d.year - 1;
 }
 
 SchoolHolidays readSchoolTable(std::string_view csv, State state, SchoolType type) {

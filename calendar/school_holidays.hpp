@@ -52,11 +52,11 @@ SchoolHolidays readSchoolTable(std::string_view csv, State state, SchoolType typ
 // (with the weeks decrees have moved), for the school years from 2020/21, when the
 // Herbstferien came, to lastSchoolYear/lastSchoolYear+1.
 inline constexpr int kFirstAustrianSchoolYear = 2020;
-inline constexpr int kLastAustrianSchoolYear = 2039;
+inline constexpr int kLastAustrianSchoolYear = 2040;
 SchoolHolidays austrianSchoolHolidays(State land);
 
 // The spans of an import put over what is known: the import takes the place of the
-// others for the school years (1 August to 31 July) it covers.
+// others for the school years it covers (schoolYearOf its spans' first days).
 SchoolHolidays withImport(SchoolHolidays known, const SchoolHolidays& imported);
 
 // For a list of the state's school holidays in the year: DateError when the year is not
@@ -69,7 +69,10 @@ void requireKnownSchoolYear(const SchoolHolidays& holidays, State state, int yea
 // with a note when part of the year is not known.
 LayerDays schoolLayer(const SchoolHolidays& holidays, State state, int year);
 
-// The school year a day belongs to (1 August to 31 July), by the year it begins in.
+// The school year whose holidays a span starting on the day belongs to, by the year the
+// school year begins in: from 1 September, as a school year's holidays start with its
+// autumn, and the summer holidays that end it start by early August (Bavaria's, the
+// latest, on 1 or 2 August).
 int schoolYearOf(DateSerial day);
 
 }  // namespace tagweiser

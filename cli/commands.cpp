@@ -207,20 +207,13 @@ void importSchoolHolidays(const Request& r, Output& out) {
                      : "Für " + where + " sind keine Schulferien eingelesen.");
         return;
     }
-    const platform::SchoolImport taken = platform::importSchoolHolidays(r.importPath, state);
-    std::string years = taken.firstSchoolYear == taken.lastSchoolYear
-                            ? "des Schuljahres " + platform::schoolYearText(taken.firstSchoolYear)
-                            : "der Schuljahre " + platform::schoolYearText(taken.firstSchoolYear) +
-                                  " bis " + platform::schoolYearText(taken.lastSchoolYear);
-    out.line(std::to_string(taken.spans) + (taken.spans == 1 ? " Zeitraum " : " Zeiträume ") +
-             years + " für " + where + " übernommen.");
+    out.line(platform::importedText(platform::importSchoolHolidays(r.importPath, state), state));
 }
 
-void printBridges(int year, std::optional<Area> state, Output& out) {
+void printBridges(int year, std::optional<Area> state, SchoolType schoolType, Output& out) {
     requireCompleteYear(year);
     requireBridgeYear(state.value_or(Area::whole(kGermany)), year);
-    const std::optional<SchoolHolidays> school =
-        schoolHolidaysOf(state, SchoolType::General, false);
+    const std::optional<SchoolHolidays> school = schoolHolidaysOf(state, schoolType, false);
     std::string line;
     for (const Bridge& b : bridgeDays(year, Scope::forPlanning(state))) {
         line = isoDate(b.first) + '\t' + isoDate(b.last) + '\t' + std::to_string(b.leaveDays()) +
@@ -242,10 +235,8 @@ struct OverviewSetup {
     OverviewLook look;
 };
 OverviewSetup overviewSetup(std::optional<Area> state, const Environment& env) {
-    const Choices c = choicesOf(env);
-    OverviewSetup s{c.schoolHolidays ? schoolHolidaysOf(state, c.schoolType, false) : std::nullopt,
-                    {overviewInColour(), platform::today(), nullptr}};
-    return s;
+    return {viewedSchoolHolidays(state, choicesOf(env)),
+            {overviewInColour(), platform::today(), nullptr}};
 }
 
 void printIcs(const Request& r, const Environment& env, Output& out) {
@@ -314,7 +305,7 @@ int runTask(const Request& r, const Environment& env, Output& out) {
             out.line(std::to_string(weekOfYear(*r.date)));
             break;
         case Task::Bridges:
-            printBridges(r.year, r.state, out);
+            printBridges(r.year, r.state, choicesOf(env).schoolType, out);
             break;
         case Task::Month: {
             OverviewSetup s = overviewSetup(r.state, env);
@@ -357,6 +348,12 @@ int runTask(const Request& r, const Environment& env, Output& out) {
 }
 
 }  // namespace
+
+std::optional<SchoolHolidays> viewedSchoolHolidays(std::optional<Area> state,
+                                                   const Choices& choices) {
+    return choices.schoolHolidays ? schoolHolidaysOf(state, choices.schoolType, false)
+                                  : std::nullopt;
+}
 
 std::string helpText() {
     return kHelpOptions + areasHelp() + kHelpEnd;

@@ -43,6 +43,11 @@ std::optional<Request> prepareCall(std::span<const std::string_view> args, int& 
 // "tagweiser: ...", the result is the exit status.
 int runCommandLine(const Request& request, const Environment& env);
 
+// The school holidays a view of the state's year draws, as the choices ask: none for a
+// whole country, or when they are not to be shown.
+std::optional<SchoolHolidays> viewedSchoolHolidays(std::optional<Area> state,
+                                                   const Choices& choices);
+
 // The help text of --help, with the areas of every catalogue.
 std::string helpText();
 

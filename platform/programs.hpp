@@ -16,9 +16,10 @@ bool windowIsFront();
 // The running program's own path, "tagweiser" when it cannot be found.
 std::string programPath();
 
-// A data file the program ships (the school holidays' table): beside the program, or in
-// prefix/share/tagweiser for a program in prefix/bin or prefix/libexec/tagweiser; empty
-// when it is not there.
+// A data file the program ships (the school holidays' table): in $TAGWEISER_DATA_DIR
+// when that is set (for tests, and packages that keep the data elsewhere), else beside
+// the program, or in prefix/share/tagweiser for a program in prefix/bin or
+// prefix/libexec/tagweiser; empty when it is not there.
 std::string programDataFile(const std::string& name);
 
 // The program a user starts, which a desktop's starter or the Run key should name: the

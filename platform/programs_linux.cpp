@@ -1,7 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include <fcntl.h>
+
 #include <sys/stat.h>
 #include <unistd.h>
+#include <cstdlib>
 
 #include "platform/programs.hpp"
 #include "platform/programs_linux.hpp"
@@ -51,6 +53,10 @@ std::string frontProgramPath() {
 }
 
 std::string programDataFile(const std::string& name) {
+    if (const char* dir = std::getenv("TAGWEISER_DATA_DIR"); dir != nullptr && *dir != '\0') {
+        const std::string file = joinPath(dir, name);
+        return isRegularFile(file) ? file : std::string();
+    }
     const std::string folder = folderOf(programPath());
     for (const std::string& candidate :
          {joinPath(folder, name), joinPath(folderOf(folder), "share/tagweiser/" + name),

@@ -24,6 +24,17 @@ std::string programPath() {
 }
 
 std::string programDataFile(const std::string& name) {
+    std::wstring dir(MAX_PATH, L'\0');
+    if (const DWORD n = ::GetEnvironmentVariableW(L"TAGWEISER_DATA_DIR", dir.data(),
+                                                  static_cast<DWORD>(dir.size()));
+        n > 0 && n < dir.size()) {
+        dir.resize(n);
+        const std::string file = utf8FromWide(dir) + "\\" + name;
+        const DWORD attributes = ::GetFileAttributesW(wideFromUtf8(file).c_str());
+        return attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_DIRECTORY) == 0
+                   ? file
+                   : std::string();
+    }
     const std::string program = programPath();
     const std::size_t slash = program.find_last_of("\\/");
     if (slash == std::string::npos) return {};

@@ -25,11 +25,13 @@ void addProblem(std::string& problems, const std::string& problem) {
     problems += problem;
 }
 
-SchoolHolidays shippedTable(State state, SchoolType type, std::string& problem) {
+SchoolHolidays shippedTable(State state, SchoolType type, SchoolData& data) {
+    std::string& problem = data.problem;
     const std::string file = programDataFile(kSchoolTableName);
     if (file.empty()) {
         problem = std::string("die mitgelieferte Schulferien-Tabelle (") + kSchoolTableName +
                   ") ist nicht zu finden";
+        data.tableMissing = true;
         return {};
     }
     try {
@@ -71,7 +73,7 @@ std::string schoolImportFile(State state) {
 SchoolData loadSchoolHolidays(State state, SchoolType type) {
     SchoolData data;
     if (state.country() == kGermany)
-        data.holidays = shippedTable(state, type, data.problem);
+        data.holidays = shippedTable(state, type, data);
     else if (code(state.country()) == "AT")
         data.holidays = austrianSchoolHolidays(state);
     std::string file;
@@ -83,8 +85,10 @@ SchoolData loadSchoolHolidays(State state, SchoolType type) {
                 withImport(std::move(data.holidays), readIcsSpans(copy.bytes, fileNameOf(file)));
     } catch (const FileError& e) {
         addProblem(data.problem, e.what());
+        data.tableMissing = false;
     } catch (const IcsImportError& e) {
         addProblem(data.problem, icsImportErrorText(file, e));
+        data.tableMissing = false;
     }
     return data;
 }
@@ -109,6 +113,23 @@ SchoolImport importSchoolHolidays(const std::string& file, State state) {
     for (const SchoolSpan& s : read.spans)
         summary.lastSchoolYear = std::max(summary.lastSchoolYear, schoolYearOf(s.first));
     return summary;
+}
+
+std::string importedText(const SchoolImport& taken, State state) {
+    const std::string years = taken.firstSchoolYear == taken.lastSchoolYear
+                                  ? "des Schuljahres " + schoolYearText(taken.firstSchoolYear)
+                                  : "der Schuljahre " + schoolYearText(taken.firstSchoolYear) +
+                                        " bis " + schoolYearText(taken.lastSchoolYear);
+    return std::to_string(taken.spans) + (taken.spans == 1 ? " Zeitraum " : " Zeiträume ") + years +
+           " für " + std::string(name(state)) + " übernommen.";
+}
+
+bool hasSchoolImport(State state) {
+    try {
+        return readUserFile(schoolImportFile(state), kMostImportBytes).exists;
+    } catch (const FileError&) {
+        return true;  // something is there, which a removal may clear
+    }
 }
 
 bool removeSchoolImport(State state) {

@@ -20,6 +20,7 @@ inline constexpr std::size_t kMostImportBytes = 4U << 20U;
 struct SchoolData {
     SchoolHolidays holidays;
     std::string problem;  // why a part could not be read, in German; empty when all was
+    bool tableMissing = false;  // the problem is only that the shipped table is not there
 };
 
 // What is known for a state: the table's rows for a German state, the law's days for an
@@ -42,6 +43,12 @@ SchoolImport importSchoolHolidays(const std::string& file, State state);
 
 // Drops the state's import; false when there was none.
 bool removeSchoolImport(State state);
+
+// Whether the state has an import.
+bool hasSchoolImport(State state);
+
+// «14 Zeiträume der Schuljahre 2024/25 bis 2026/27 für Zürich übernommen.»
+std::string importedText(const SchoolImport& taken, State state);
 
 // «2024/25».
 std::string schoolYearText(int year);

@@ -40,8 +40,11 @@ struct ColourScheme {
     QColor bridge;       // a bridge day's cell
     QColor bridgeLight;  // a bridge day of a bridge that gains little
     QColor bridgeMark;   // the corner mark of a bridge day, drawn besides its ground
-    QColor today;        // today's frame
-    QColor selection;    // the selected cell
+    // The band along the top of a day of the school holidays, over its ground: far from
+    // every ground and the bridge's mark in lightness, so a grey print shows it too.
+    QColor schoolBand;
+    QColor today;      // today's frame
+    QColor selection;  // the selected cell
     QColor selectedText;
 
     static ColourScheme from(const QPalette& palette);

@@ -1,11 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/day_look.hpp"
 
-#include "calendar/day_text.hpp"
+#include "calendar/plan_text.hpp"
 #include "platform/qt_text.hpp"
 
 #include <QPainter>
 #include <algorithm>
+#include <cmath>
 
 namespace tagweiser {
 
@@ -16,8 +17,15 @@ void paintPartialBar(QPainter& p, const QRectF& cell, const QColor& colour) {
         colour);
 }
 
+void paintSchoolBand(QPainter& p, const QRectF& cell, const QColor& colour, qreal share) {
+    p.fillRect(QRectF(cell.left(), cell.top(), cell.width(),
+                      std::max<qreal>(2, std::round(cell.height() * share))),
+               colour);
+}
+
 DayLook lookOfRoles(DayRoles roles, const ColourScheme& c) {
     DayLook look;
+    look.schoolBand = roles.has(DayRole::SchoolHoliday);
     switch (textRole(roles)) {
         case TextRole::Holiday:
             look.text = c.holidayText;
@@ -56,12 +64,7 @@ DayLook yearLookOfRoles(DayRoles roles, const ColourScheme& c) {
 
 DayLook dayLookOf(const YearPlan& plan, DateSerial day, const ColourScheme& colours) {
     DayLook look = lookOfRoles(plan.roles(day), colours);
-    QString tip = toQString(dayNote(plan.days(), plan.days().dayIndex(day)));
-    for (const Span* s : plan.spansOn(day)) {
-        if (!tip.isEmpty()) tip += QStringLiteral(", ");
-        tip += toQString(s->text);
-    }
-    look.toolTip = tip;
+    look.toolTip = toQString(dayNoteWithSpans(plan, day));
     return look;
 }
 

@@ -3,7 +3,8 @@
 // the year overview and its printed page): red text for Sundays and feasts, a ground of
 // its own with red text for a public holiday, orange text for a feast that is a working
 // day, a bar under the number for a partial holiday, a ground of its own for a bridge
-// day.  Light, dark and paper differ only in the scheme's colours.
+// day, a band along the top for the school holidays, which hides none of the others.
+// Light, dark and paper differ only in the scheme's colours.
 #pragma once
 
 #include <QColor>
@@ -21,12 +22,17 @@ struct DayLook {
     QColor text;              // invalid: the normal text colour
     QColor background;        // invalid: the grid's base
     bool partialBar = false;  // a bar under the number, in the text's colour
+    bool schoolBand = false;  // a band along the top: a day of the school holidays
     QString toolTip;          // empty: none
 };
 
 // The bar under a partial holiday's number, in the text's colour: a third of the cell
 // wide, at least two pixels high.
 void paintPartialBar(QPainter& p, const QRectF& cell, const QColor& colour);
+
+// The band along the top of a day of the school holidays, share of the cell's height
+// (at least two pixels), the cell's whole width so that the days of a span join.
+void paintSchoolBand(QPainter& p, const QRectF& cell, const QColor& colour, qreal share);
 
 // The look of the roles (bridge, today and selection are the views' own frames and
 // grounds; the bridge's ground is here).

@@ -12,6 +12,7 @@
 #include "date/iso8601.hpp"
 #include "platform/clipboard_keeper.hpp"
 #include "platform/qt_text.hpp"
+#include "platform/school_data.hpp"
 #include "ui/classic_style.hpp"
 #include "ui/icons.hpp"
 #include "ui/keys.hpp"
@@ -72,11 +73,13 @@ MainWindow::MainWindow(LocaleData locale, const LoadedSettings& settings,
 
     settings_ = settings.settings;
     days_.setState(settings_.state);
+    startupErrors_ = settings.errors;
+    if (std::optional<SettingError> school = loadSchoolHolidays())
+        startupErrors_.push_back(std::move(*school));
     grid()->setMondayFirst(settings_.mondayFirst);
     showLongDateAndFeast();
     showTrayIcon();
     // Shown before the window, in one box; in the tray from the event loop.
-    startupErrors_ = settings.errors;
     if (!startupErrors_.empty()) QTimer::singleShot(0, this, [this] { showStartupErrors(); });
 }
 
@@ -103,6 +106,13 @@ void MainWindow::openSettings() {
     const UserSettings before = readSettings(settings_);
     SettingsDialog dialog(before, localeData(), date(), this);
     settingsDialog_ = &dialog;
+    // An import takes effect at once, whatever the dialog ends with.
+    connect(&dialog, &SettingsDialog::schoolHolidaysChanged, this, [this] {
+        if (const std::optional<SettingError> school = loadSchoolHolidays())
+            showError(school->message, school->reason);
+        grid()->update();
+        showLongDateAndFeast();
+    });
     const int result = dialog.exec();
     settingsDialog_ = nullptr;
     if (result != QDialog::Accepted) return;
@@ -116,9 +126,24 @@ void MainWindow::openSettings() {
     }
 }
 
+std::optional<SettingError> MainWindow::loadSchoolHolidays() {
+    const std::optional<State> state = settings_.state ? settings_.state->state() : std::nullopt;
+    if (!settings_.schoolHolidays || !state) {
+        days_.setSchoolHolidays(nullptr);
+        return std::nullopt;
+    }
+    platform::SchoolData read = platform::loadSchoolHolidays(*state, settings_.schoolType);
+    days_.setSchoolHolidays(std::make_shared<const SchoolHolidays>(std::move(read.holidays)));
+    if (read.problem.empty() || read.tableMissing) return std::nullopt;
+    return SettingError{QStringLiteral("Konnte die Schulferien nicht lesen"),
+                        toQString(read.problem)};
+}
+
 void MainWindow::apply(const UserSettings& settings) {
     settings_ = settings;
     days_.setState(settings.state);
+    if (const std::optional<SettingError> school = loadSchoolHolidays())
+        showError(school->message, school->reason);
     grid()->setMondayFirst(settings.mondayFirst);
     grid()->update();
     showLongDateAndFeast();
@@ -138,7 +163,8 @@ void MainWindow::openYearOverview() {
             yearOverview_, &YearOverview::failed, this,
             [this](const QString& message, const QString& reason) { showError(message, reason); });
     }
-    yearOverview_->open(decodeDate(date()).year, settings_.state, today(), date());
+    yearOverview_->open(decodeDate(date()).year, settings_.state, today(), date(),
+                        days_.schoolHolidays());
 }
 
 void MainWindow::showTrayIcon() {
@@ -182,6 +208,10 @@ void MainWindow::showLongDateAndFeast() {
     const int doy = year.dayIndex(date());
     const DayKind kind = days_.state() ? year.kind(doy) : year.tableKind(doy);
     feastLabel_->setText(isFeast(kind) ? toQString(year.nameOf(kind)) : QString());
+    // The day's feasts with their status and the spans it lies in («Sommerferien»).
+    const QString about = lookOf(date()).toolTip;
+    feastLabel_->setToolTip(about);
+    longDateLabel_->setToolTip(about);
     textsChanged();
 }
 

@@ -36,6 +36,10 @@ class MainWindow : public DateSelectionWindow {
     TrayController* tray() const { return tray_; }
     const QString& dateFormat() const { return settings_.pattern; }
     std::optional<Area> state() const { return days_.state(); }
+    // The school holidays the views draw (none when not shown or not known).
+    const std::shared_ptr<const SchoolHolidays>& schoolHolidays() const {
+        return days_.schoolHolidays();
+    }
 
     // "Woche N" with the week of the selected date.
     QString weekHint() const;
@@ -66,6 +70,9 @@ class MainWindow : public DateSelectionWindow {
   private:
     void showLongDateAndFeast();
     void apply(const UserSettings& settings);
+    // Reads the state's school holidays when the settings ask for them; what cannot be
+    // read, as an error box says it (none for a table that is not installed).
+    std::optional<SettingError> loadSchoolHolidays();
     // The program's icon, or the page with today's week (WeekInTrayIcon).
     void showTrayIcon();
     bool selectionFollowsToday() const override;
@@ -76,7 +83,8 @@ class MainWindow : public DateSelectionWindow {
     TextLabel* feastLabel_;
     YearOverview* yearOverview_ = nullptr;  // made when first opened
     TrayController* tray_;
-    mutable DayLookup days_;  // a cache of the shown year's calendar
+    // A cache of the shown year's calendar, with the school holidays the grid marks.
+    mutable DayLookup days_{std::nullopt, Layer::SchoolHolidays};
     SettingsDialog* settingsDialog_ = nullptr;
     UserSettings settings_;
     std::vector<SettingError> startupErrors_;  // not yet shown

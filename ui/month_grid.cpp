@@ -319,6 +319,8 @@ void MonthGrid::paintEvent(QPaintEvent* e) {
             p.fillRect(cell, selected                    ? colours_.selection
                              : look.background.isValid() ? look.background
                                                          : colours_.gridBase);
+            // Lightly, as a thin line: the grid is for the day, the year for planning.
+            if (look.schoolBand) paintSchoolBand(p, QRectF(cell), colours_.schoolBand, 0.08);
             QColor colour = look.text.isValid() ? look.text : textColour;
             if (selected) colour = colours_.selectedText;
             p.setPen(colour);

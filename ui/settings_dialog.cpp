@@ -5,9 +5,13 @@
 #include <QComboBox>
 #include <QDialogButtonBox>
 #include <QEvent>
+#include <QFileDialog>
 #include <QFormLayout>
+#include <QGuiApplication>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QStandardItemModel>
 #include <QTimer>
@@ -18,6 +22,7 @@
 
 #include "platform/programs.hpp"
 #include "platform/qt_text.hpp"
+#include "platform/school_data.hpp"
 #include "platform/setting_place.hpp"
 
 namespace tagweiser {
@@ -61,6 +66,14 @@ void fillStates(QComboBox& box) {
     }
 }
 
+// A failed import or removal: the box the program shows for errors, with the reason.
+void warn(QWidget* parent, const QString& message, const QString& reason) {
+    QMessageBox box(QMessageBox::Critical, QGuiApplication::applicationDisplayName(), message,
+                    QMessageBox::Ok, parent);
+    box.setInformativeText(reason);
+    box.exec();
+}
+
 }  // namespace
 
 SettingsDialog::SettingsDialog(const UserSettings& current, LocaleData locale, DateSerial date,
@@ -98,6 +111,37 @@ SettingsDialog::SettingsDialog(const UserSettings& current, LocaleData locale, D
     tray_->setEnabled(current.autostart);
     connect(autostart_, &QCheckBox::toggled, tray_, &QWidget::setEnabled);
 
+    school_ = new QCheckBox(QStringLiteral("Schulferien &zeigen"), this);
+    school_->setChecked(current.schoolHolidays);
+    schoolType_ = new QComboBox(this);
+    schoolType_->addItems(
+        {QStringLiteral("allgemeinbildende Schulen"), QStringLiteral("berufliche Schulen")});
+    schoolType_->setCurrentIndex(current.schoolType == SchoolType::Vocational ? 1 : 0);
+    import_ = new QPushButton(QStringLiteral("Schulferien &einlesen…"), this);
+    removeImport_ = new QPushButton(QStringLiteral("en&tfernen"), this);
+    for (QPushButton* b : {import_, removeImport_}) b->setAutoDefault(false);
+    connect(import_, &QPushButton::clicked, this, [this] {
+        const QString file =
+            QFileDialog::getOpenFileName(this, QStringLiteral("Schulferien einlesen"), QString(),
+                                         QStringLiteral("iCalendar (*.ics);;Alle Dateien (*)"));
+        if (!file.isEmpty()) importSchoolHolidays(file);
+    });
+    connect(removeImport_, &QPushButton::clicked, this, [this] {
+        const std::optional<State> state = chosenState();
+        if (!state) return;
+        try {
+            platform::removeSchoolImport(*state);
+        } catch (const std::exception& e) {
+            warn(this, QStringLiteral("Konnte die eingelesenen Schulferien nicht entfernen"),
+                 QString::fromUtf8(e.what()));
+        }
+        showSchoolChoices();
+        emit schoolHolidaysChanged();
+    });
+    connect(state_, &QComboBox::currentIndexChanged, this, &SettingsDialog::showSchoolChoices);
+    connect(school_, &QCheckBox::toggled, this, &SettingsDialog::showSchoolChoices);
+    showSchoolChoices();
+
     auto* form = new QFormLayout;
     auto* patternLabel = new QLabel(QStringLiteral("&Kopiermuster:"), this);
     patternLabel->setBuddy(pattern_);
@@ -108,6 +152,15 @@ SettingsDialog::SettingsDialog(const UserSettings& current, LocaleData locale, D
     auto* stateLabel = new QLabel(QStringLiteral("&Bundesland/Kanton:"), this);
     stateLabel->setBuddy(state_);
     form->addRow(stateLabel, state_);
+    form->addRow(QString(), school_);
+    auto* schoolTypeLabel = new QLabel(QStringLiteral("Sch&ulart:"), this);
+    schoolTypeLabel->setBuddy(schoolType_);
+    form->addRow(schoolTypeLabel, schoolType_);
+    auto* importRow = new QHBoxLayout;
+    importRow->addWidget(import_);
+    importRow->addWidget(removeImport_);
+    importRow->addStretch(1);
+    form->addRow(QString(), importRow);
     auto* weekStartLabel = new QLabel(QStringLiteral("&Woche beginnt am:"), this);
     weekStartLabel->setBuddy(weekStart_);
     form->addRow(weekStartLabel, weekStart_);
@@ -142,6 +195,8 @@ SettingsDialog::SettingsDialog(const UserSettings& current, LocaleData locale, D
     preview_->setAccessibleName(QStringLiteral("Vorschau"));
     state_->setAccessibleName(QStringLiteral("Bundesland/Kanton"));
     weekStart_->setAccessibleName(QStringLiteral("Woche beginnt am"));
+    schoolType_->setAccessibleName(QStringLiteral("Schulart"));
+    removeImport_->setAccessibleName(QStringLiteral("Eingelesene Schulferien entfernen"));
 
     connect(pattern_, &QLineEdit::textChanged, this, &SettingsDialog::showPreview);
     showPreview();
@@ -166,7 +221,49 @@ UserSettings SettingsDialog::settings() const {
     s.mondayFirst = weekStart_->currentIndex() == 1;
     s.autostart = autostart_->isChecked();
     s.autostartInTray = tray_->isChecked();
+    s.schoolHolidays = school_->isChecked();
+    s.schoolType = schoolType_->currentIndex() == 1 ? SchoolType::Vocational : SchoolType::General;
     return s;
+}
+
+std::optional<State> SettingsDialog::chosenState() const {
+    const std::optional<Area> area = areaFromCode(toStdString(state_->currentData().toString()));
+    return area ? area->state() : std::nullopt;
+}
+
+void SettingsDialog::showSchoolChoices() {
+    const std::optional<State> state = chosenState();
+    // Only Mecklenburg-Vorpommern's vocational schools have holidays of their own.
+    schoolType_->setEnabled(school_->isChecked() && state && state->country() == kGermany &&
+                            code(*state) == "MV");
+    import_->setEnabled(state.has_value());
+    removeImport_->setEnabled(state && platform::hasSchoolImport(*state));
+    const QString where = state ? toQString(name(*state)) : QString();
+    import_->setToolTip(state ? QStringLiteral("Schulferien für %1 aus einer iCalendar-Datei "
+                                               "(.ics) einlesen")
+                                    .arg(where)
+                              : QStringLiteral("Zuerst ein Bundesland oder einen Kanton wählen"));
+    removeImport_->setToolTip(state ? QStringLiteral("Die eingelesenen Schulferien für %1 "
+                                                     "entfernen")
+                                          .arg(where)
+                                    : QString());
+}
+
+void SettingsDialog::importSchoolHolidays(const QString& file) {
+    const std::optional<State> state = chosenState();
+    if (!state) return;
+    try {
+        const platform::SchoolImport taken =
+            platform::importSchoolHolidays(file.toStdString(), *state);
+        QMessageBox::information(this, QStringLiteral("Schulferien eingelesen"),
+                                 toQString(platform::importedText(taken, *state)));
+    } catch (const std::exception& e) {
+        warn(this, QStringLiteral("Konnte die Schulferien nicht einlesen"),
+             QString::fromUtf8(e.what()));
+        return;
+    }
+    showSchoolChoices();
+    emit schoolHolidaysChanged();
 }
 
 void SettingsDialog::changeEvent(QEvent* e) {

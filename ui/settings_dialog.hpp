@@ -1,8 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // «Einstellungen»: the copy pattern with a live preview and a table of its letters,
-// the state whose public holidays are marked, the week in the tray icon, and the start
-// at login (in the tray or as a window).  The dialog only edits values; the main window saves and
-// applies them.
+// the state whose public holidays are marked, the school holidays (shown or not, of
+// which schools, an import for the state), the week in the tray icon, and the start at
+// login (in the tray or as a window).  The dialog only edits values, which the main
+// window saves and applies; an import of school holidays is made at once.
 #pragma once
 
 #include <QDialog>
@@ -15,6 +16,7 @@ class QCheckBox;
 class QComboBox;
 class QLabel;
 class QLineEdit;
+class QPushButton;
 
 namespace tagweiser {
 
@@ -34,6 +36,18 @@ class SettingsDialog : public QDialog {
     QComboBox* weekStartBox() const { return weekStart_; }
     QCheckBox* autostartBox() const { return autostart_; }
     QCheckBox* trayBox() const { return tray_; }
+    QCheckBox* schoolHolidaysBox() const { return school_; }
+    QComboBox* schoolTypeBox() const { return schoolType_; }
+    QPushButton* importButton() const { return import_; }
+    QPushButton* removeImportButton() const { return removeImport_; }
+
+    // Reads a calendar of school holidays for the chosen state (what «Schulferien
+    // einlesen…» does after its file dialog); says in a box what it took, or why not.
+    void importSchoolHolidays(const QString& file);
+
+  signals:
+    // An import was made or removed: the views read the school holidays again.
+    void schoolHolidaysChanged();
 
   protected:
     // A minimised dialog would leave the window it blocks unusable: it comes back.
@@ -41,6 +55,9 @@ class SettingsDialog : public QDialog {
 
   private:
     void showPreview();
+    // What the school holidays' fields offer for the chosen state.
+    void showSchoolChoices();
+    std::optional<State> chosenState() const;
 
     LocaleData locale_;
     DateSerial date_;
@@ -51,6 +68,10 @@ class SettingsDialog : public QDialog {
     QCheckBox* weekInIcon_;
     QCheckBox* autostart_;
     QCheckBox* tray_;
+    QCheckBox* school_;
+    QComboBox* schoolType_;
+    QPushButton* import_;
+    QPushButton* removeImport_;
 };
 
 }  // namespace tagweiser

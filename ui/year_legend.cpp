@@ -7,14 +7,19 @@
 namespace tagweiser {
 
 YearLegend::YearLegend(QWidget* parent) : QWidget(parent) {
-    QStringList texts;
-    for (const LegendEntry& e : legendEntries(true)) texts << e.text;
-    setAccessibleName(QStringLiteral("Legende: ") + texts.join(QStringLiteral(", ")));
+    nameEntries();
     setMinimumHeight(fontMetrics().height() * 3 / 2);
+}
+
+void YearLegend::nameEntries() {
+    QStringList texts;
+    for (const LegendEntry& e : legendEntries(true, look_.schoolHolidays)) texts << e.text;
+    setAccessibleName(QStringLiteral("Legende: ") + texts.join(QStringLiteral(", ")));
 }
 
 void YearLegend::setLook(const YearLook& look) {
     look_ = look;
+    nameEntries();
     update();
 }
 

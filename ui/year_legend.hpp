@@ -19,6 +19,7 @@ class YearLegend : public QWidget {
     void paintEvent(QPaintEvent*) override;
 
   private:
+    void nameEntries();  // what a screen reader hears: the entries' texts
     YearLook look_;
 };
 

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "calendar/day_text.hpp"
+#include "calendar/plan_text.hpp"
 #include "date/date_format.hpp"
 #include "date/iso8601.hpp"
 #include "platform/qt_text.hpp"
@@ -41,6 +42,11 @@ QRectF cell(const QRectF& area, int layoutRow, int layoutColumn) {
 
 }  // namespace
 
+bool drawsSchoolHolidays(const YearPlan& plan) {
+    const LayerDays* school = plan.layer(Layer::SchoolHolidays);
+    return school != nullptr && !school->spans.empty();
+}
+
 void paintYearDay(QPainter& p, const QRectF& r, int day, DayRoles roles, const YearLook& look) {
     const ColourScheme& c = look.colours;
     DayLook colours = yearLookOfRoles(roles, c);
@@ -51,6 +57,7 @@ void paintYearDay(QPainter& p, const QRectF& r, int day, DayRoles roles, const Y
     if (!colours.text.isValid()) colours.text = c.dayText;
     if (colours.background.isValid())
         p.fillRect(r.adjusted(0.5, 0.5, -0.5, -0.5), colours.background);
+    if (colours.schoolBand) paintSchoolBand(p, r.adjusted(0, 0.5, 0, 0), c.schoolBand, 0.16);
     // A bridge day's corner, besides its ground: whole for a bridge worth taking, small
     // for another.
     if (roles.has(DayRole::Bridge) || roles.has(DayRole::BridgeLight)) {
@@ -75,7 +82,7 @@ void paintYearDay(QPainter& p, const QRectF& r, int day, DayRoles roles, const Y
     }
 }
 
-std::vector<LegendEntry> legendEntries(bool withToday) {
+std::vector<LegendEntry> legendEntries(bool withToday, bool withSchool) {
     const DayRoles none;
     std::vector<LegendEntry> entries = {
         {none.with(DayRole::Holiday), 6, QStringLiteral("Feiertag")},
@@ -85,6 +92,8 @@ std::vector<LegendEntry> legendEntries(bool withToday) {
         {none.with(DayRole::Saturday), 8, QStringLiteral("Wochenende")},
         {none.with(DayRole::Bridge), 7, QStringLiteral("Brückentag")},
         {none.with(DayRole::BridgeLight), 4, QStringLiteral("Brückentag mit wenig Gewinn")}};
+    if (withSchool)
+        entries.push_back({none.with(DayRole::SchoolHoliday), 3, QStringLiteral("Schulferien")});
     if (withToday) entries.push_back({none.with(DayRole::Today), 12, QStringLiteral("heute")});
     return entries;
 }
@@ -99,7 +108,7 @@ qreal paintYearLegend(QPainter& p, const QRectF& area, const YearLook& look, boo
         p.setFont(font);
     };
     setSize();
-    const std::vector<LegendEntry> entries = legendEntries(withToday);
+    const std::vector<LegendEntry> entries = legendEntries(withToday, look.schoolHolidays);
     // Smaller where the line would not fit.
     const auto widthAt = [&] {
         qreal w = 0;
@@ -214,13 +223,7 @@ DateSerial YearMonthView::dayAt(QPoint pos) const {
 }
 
 QString YearMonthView::toolTipOf(DateSerial day) const {
-    QStringList parts;
-    const CalendarYear& days = plan_->days();
-    if (const std::string note = dayNote(days, days.dayIndex(day), CalendarYear::Naming::Full);
-        !note.empty())
-        parts << toQString(note);
-    for (const Span* s : plan_->spansOn(day)) parts << toQString(s->text);
-    return parts.join(QStringLiteral(", "));
+    return toQString(dayNoteWithSpans(*plan_, day, CalendarYear::Naming::Full));
 }
 
 QString YearMonthView::spokenName(DateSerial day) const {

@@ -19,10 +19,15 @@ struct YearLook {
     DateSerial today = 0;
     DateSerial selected = 0;  // the main window's selected day, marked
     qreal fontPixels = 12;
+    bool schoolHolidays = false;  // the plan draws school holidays: the legend names them
 };
 
-// Paints one day's cell: its ground (a weekend's too), its number, the bridge's corner,
-// the partial holiday's bar and today's frame, as the roles say.
+// Whether the plan draws school holidays in its year (the legend then names them).
+bool drawsSchoolHolidays(const YearPlan& plan);
+
+// Paints one day's cell: its ground (a weekend's too), the school holidays' band, its
+// number, the bridge's corner, the partial holiday's bar and today's frame, as the roles
+// say.
 void paintYearDay(QPainter& p, const QRectF& r, int day, DayRoles roles, const YearLook& look);
 
 // An entry of the legend: a sample day with its roles, and what they mean.
@@ -31,11 +36,13 @@ struct LegendEntry {
     int day = 0;
     QString text;
 };
-// The legend's entries, in its order; «heute» only with withToday.
-std::vector<LegendEntry> legendEntries(bool withToday);
+// The legend's entries, in its order; «Schulferien» only with withSchool, «heute» only
+// with withToday.
+std::vector<LegendEntry> legendEntries(bool withToday, bool withSchool = false);
 
 // Paints the legend, one sample cell drawn as the days are, on a line of the area's
-// height (the heights of a cell); «heute» only with withToday.  Returns the width used.
+// height (the heights of a cell); «Schulferien» when the look has them, «heute» only
+// with withToday.  Returns the width used.
 qreal paintYearLegend(QPainter& p, const QRectF& area, const YearLook& look, bool withToday);
 
 // Paints month (1..12) of the plan into area: the month's name, the weekday heads and

@@ -81,20 +81,27 @@ YearLook YearOverview::look() const {
     l.today = today_;
     l.selected = selected_;
     l.fontPixels = std::max(11, fontInfo().pixelSize());
+    l.schoolHolidays = plan_ && drawsSchoolHolidays(*plan_);
     return l;
 }
 
+std::shared_ptr<const YearPlan> YearOverview::planOf(int year, std::optional<Area> state) const {
+    return std::make_shared<YearPlan>(
+        year, state, Layers(Layer::Bridges).with(Layer::SchoolHolidays), school_.get());
+}
+
 void YearOverview::showYear(int year, std::optional<Area> state, DateSerial today,
-                            DateSerial selected) {
-    plan_ = std::make_shared<YearPlan>(year, state, Layer::Bridges);
+                            DateSerial selected, std::shared_ptr<const SchoolHolidays> school) {
+    school_ = std::move(school);
+    plan_ = planOf(year, state);
     today_ = today;
     selected_ = selected;
     refresh();
 }
 
-void YearOverview::open(int year, std::optional<Area> state, DateSerial today,
-                        DateSerial selected) {
-    showYear(year, state, today, selected);
+void YearOverview::open(int year, std::optional<Area> state, DateSerial today, DateSerial selected,
+                        std::shared_ptr<const SchoolHolidays> school) {
+    showYear(year, state, today, selected, std::move(school));
     // Maximised, the window system sizes it to the screen's area with its frame.
     showMaximized();
     raise();
@@ -124,7 +131,7 @@ void YearOverview::guarded(const std::function<void()>& handler) {
 void YearOverview::stepYear(int years) {
     const int year = plan_->year() + years;
     if (year < kMinYear || year > kMaxYear) return;
-    plan_ = std::make_shared<YearPlan>(year, plan_->area(), Layer::Bridges);
+    plan_ = planOf(year, plan_->area());
     refresh();
 }
 

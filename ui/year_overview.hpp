@@ -28,11 +28,14 @@ class YearOverview : public QWidget {
   public:
     explicit YearOverview(QWidget* parent = nullptr);
 
-    // Shows year for the state; today is framed and selected marked.
-    void showYear(int year, std::optional<Area> state, DateSerial today, DateSerial selected);
+    // Shows year for the state, with the state's school holidays when given; today is
+    // framed and selected marked.
+    void showYear(int year, std::optional<Area> state, DateSerial today, DateSerial selected,
+                  std::shared_ptr<const SchoolHolidays> school = {});
     // The same, and the window opened over the screen's area (frame and title bar
     // included), in front.
-    void open(int year, std::optional<Area> state, DateSerial today, DateSerial selected);
+    void open(int year, std::optional<Area> state, DateSerial today, DateSerial selected,
+              std::shared_ptr<const SchoolHolidays> school = {});
     // 0 until a year is shown.
     int year() const { return plan_ ? plan_->year() : 0; }
     QString title() const;
@@ -66,8 +69,10 @@ class YearOverview : public QWidget {
     void askPdf();
     void printPage();
     YearLook look() const;
+    std::shared_ptr<const YearPlan> planOf(int year, std::optional<Area> state) const;
 
     std::shared_ptr<const YearPlan> plan_;  // none until showYear
+    std::shared_ptr<const SchoolHolidays> school_;
     DateSerial today_ = 0, selected_ = 0;
     QLabel* title_;
     YearLegend* legend_;

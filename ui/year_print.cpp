@@ -105,17 +105,22 @@ void paintYearPage(QPagedPaintDevice& device, const YearPlan& plan, const YearLo
     YearLook look = screenLook;
     look.today = 0;  // paper is kept beyond today
     look.selected = 0;
+    look.schoolHolidays = drawsSchoolHolidays(plan);
 
     p.setFont(classicFont(pixels(15), Weight::Bold));
     p.setPen(look.colours.windowText);
     const QRectF titleArea(0, 0, page.width(), 20 * pt);
-    p.drawText(titleArea, Qt::AlignLeft | Qt::AlignVCenter, yearTitle(plan.year(), plan.area()));
+    const QString title = yearTitle(plan.year(), plan.area());
+    p.drawText(titleArea, Qt::AlignLeft | Qt::AlignVCenter, title);
+    // The legend on the title's line, right of it: the height is the lists'.
+    const qreal legendLeft = p.fontMetrics().horizontalAdvance(title) + 24 * pt;
     p.setFont(classicFont(pixels(8)));
-    paintYearLegend(p, QRectF(0, 22 * pt, page.width(), 12 * pt), look, false);
-    const qreal monthsTop = 40 * pt;
+    paintYearLegend(p, QRectF(legendLeft, 4 * pt, page.width() - legendLeft, 12 * pt), look, false);
+    const qreal monthsTop = 26 * pt;
 
     // The lists below the months, in three columns: the largest type (8.5 down to
-    // 6.5 pt) and the tallest months (day numbers of 9 pt, at least 7 pt) that fit.
+    // 7 pt) and the tallest months (day numbers of 9 pt, at least 7 pt) that fit; only
+    // where none does the lists' type goes down to 6.5 pt.
     const DateSerial jan1 = encodeDate(plan.year(), 1, 1);
     const std::vector<PlanList> lists = planLists(plan, jan1, jan1 + plan.days().dayCount() - 1);
     constexpr int kListColumns = 3;
@@ -129,8 +134,11 @@ void paintYearPage(QPagedPaintDevice& device, const YearPlan& plan, const YearLo
     std::vector<ListItem> items;
     std::vector<int> columnOf;
     qreal listPoints = 0, dayPoints = 9;
-    for (const qreal minDay : {9.0, 8.0, 7.0}) {
-        for (const qreal size : {8.5, 8.0, 7.5, 7.0, 6.5}) {
+    for (const auto& [minDay, sizes] :
+         {std::pair{9.0, std::vector<qreal>{8.5, 8.0, 7.5, 7.0}},
+          std::pair{8.0, std::vector<qreal>{7.5, 7.0}}, std::pair{7.0, std::vector<qreal>{7.0}},
+          std::pair{9.0, std::vector<qreal>{6.5}}, std::pair{7.0, std::vector<qreal>{6.5}}}) {
+        for (const qreal size : sizes) {
             const QFont font = classicFont(pixels(size));
             const QFontMetricsF metrics(font, &device);
             items.clear();

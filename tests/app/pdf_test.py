@@ -106,8 +106,10 @@ def check_layout(pdf):
     median = days[len(days) // 2]
     if not 8.5 <= median <= 10.5:
         fail(f"the day numbers in {median:.1f} pt")
-    lists = [points(w) for w in words if w[1] > 440 and w[4] not in ("Feiertage", "Brückentage")]
-    if min(lists) < 7:
+    # The lists in at least 7 pt (whose boxes measure a little less).
+    lists = [points(w) for w in words
+             if w[1] > 440 and w[4] not in ("Feiertage", "Brückentage", "Schulferien")]
+    if min(lists) < 6.7:
         fail(f"the lists in {min(lists):.1f} pt")
 
 

@@ -114,8 +114,8 @@ TEST(IcsImportKnown, CoversTheSchoolYearsOfItsSpans) {
                  "END:VEVENT\nBEGIN:VEVENT\nDTSTART;VALUE=DATE:20250705\nDTEND;VALUE=DATE:"
                  "20250818\nEND:VEVENT"),
         "f.ics");
-    EXPECT_EQ(d(2024, 8, 1), h.knownFrom);
-    EXPECT_EQ(d(2025, 8, 17), h.knownTo);  // to the end of the summer, past 31 July
+    EXPECT_EQ(d(2024, 9, 1), h.knownFrom);
+    EXPECT_EQ(d(2025, 8, 31), h.knownTo);
 }
 
 struct BrokenFile {
@@ -232,22 +232,25 @@ TEST(SchoolTable, ABrokenRowIsNamedByItsLine) {
 
 TEST(SchoolImport, TakesThePlaceOfTheSchoolYearsItCovers) {
     SchoolHolidays known;
+    // Bavaria's summers start on 1 or 2 August and still end their school year: the
+    // import's.
     known.spans = {{d(2024, 7, 29), d(2024, 9, 9), "Sommerferien", "KMK"},
                    {d(2024, 10, 28), d(2024, 10, 31), "Herbstferien", "KMK"},
-                   {d(2025, 8, 1), d(2025, 9, 15), "Sommerferien", "KMK"}};
-    known.knownFrom = d(2023, 8, 1);
-    known.knownTo = d(2025, 9, 15);
+                   {d(2025, 8, 1), d(2025, 9, 15), "Sommerferien", "KMK"},
+                   {d(2025, 11, 3), d(2025, 11, 7), "Herbstferien", "KMK"}};
+    known.knownFrom = d(2023, 9, 1);
+    known.knownTo = d(2026, 9, 14);
     SchoolHolidays imported;
     imported.spans = {{d(2024, 10, 21), d(2024, 11, 2), "Herbst", "a.ics"}};
-    imported.knownFrom = d(2024, 8, 1);
-    imported.knownTo = d(2026, 7, 31);
+    imported.knownFrom = d(2024, 9, 1);
+    imported.knownTo = d(2025, 8, 31);
     const SchoolHolidays both = withImport(known, imported);
     EXPECT_EQ((std::vector<std::string>{"2024-07-29..2024-09-09 Sommerferien [KMK]",
                                         "2024-10-21..2024-11-02 Herbst [a.ics]",
-                                        "2025-08-01..2025-09-15 Sommerferien [KMK]"}),
+                                        "2025-11-03..2025-11-07 Herbstferien [KMK]"}),
               described(both));
-    EXPECT_EQ(d(2023, 8, 1), both.knownFrom);
-    EXPECT_EQ(d(2026, 7, 31), both.knownTo);
+    EXPECT_EQ(d(2023, 9, 1), both.knownFrom);
+    EXPECT_EQ(d(2026, 9, 14), both.knownTo);
     EXPECT_EQ(2, static_cast<int>(both.between(d(2024, 9, 1), d(2024, 10, 21)).size()));
 }
 
@@ -264,7 +267,7 @@ TEST(AustrianSchoolHolidays, TheDecreesAndTheSchoolFreeDaysAreRows) {
     // 23 December 2024 is a Monday: the holidays start then.
     EXPECT_TRUE(has(wien, "2024-12-23..2025-01-06 Weihnachtsferien [Gesetz]"));
     EXPECT_EQ(d(2020, 9, 7), wien.knownFrom);
-    EXPECT_EQ(d(2040, 9, 2), wien.knownTo);
+    EXPECT_EQ(d(2041, 9, 1), wien.knownTo);
 }
 
 }  // namespace

@@ -4,7 +4,10 @@
 window's cells as a screen reader hears them, and the printed year; for Germany without
 a state, every state, Land and canton and each country as a whole, every day of
 1582..2199.  Every text a person reads says it in German: the areas by their names in
-their grammar, no code, no doubled word.
+their grammar, no code, no doubled word.  The school holidays of each German state and
+Austrian Land, in every year they are known whole, are the same days in --school-holidays,
+--ics --school-holidays, the lists of --year, --bridge-days, the grid's band and the year
+window.
 
     views_agree_test.py TAGWEISER VIEW_DUMP
 
@@ -20,6 +23,8 @@ import re
 import subprocess
 import sys
 import tempfile
+
+import icalendar
 
 from areas import areas
 from ics_events import read_events
@@ -184,12 +189,36 @@ def expected_mark(day, entries):
     return "Werktagsfest"
 
 
-def check_window(scope, feasts):
+def school_days_of(scope):
+    """{year: (set of days, [(first, last, name)])} from --school-holidays, for the years
+    known whole; None for an area without them."""
+    if scope is None or country_of(scope) == "CH" or scope in COUNTRIES_CODES:
+        return None
+    years = {}
+    for year in range(2000, 2050):
+        out = subprocess.run([PROGRAM, "--school-holidays", str(year), "--state", scope],
+                             capture_output=True)
+        if out.returncode != 0:
+            continue
+        days, spans = set(), []
+        for line in out.stdout.decode().splitlines():
+            first, last, name, _ = line.split("\t")
+            first, last = datetime.date.fromisoformat(first), datetime.date.fromisoformat(last)
+            spans.append((first, last, name))
+            days |= {first + datetime.timedelta(days=i) for i in range((last - first).days + 1)}
+        years[year] = ({d for d in days if d.year == year}, spans)
+    return years
+
+
+COUNTRIES_CODES = {c for c, _, _ in COUNTRIES}
+
+
+def check_window(scope, feasts, school):
     label = scope or "no state"
     text = run(DUMP, scope or "-", str(FIRST), str(LAST))
     country = country_of(scope)
     for line in text.splitlines():
-        iso, mark, tip, spoken = line.split("\t")
+        iso, mark, tip, spoken, band = line.split("\t")
         day = datetime.date.fromisoformat(iso)
         entries = feasts.get(day, [])
         want = expected_mark(day, entries)
@@ -208,6 +237,12 @@ def check_window(scope, feasts):
         if FIRST_YEAR[country] + 5 <= day.year <= FIRST_YEAR[country] + 70:
             grammar(f"{label} {day} tooltip", tip)
             grammar(f"{label} {day} year window", spoken)
+        if school and day.year in school:
+            want = day in school[day.year][0]
+            if (band == "Schulferien") != want:
+                fail(f"{label} {day}: the grid's band «{band}», --school-holidays {want}")
+            if (", Schulferien" in spoken) != want:
+                fail(f"{label} {day}: the year window says «{spoken}», --school-holidays {want}")
 
 
 def check_ics(scope, feasts):
@@ -235,34 +270,54 @@ def check_ics(scope, feasts):
 
 
 def year_lists(year, scope):
-    """The --year listing's holiday lines: {date: (names, where or None)}, and the lines
-    as printed (a line that goes on joined)."""
-    lines, text = {}, []
+    """The --year listing's holiday lines: {date: (names, where or None)}, the lines as
+    printed (a line that goes on joined), and the lines of the school holidays."""
+    lines, text, school, heading = {}, [], [], None
     for line in run(PROGRAM, "--year", str(year), *state_args(scope)).splitlines():
         if line.startswith("          ") and text:  # a line that goes on
-            text[-1] += " " + line.strip()
+            text[-1] = (text[-1][0], text[-1][1] + " " + line.strip())
         else:
-            text.append(line)
-    for line in text:
+            if line in ("Feiertage", "Brückentage", "Schulferien"):
+                heading = line
+            text.append((heading, line))
+    for list_of, line in text:
+        if list_of == "Schulferien" and line != "Schulferien":
+            school.append(line)
         m = re.match(r"^\w\w (\d\d)\.(\d\d)\. (.*)$", line)
-        if not m or "Urlaubstag" in line:
+        if not m or list_of != "Feiertage":
             continue
         day = datetime.date(year, int(m.group(2)), int(m.group(1)))
         rest = m.group(3)
         partial = re.match(r"^(.*) \(teilweise: (.*)\)$", rest)
         lines[day] = (partial.group(1), partial.group(2)) if partial else (rest, None)
-    return lines, [t for t in text if re.match(r"^\w\w \d\d\.\d\d\. ", t)]
+    return lines, [t for _, t in text if re.match(r"^\w\w \d\d\.\d\d\. ", t)], school
 
 
-def check_lists(scope, feasts):
+WEEKDAYS = ["Mo", "Di", "Mi", "Do", "Fr", "Sa", "So"]
+
+
+def span_line(year, first, last, name):
+    """A span as the lists say it: «Do 24.12.2026–Fr 08.01. Weihnachtsferien»."""
+    def day(d):
+        return f"{WEEKDAYS[d.weekday()]} {d:%d.%m.}" + ("" if d.year == year else str(d.year))
+    return (day(first) if first == last else f"{day(first)}–{day(last)}") + " " + name
+
+
+def check_lists(scope, feasts, school):
     label = scope or "no state"
     country = country_of(scope)
 
     def free(day):
         return day.weekday() >= 5 or (day in feasts and day_field(feasts[day]) == "Feiertag")
 
-    for year in LIST_YEARS[country]:
-        lists, _ = year_lists(year, scope)
+    years = LIST_YEARS[country] + sorted(set(school or {}) - set(LIST_YEARS[country]))
+    for year in years:
+        lists, _, school_lines = year_lists(year, scope)
+        if school and year in school:
+            want = [span_line(year, *s) for s in school[year][1]]
+            if school_lines != want:
+                fail(f"{label} {year}: --year lists the school holidays {school_lines}, "
+                     f"--school-holidays {want}")
         for day in sorted(set(lists) | {d for d in feasts if d.year == year}):
             entries = feasts.get(day, [])
             field = day_field(entries) if entries else "kein Feiertag"
@@ -286,7 +341,7 @@ def check_lists(scope, feasts):
             continue  # bridges from the first whole year
         # --bridge-days: runs of working days between free days, naming the holidays.
         for line in run(PROGRAM, "--bridge-days", str(year), *state_args(scope)).splitlines():
-            first, last, _, free_from, free_to, _, holidays = line.split("\t")
+            first, last, _, free_from, free_to, _, holidays, in_school = line.split("\t")
             first, last, free_from, free_to = (datetime.date.fromisoformat(d) for d in
                                                (first, last, free_from, free_to))
             one = datetime.timedelta(days=1)
@@ -297,6 +352,12 @@ def check_lists(scope, feasts):
                              for d in period if d in feasts and day_field(feasts[d]) == "Feiertag")
             if not ok or holidays != want:
                 fail(f"{label} bridge {line!r}: --feasts gives the holidays {want!r}")
+            if school and year in school:
+                leave = {first + i * one for i in range((last - first).days + 1)}
+                if (in_school == "Schulferien") != bool(leave & school[year][0]):
+                    fail(f"{label} bridge {line!r}: --school-holidays says otherwise")
+            elif in_school and not school:
+                fail(f"{label} bridge {line!r}: in school holidays that are not known")
 
 
 def check_today(scope, feasts):
@@ -323,7 +384,7 @@ def check_pdf(scope, year):
         subprocess.run([PROGRAM, "--year", str(year), *state_args(scope), "--pdf", pdf],
                        check=True, env=dict(os.environ, QT_QPA_PLATFORM="offscreen"))
         text = " ".join(run("pdftotext", "-raw", pdf, "-").split())
-    _, printed = year_lists(year, scope)
+    _, printed, _ = year_lists(year, scope)
     for line in printed:
         if " ".join(line.split()) not in text:
             fail(f"{label}: «{line}» not on the page")
@@ -331,12 +392,38 @@ def check_pdf(scope, year):
         grammar(label, phrase)
 
 
+def check_school_ics(scope, school):
+    """--ics --school-holidays: an all-day event per span, the same days."""
+    label = scope or "no state"
+    years = sorted(school)
+    for first, last in [(years[0], years[0] + 2), (years[-1] - 1, years[-1])]:
+        text = run(PROGRAM, "--ics", "--from", str(first), "--to", str(last),
+                   "--school-holidays", "--state", scope)
+        got = set()
+        for event in icalendar.Calendar.from_ical(text).walk("VEVENT"):
+            start, end = event.decoded("DTSTART"), event.decoded("DTEND")
+            if str(event.get("CATEGORIES").cats[0]) != "Schulferien" or event.get(
+                    "TRANSP") != "TRANSPARENT":
+                fail(f"{label}: an event not filed as school holidays: {event}")
+            got |= {start + datetime.timedelta(days=i) for i in range((end - start).days)}
+        got = {d for d in got if first <= d.year <= last}
+        want = set().union(*(school[y][0] for y in range(first, last + 1)))
+        if got != want:
+            fail(f"{label} {first}–{last}: --ics --school-holidays only "
+                 f"{sorted(got - want)[:5]}, --school-holidays only {sorted(want - got)[:5]}")
+
+
 def check_scope(scope):
     failures.clear()
     feasts = feasts_of(scope)
-    check_window(scope, feasts)
+    school = school_days_of(scope)
+    if school is not None and not school:
+        fail(f"{scope}: no year of school holidays known")
+    check_window(scope, feasts, school)
     check_ics(scope, feasts)
-    check_lists(scope, feasts)
+    check_lists(scope, feasts, school)
+    if school:
+        check_school_ics(scope, school)
     if scope in (None, "BY", "SN", "BE", "DE", "AT-9", "AT", "CH-FR", "CH-GE", "CH"):
         check_today(scope, feasts)
     return list(failures)

@@ -131,7 +131,7 @@ class SettingsTest : public QObject {
         QTest::newRow("Vienna: Christmas as Austrians name it")
             << QByteArray("Bundesland=AT-9\n") << QDate(2027, 12, 25) << "Christtag"
             << "holiday"
-            << "Christtag (Feiertag in Wien)";
+            << "Christtag (Feiertag in Wien), Fr 24.12.–Do 06.01.2028 Weihnachtsferien";
         QTest::newRow("Vienna: Leopold, for schools and offices")
             << QByteArray("Bundesland=AT-9\n") << QDate(2027, 11, 15) << "Leopolditag"
             << "partly"

@@ -6,8 +6,10 @@
 //
 // prints one line per day of the years FIRST..LAST: the date, the mark the main
 // window's grid gives it (from the look it paints: «Feiertag», «teilweise», «rot» for red
-// text, «Werktagsfest», or nothing), the grid's tooltip and what the year window says of
-// the day aloud.  The main window reads the area from its setting, as a user's does.
+// text, «Werktagsfest», or nothing), the grid's tooltip, what the year window says of
+// the day aloud, and «Schulferien» where the grid draws the school holidays' band.  The
+// main window reads the area from its setting, as a user's does, and the year window
+// gets the school holidays from it.
 #include <QApplication>
 #include <QDir>
 #include <QFile>
@@ -62,7 +64,9 @@ int main(int argc, char** argv) {
     const ColourScheme& colours = window.colours();
     std::string out;
     for (int year = first; year <= last; ++year) {
-        auto plan = std::make_shared<const YearPlan>(year, area, Layer::Bridges);
+        auto plan = std::make_shared<const YearPlan>(
+            year, area, Layers(Layer::Bridges).with(Layer::SchoolHolidays),
+            window.schoolHolidays().get());
         YearMonthView yearMonth(plan, 1, nullptr);
         const DateSerial jan1 = encodeDate(year, 1, 1);
         for (DateSerial d = jan1; d < jan1 + plan->days().dayCount(); ++d) {
@@ -74,6 +78,8 @@ int main(int argc, char** argv) {
             out += look.toolTip.toStdString();
             out += '\t';
             out += yearMonth.spokenName(d).toStdString();
+            out += '\t';
+            if (look.schoolBand) out += "Schulferien";
             out += '\n';
         }
         std::fwrite(out.data(), 1, out.size(), stdout);
