@@ -19,7 +19,7 @@ inline constexpr std::size_t kMostImportBytes = 4U << 20U;
 
 struct SchoolData {
     SchoolHolidays holidays;
-    std::string problem;  // why a part could not be read, in German; empty when all was
+    std::string problem;        // why a part could not be read, in German; empty when all was
     bool tableMissing = false;  // the problem is only that the shipped table is not there
 };
 

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // A main window for tests, with a recording tray, and a private configuration folder
-// (<dir>/Brennholt/Tagweiser.conf, <dir>/autostart/tagweiser.desktop) per test.
+// (<dir>/Brennholt/Tagweiser.conf, <dir>/autostart/tagweiser.desktop) and data folder
+// (<dir>/data/Brennholt/Tagweiser, the imports) per test.
 #pragma once
 
 #include <sys/stat.h>
@@ -20,8 +21,10 @@ class ConfigDir {
   public:
     ConfigDir() {
         qputenv("XDG_CONFIG_HOME", dir_.path().toLocal8Bit());
+        qputenv("XDG_DATA_HOME", (dir_.path() + QStringLiteral("/data")).toLocal8Bit());
         QDir(dir_.path()).mkpath(QStringLiteral("Brennholt"));
     }
+    QString path() const { return dir_.path(); }
     QString file() const { return dir_.path() + QStringLiteral("/Brennholt/Tagweiser.conf"); }
     QString folder() const { return dir_.path() + QStringLiteral("/Brennholt"); }
     QString autostart() const {

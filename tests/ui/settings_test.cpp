@@ -13,6 +13,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QStandardItemModel>
 #include <QTemporaryDir>
@@ -188,6 +189,122 @@ class SettingsTest : public QObject {
         if (look == "sunday") QCOMPARE(l.text, c.feast);
         // A screen reader hears the same as the tooltip says.
         if (!toolTip.isEmpty()) QVERIFY(w->grid()->spokenName(w->date()).endsWith(", " + toolTip));
+    }
+
+    // Schulferien and Schulart: the grid's band where the settings ask for the state's
+    // school holidays (Vienna's from the law, Mecklenburg-Vorpommern's from the table);
+    // a value that is neither says so and keeps the default.
+    void schoolHolidaySettings_data() {
+        QTest::addColumn<QByteArray>("file");
+        QTest::addColumn<QDate>("date");
+        QTest::addColumn<bool>("band");
+        QTest::addColumn<QString>("error");
+        const QDate summer(2027, 7, 5), winter(2027, 2, 17);
+        QTest::newRow("Vienna in the summer")
+            << QByteArray("Bundesland=AT-9\n") << summer << true << QString();
+        QTest::newRow("Schulferien=nein")
+            << QByteArray("Bundesland=AT-9\nSchulferien=nein\n") << summer << false << QString();
+        QTest::newRow("Schulferien=ja")
+            << QByteArray("Bundesland=AT-9\nSchulferien=ja\n") << summer << true << QString();
+        QTest::newRow("Schulferien=vielleicht: shown")
+            << QByteArray("Bundesland=AT-9\nSchulferien=vielleicht\n") << summer << true
+            << "Ungültiger Wert für 'Schulferien'";
+        QTest::newRow("Vienna after the summer")
+            << QByteArray("Bundesland=AT-9\n") << QDate(2027, 9, 6) << false << QString();
+        QTest::newRow("Zürich: none without an import")
+            << QByteArray("Bundesland=CH-ZH\n") << summer << false << QString();
+        QTest::newRow("a whole country: none")
+            << QByteArray("Bundesland=AT\n") << summer << false << QString();
+        // The general schools' winter holidays are a week longer in 2027.
+        QTest::newRow("MV, general schools")
+            << QByteArray("Bundesland=MV\n") << winter << true << QString();
+        QTest::newRow("MV, vocational schools")
+            << QByteArray("Bundesland=MV\nSchulart=beruflich\n") << winter << false << QString();
+        QTest::newRow("Schulart=Gymnasium: general schools")
+            << QByteArray("Bundesland=MV\nSchulart=Gymnasium\n") << winter << true
+            << "Ungültiger Wert für 'Schulart'";
+    }
+    void schoolHolidaySettings() {
+        QFETCH(QByteArray, file);
+        QFETCH(QDate, date);
+        QFETCH(bool, band);
+        QFETCH(QString, error);
+        Config config;
+        config.write("DateFormat=d\n" + file);
+        qputenv("TAGWEISER_DATA_DIR", TAGWEISER_SOURCE_DIR "/data");
+        ErrorBoxCatcher box;
+        Window w;
+        w->show();
+        qunsetenv("TAGWEISER_DATA_DIR");
+        if (!error.isEmpty()) QTRY_COMPARE(box.text, error);
+        w->setDate(day(date.year(), date.month(), date.day()));
+        const DayLook look = w->grid()->lookOf(w->date());
+        QCOMPARE(look.schoolBand, band);
+        // The feast line's tooltip names the span.
+        QCOMPARE(w->feastLabel()->toolTip().contains(QStringLiteral("ferien")), band);
+        QCOMPARE(Config::read(config.file()), "DateFormat=d\n" + file);
+    }
+
+    // «Schulferien einlesen…» for the chosen canton: the grid shows them at once, a
+    // broken file is refused and leaves the import, «entfernen» drops it.
+    void importFromTheDialog() {
+        Config config;
+        config.write("DateFormat=d\nBundesland=CH-ZH\n");
+        const QString good = config.path() + QStringLiteral("/zuerich.ics");
+        const QString broken = config.path() + QStringLiteral("/kaputt.ics");
+        const QByteArray calendar =
+            "BEGIN:VCALENDAR\r\nVERSION:2.0\r\nBEGIN:VEVENT\r\nDTSTART;VALUE=DATE:20270710\r\n"
+            "DTEND;VALUE=DATE:20270816\r\nSUMMARY:Sommerferien\r\nEND:VEVENT\r\nEND:VCALENDAR\r\n";
+        const QByteArray cut = "BEGIN:VCALENDAR\r\nBEGIN:VEVENT\r\nDTSTART 1\r\n";
+        for (const auto& [path, text] : {std::pair{good, calendar}, std::pair{broken, cut}}) {
+            QFile f(path);
+            QVERIFY(f.open(QIODevice::WriteOnly));
+            f.write(text);
+        }
+        Window w;
+        w->setDate(day(2027, 7, 12));
+        w->show();
+        QVERIFY(QTest::qWaitForWindowExposed(w.w.get()));
+        QVERIFY(!w->grid()->lookOf(w->date()).schoolBand);
+        QStringList boxes;
+        const auto closeBoxes = [&boxes] {
+            QTRY_VERIFY(qobject_cast<QMessageBox*>(QApplication::activeModalWidget()));
+            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            boxes << box->text() + QStringLiteral(" | ") + box->informativeText();
+            box->accept();
+        };
+        bool removable = true, removableAfter = false;
+        whenDialogOpen(w.w.get(), [&](SettingsDialog* d) {
+            removable = d->removeImportButton()->isEnabled();
+            QVERIFY(!d->schoolTypeBox()->isEnabled());  // only Mecklenburg-Vorpommern's
+            QTimer::singleShot(0, d, closeBoxes);
+            d->importSchoolHolidays(good);
+            removableAfter = d->removeImportButton()->isEnabled();
+            QTimer::singleShot(0, d, closeBoxes);
+            d->importSchoolHolidays(broken);
+            d->reject();
+        });
+        w->openSettings();
+        QVERIFY(!removable);
+        QVERIFY(removableAfter);
+        QCOMPARE(boxes.size(), 2);
+        QCOMPARE(boxes[0],
+                 QStringLiteral("1 Zeitraum des Schuljahres 2026/27 für Zürich übernommen. | "));
+        QVERIFY2(boxes[1].startsWith(QStringLiteral("Konnte die Schulferien nicht einlesen | „") +
+                                     broken + QStringLiteral("“, Zeile 3: ")),
+                 qPrintable(boxes[1]));
+        // The import is there (the broken file changed nothing), whatever the dialog ended
+        // with.
+        QVERIFY(w->grid()->lookOf(w->date()).schoolBand);
+        QVERIFY(w->feastLabel()->toolTip().contains(QStringLiteral("Sommerferien")));
+        whenDialogOpen(w.w.get(), [&](SettingsDialog* d) {
+            d->removeImportButton()->click();
+            removableAfter = d->removeImportButton()->isEnabled();
+            d->reject();
+        });
+        w->openSettings();
+        QVERIFY(!removableAfter);
+        QVERIFY(!w->grid()->lookOf(w->date()).schoolBand);
     }
 
     void unknownStateIsReportedAndIgnored() {
