@@ -38,13 +38,23 @@ const char* const kHelpOptions =
     "  --bridge-days JAHR [--state LAND]\n"
     "                         die Brückentage des Jahres, eine Zeile je\n"
     "                         Brücke: ERSTER<Tab>LETZTER<Tab>URLAUBSTAGE<Tab>FREI_VON\n"
-    "                         <Tab>FREI_BIS<Tab>FREIE_TAGE<Tab>FEIERTAGE; ohne\n"
+    "                         <Tab>FREI_BIS<Tab>FREIE_TAGE<Tab>FEIERTAGE<Tab>\n"
+    "                         SCHULFERIEN (Schulferien, wenn sie darin liegt); ohne\n"
     "                         --state zählen die Feiertage, die alle Bundesländer\n"
     "                         halten\n"
+    "  --school-holidays JAHR [--state LAND]\n"
+    "                         die Schulferien des Jahres, eine Zeile je Zeitraum:\n"
+    "                         ERSTER<Tab>LETZTER<Tab>NAME<Tab>QUELLE (KMK, Gesetz\n"
+    "                         oder die eingelesene Datei); ohne --state das\n"
+    "                         Bundesland der Einstellungen\n"
+    "  --import-school-holidays DATEI --state LAND\n"
+    "                         Schulferien aus einer iCalendar-Datei für LAND\n"
+    "                         übernehmen (mit --remove statt DATEI: wieder entfernen)\n"
     "  --month JJJJ-MM [--state LAND]\n"
     "  --year JAHR [--state LAND]\n"
     "                         der Monat oder das Jahr als Kalender (Montag zuerst,\n"
-    "                         mit Kalenderwochen), darunter Feiertage und Brückentage\n"
+    "                         mit Kalenderwochen), darunter Feiertage, Brückentage\n"
+    "                         und Schulferien\n"
     "  --year JAHR [--state LAND] --pdf DATEI\n"
     "                         die Jahresübersicht als PDF-Seite (A4 quer) in DATEI\n"
     "  --week DATUM           die Kalenderwoche nach ISO 8601\n"
@@ -55,13 +65,21 @@ const char* const kHelpOptions =
     "                         Fest- und Feiertage als iCalendar-Datei (auf die\n"
     "                         Standardausgabe); --regional auch die regionalen\n"
     "                         und die Feiertage nur einiger Länder;\n"
-    "                         --state LAND die gesetzlichen Feiertage des Landes\n"
+    "                         --state LAND die gesetzlichen Feiertage des Landes,\n"
+    "                         --school-holidays --state LAND seine Schulferien\n"
     "  --autostart on|off     beim Anmelden im Infobereich starten, oder nicht mehr\n"
     "  --quit                 das laufende Tagweiser beenden (etwa vor einem Update)\n"
     "  --help                 diese Hilfe\n"
     "  --version              die Version\n"
     "\n"
     "";
+
+// What --version says after the version: the licence, and where the data comes from.
+const char* const kAbout =
+    "Lizenz GPL-3.0-or-later: GNU GPL Version 3 oder später\n"
+    "<https://www.gnu.org/licenses/gpl.html>. Freie Software ohne Gewährleistung.\n"
+    "Die Schulferien der deutschen Länder stammen aus dem Datenbestand OpenHolidays\n"
+    "(openpotato/openholidaysapi.data) und stehen unter der Open Database License 1.0.\n";
 
 // After the areas.
 const char* const kHelpEnd =
@@ -294,6 +312,7 @@ int runTask(const Request& r, const Environment& env, Output& out) {
             break;
         case Task::Version:
             out.line("tagweiser " + env.version);
+            out.write(kAbout);
             break;
         case Task::Feasts:
             printFeasts(r.year, r.state, out);

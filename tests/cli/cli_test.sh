@@ -59,7 +59,13 @@ check format-today 0 "2024-05-17" '^$' -- --format yyyy-mm-dd
 check today 0 "2024-05-17${T}KW 20${T}kein Feiertag" '^$' -- --today
 TAGWEISER_TODAY=2017-10-31 check today-reformation 0 "2017-10-31${T}KW 44${T}Reformationstag${T}Feiertag" '^$' -- --today
 TAGWEISER_TODAY=2008-05-01 check today-two-feasts 0 "2008-05-01${T}KW 18${T}1.Mai, Himmelfahrt${T}Feiertag" '^$' -- --today
-check version 0 "tagweiser 1.0.0" '^$' -- --version
+# --version: the version, the licence and the source of the school holidays' data.
+about="tagweiser 1.0.0
+Lizenz GPL-3.0-or-later: GNU GPL Version 3 oder später
+<https://www.gnu.org/licenses/gpl.html>. Freie Software ohne Gewährleistung.
+Die Schulferien der deutschen Länder stammen aus dem Datenbestand OpenHolidays
+(openpotato/openholidaysapi.data) und stehen unter der Open Database License 1.0."
+check version 0 "$about" '^$' -- --version
 # A malformed call: exit 2 and the German message on standard error, one of each kind
 # (every refusal is in request_test's table).
 check bad-year 2 "" '^tagweiser: ungültiges Jahr „abc“ \(erwartet: 1 bis 9999\)$' -- --feasts abc
@@ -79,7 +85,7 @@ TAGWEISER_TODAY=garbage check bad-today-env 2 "" 'ungültiges Datum' -- --today 
 TAGWEISER_TODAY=junk check help-with-bad-today 0 "$("$bin" --help)" '^$' -- --help
 check help-after-bogus 0 "$("$bin" --help)" '^$' -- --bogus --help
 check help-before-bogus 0 "$("$bin" --help)" '^$' -- --help --bogus
-check version-with-bad-year 0 "tagweiser 1.0.0" '^$' -- --feasts 0 --version
+check version-with-bad-year 0 "$about" '^$' -- --feasts 0 --version
 # Bayern 2027 worked out by hand: Epiphany on a Wednesday, Easter, Ascension and Corpus
 # Christi on Thursdays, All Saints' on a Monday; Christmas falls on the weekend.  The last
 # field says which lie in Bavaria's school holidays.

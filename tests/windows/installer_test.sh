@@ -29,8 +29,15 @@ status=$?
 # What «Drucken…» needs: the print module and Qt's print support beside the program.
 [[ -f $dir/tagweiser-print.dll && -f $dir/Qt6PrintSupport.dll ]] && ok || bad "no print module installed"
 [[ -f $menu ]] && ok || bad "no Start-menu entry at $menu"
-out=$(wine "$dir/tagweiser.exe" --version 2>/dev/null)
-[[ $out == "tagweiser 1.0.0" ]] && ok || bad "installed program: «$out»"
+out=$(wine "$dir/tagweiser.exe" --version 2>/dev/null | tr -d '\r')
+[[ ${out%%$'\n'*} == "tagweiser 1.0.0" && $out == *"Open Database License 1.0"* ]] && ok ||
+    bad "installed program: «$out»"
+# The school holidays' table and its licence beside the program, named on the licence page.
+[[ -f $dir/schulferien-de.csv && -f $dir/ODbL-1.0.txt ]] && ok || bad "no school holidays' table"
+grep -q "Open Database License" "$dir/LICENSE.txt" && ok || bad "the licence page lacks the ODbL"
+out=$(wine "$dir/tagweiser.exe" --school-holidays 2027 --state BY 2>&1 | tr -d '\r')
+[[ $out == *$'2027-08-02\t2027-09-13\tSommerferien\tKMK'* ]] && ok ||
+    bad "the installed program's school holidays: «$out»"
 key='HKCU\Software\Microsoft\Windows\CurrentVersion\Uninstall\Tagweiser'
 entry=$(wine reg query "$key" /v UninstallString 2>&1)
 status=$?
