@@ -46,8 +46,10 @@ int main(int argc, char** argv) {
     if (request.task == cli::Task::Format ||
         (request.task == cli::Task::Year && !request.pdfPath.empty()))
         return runWindowProgram(argv, argc, {});
+    // A lambda, not the function itself: a function pointer in std::function would bring
+    // the C++ runtime's tables of every built-in type's typeinfo into the front.
     if (request.task != cli::Task::Window)
-        return cli::runCommandLine(request, {kVersion, nullptr, storedChoices});
+        return cli::runCommandLine(request, {kVersion, nullptr, [] { return storedChoices(); }});
 
     std::optional<platform::InstanceServer> server;
     if (const std::optional<int> joined = joinRunningWindow(request, server)) return *joined;

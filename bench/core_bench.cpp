@@ -1,9 +1,16 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Speed of the core: building a year's working calendar, looking up a day's kind,
-// week numbers and formatting a date.
+// week numbers, formatting a date, and the school holidays a view reads (a German
+// state's from the shipped table, an Austrian Land's from the law).
 #include <benchmark/benchmark.h>
 
+#include <fstream>
+#include <sstream>
+#include <string>
+
+#include "calendar/area.hpp"
 #include "calendar/feast_calendar.hpp"
+#include "calendar/school_holidays.hpp"
 #include "date/civil_date.hpp"
 #include "date/date_format.hpp"
 #include "date/iso8601.hpp"
@@ -68,5 +75,22 @@ static void BM_FormatLongPattern(benchmark::State& state) {
     state.SetBytesProcessed(state.iterations() * static_cast<std::int64_t>(pattern.size()));
 }
 BENCHMARK(BM_FormatLongPattern)->Range(1 << 10, 1 << 20);
+
+static void BM_ReadSchoolTable(benchmark::State& state) {
+    std::ifstream file(TAGWEISER_SOURCE_DIR "/data/schulferien-de.csv");
+    std::stringstream text;
+    text << file.rdbuf();
+    const std::string csv = text.str();
+    const State bavaria = *areaFromCode("BY")->state();
+    for (auto _ : state)
+        benchmark::DoNotOptimize(readSchoolTable(csv, bavaria, SchoolType::General));
+}
+BENCHMARK(BM_ReadSchoolTable);
+
+static void BM_AustrianSchoolHolidays(benchmark::State& state) {
+    const State vienna = *areaFromCode("AT-9")->state();
+    for (auto _ : state) benchmark::DoNotOptimize(austrianSchoolHolidays(vienna));
+}
+BENCHMARK(BM_AustrianSchoolHolidays);
 
 BENCHMARK_MAIN();

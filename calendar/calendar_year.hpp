@@ -29,11 +29,11 @@ struct Feast {
     DayKind kind = DayKind::None;
     Holiday holiday = Holiday::Unknown;
     std::int16_t dayOfYear = 0;
+    bool schoolFree = false;  // a day off for schools (and the Land's offices), no holiday
     std::string_view where;   // for Holiday::Partly: which parts, for whom (nationwide: the
                               // text every keeping state gives, if they agree)
     AreaSet fully = 0;        // nationwide: the states where it is a full holiday
     AreaSet somewhere = 0;    // nationwide: the states that keep it at all
-    bool schoolFree = false;  // a day off for schools (and the Land's offices), no holiday
 };
 
 class CalendarYear {

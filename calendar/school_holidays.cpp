@@ -14,15 +14,17 @@
 namespace tagweiser {
 namespace {
 
-std::vector<std::string_view> fieldsOf(std::string_view line) {
-    std::vector<std::string_view> fields;
-    for (std::size_t at = 0;;) {
+// The five fields of a row; nullopt for another count.
+std::optional<std::array<std::string_view, 5>> fieldsOf(std::string_view line) {
+    std::array<std::string_view, 5> fields;
+    for (std::size_t i = 0, at = 0;; ++i) {
         const std::size_t semicolon = line.find(';', at);
-        fields.push_back(line.substr(at, semicolon - at));
-        if (semicolon == std::string_view::npos) break;
+        if (i == fields.size()) return std::nullopt;
+        fields[i] = line.substr(at, semicolon - at);
+        if (semicolon == std::string_view::npos)
+            return i + 1 == fields.size() ? std::optional(fields) : std::nullopt;
         at = semicolon + 1;
     }
-    return fields;
 }
 
 // The weekday (1 Sunday .. 7 Saturday) on or after a day.
@@ -83,9 +85,11 @@ void addSpan(std::vector<SchoolSpan>& spans, DateSerial first, DateSerial last, 
 }  // namespace
 
 void sortSpans(std::vector<SchoolSpan>& spans) {
-    std::sort(spans.begin(), spans.end(), [](const SchoolSpan& a, const SchoolSpan& b) {
+    const auto before = [](const SchoolSpan& a, const SchoolSpan& b) {
         return std::tie(a.first, a.last, a.name) < std::tie(b.first, b.last, b.name);
-    });
+    };
+    if (!std::is_sorted(spans.begin(), spans.end(), before))
+        std::sort(spans.begin(), spans.end(), before);
 }
 
 std::vector<const SchoolSpan*> SchoolHolidays::between(DateSerial first, DateSerial last) const {
@@ -102,22 +106,23 @@ int schoolYearOf(DateSerial day) {
 
 SchoolHolidays readSchoolTable(std::string_view csv, State state, SchoolType type) {
     SchoolHolidays table;
-    const std::string_view code = tagweiser::code(state);
-    int line = 0;
-    for (std::size_t at = 0; at < csv.size();) {
-        const std::size_t nl = csv.find('\n', at);
-        std::string_view text = csv.substr(at, nl - at);
-        at = nl == std::string_view::npos ? csv.size() : nl + 1;
-        ++line;
+    // Only the state's rows are read (and judged): each starts a line with its code; the
+    // header is the first line.
+    const std::string needle = "\n" + std::string(tagweiser::code(state)) + ";";
+    for (std::size_t at = csv.find(needle); at != std::string_view::npos;
+         at = csv.find(needle, at + 1)) {
+        const std::size_t start = at + 1;
+        std::string_view text = csv.substr(start, csv.find('\n', start) - start);
         if (text.ends_with('\r')) text.remove_suffix(1);
-        if (line == 1 || text.empty()) continue;  // the header
-        const std::vector<std::string_view> f = fieldsOf(text);
-        const auto why = [line] {
+        const auto fields = fieldsOf(text);
+        const auto why = [&] {
+            const auto line =
+                std::count(csv.begin(), csv.begin() + static_cast<std::ptrdiff_t>(start), '\n') + 1;
             return DateError("Zeile " + std::to_string(line) +
                              " der Schulferien-Tabelle ist nicht lesbar");
         };
-        if (f.size() != 5) throw why();
-        if (f[0] != code) continue;
+        if (!fields) throw why();
+        const std::array<std::string_view, 5>& f = *fields;
         const std::string_view wanted = type == SchoolType::Vocational ? "BBS" : "ABS";
         if (!f[1].empty() && f[1] != wanted) continue;
         std::optional<DateSerial> first, last;
@@ -129,7 +134,7 @@ SchoolHolidays readSchoolTable(std::string_view csv, State state, SchoolType typ
         if (!first || !last || *last < *first || f[4].empty()) throw why();
         table.spans.push_back({*first, *last, std::string(f[4]), "KMK"});
     }
-    sortSpans(table.spans);
+    sortSpans(table.spans);  // as the table has them, most likely
     if (table.spans.empty()) return table;
     table.knownFrom = table.spans.front().first;
     // Known to the end of the last summer holidays in the table: later rows (a school

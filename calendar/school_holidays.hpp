@@ -45,7 +45,7 @@ enum class SchoolType : std::uint8_t { General, Vocational };
 // The rows of the shipped table («Land;Schulart;Erster Tag;Letzter Tag;Name», the codes as
 // --state takes them) for one German state, the general schools' unless asked for the
 // vocational ones where the state has them; known from the first school year of the rows
-// to the last.  DateError with the line for a row that cannot be read.
+// to the last.  DateError with the line for a row of the state that cannot be read.
 SchoolHolidays readSchoolTable(std::string_view csv, State state, SchoolType type);
 
 // Austria's Länder from the Schulzeitgesetz 1985 § 2 and the Länder's school-time laws

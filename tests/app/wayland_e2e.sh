@@ -139,16 +139,20 @@ done
 kill $manager 2>/dev/null
 wl-copy "von anderswo"
 
-# 3b. An error box (an unknown state in the setting file) comes up over the window as a
-# dialog of its own and takes the keys: Enter closes it, the window stays.
+# 3b. An error box (an unknown state in the setting file) comes up before the window as a
+# dialog of its own and takes the keys: Enter closes it, and the window opens.
 mkdir -p "$XDG_CONFIG_HOME/Brennholt"
 printf 'DateFormat=dddd, dd.mm.yyyy\nBundesland=XX\n' >"$XDG_CONFIG_HOME/Brennholt/Tagweiser.conf"
-start_app || exit 1
+"$bin" >>"$session/app.log" 2>&1 &
+app_pid=$!
+pids+=("$app_pid")
 eventually "error box shown" box
 grim "$shots/wayland-error.png"
+check "the box before the window" '! shown'
 keys -k Return
 eventually "Enter closes the error box" '! box'
-check "the window stays" shown
+eventually "the window opens" shown
+xsession_wait 5 focused || fail "the window has no focus after the box"
 keys -k Escape
 xsession_wait 10 app_ended || fail "Escape did not end the program (error box)"
 rm "$XDG_CONFIG_HOME/Brennholt/Tagweiser.conf"
