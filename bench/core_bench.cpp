@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Speed of the core: building a year's working calendar, looking up a day's kind,
 // week numbers, formatting a date, and the school holidays a view reads (a German
-// state's from the shipped table, an Austrian Land's from the law).
+// state's from the shipped table, an Austrian Land's from the law), the best leave plan.
 #include <benchmark/benchmark.h>
 
 #include <fstream>
@@ -10,6 +10,7 @@
 
 #include "calendar/area.hpp"
 #include "calendar/feast_calendar.hpp"
+#include "calendar/leave_plan.hpp"
 #include "calendar/school_holidays.hpp"
 #include "date/civil_date.hpp"
 #include "date/date_format.hpp"
@@ -92,5 +93,19 @@ static void BM_AustrianSchoolHolidays(benchmark::State& state) {
     for (auto _ : state) benchmark::DoNotOptimize(austrianSchoolHolidays(vienna));
 }
 BENCHMARK(BM_AustrianSchoolHolidays);
+
+// The best plan of a year's leave for Bavaria: 30 days, and with no stretch longer
+// than 14 days.
+static void BM_LeavePlan(benchmark::State& state) {
+    LeaveRequest r;
+    r.year = 2027;
+    r.from = encodeDate(2027, 1, 1);
+    r.to = encodeDate(2027, 12, 31);
+    r.days = 30;
+    r.maxStretch = static_cast<int>(state.range(0));
+    const Scope bavaria = Scope::of(*areaFromCode("BY")->state());
+    for (auto _ : state) benchmark::DoNotOptimize(bestLeavePlan(r, bavaria));
+}
+BENCHMARK(BM_LeavePlan)->Arg(0)->Arg(14)->Unit(benchmark::kMillisecond);
 
 BENCHMARK_MAIN();

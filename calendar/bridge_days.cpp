@@ -1,53 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "calendar/bridge_days.hpp"
 
-#include <array>
-#include <optional>
-
 #include "calendar/day_text.hpp"
+#include "calendar/free_days.hpp"
 
 namespace tagweiser {
 namespace {
 
 constexpr int kLongestBridge = 4;
-
-// The year before, the year and the year after, so the free blocks around a bridge can
-// reach across the turn of the year.  Days outside 1..9999 are not free.
-class FreeDays {
-  public:
-    explicit FreeDays(const CalendarYear& year)
-        : year_(year),
-          before_(neighbour(year.year() - 1, year.scope())),
-          after_(neighbour(year.year() + 1, year.scope())) {}
-
-    bool isFree(DateSerial d) const {
-        const CalendarYear* y = yearOf(d);
-        return y != nullptr && y->isFree(y->dayIndex(d));
-    }
-    // The names of a full public holiday's feasts, empty for any other day.
-    std::string holidayNames(DateSerial d) const {
-        const CalendarYear* y = yearOf(d);
-        if (y == nullptr || y->holiday(y->dayIndex(d)) != Holiday::Yes) return {};
-        std::string names = y->feastNames(y->dayIndex(d), Holiday::Yes);
-        return names.empty() ? y->feastNames(y->dayIndex(d)) : names;
-    }
-
-  private:
-    static std::optional<CalendarYear> neighbour(int year, Scope scope) {
-        if (year < kMinYear || year > kMaxYear) return std::nullopt;
-        return CalendarYear(year, scope);
-    }
-    const CalendarYear* yearOf(DateSerial d) const {
-        const std::array<const CalendarYear*, 3> years = {before_ ? &*before_ : nullptr, &year_,
-                                                          after_ ? &*after_ : nullptr};
-        for (const CalendarYear* y : years)
-            if (y != nullptr && d >= y->firstDay() && d < y->firstDay() + y->dayCount()) return y;
-        return nullptr;
-    }
-
-    const CalendarYear& year_;
-    std::optional<CalendarYear> before_, after_;
-};
 
 }  // namespace
 

@@ -8,6 +8,7 @@
 #include "calendar/day_text.hpp"
 #include "calendar/easter.hpp"
 #include "calendar/ics_export.hpp"
+#include "calendar/leave_plan.hpp"
 #include "cli/overview.hpp"
 #include "cli/today_override.hpp"
 #include "date/date_format.hpp"
@@ -50,6 +51,16 @@ const char* const kHelpOptions =
     "  --import-school-holidays DATEI --state LAND\n"
     "                         Schulferien aus einer iCalendar-Datei für LAND\n"
     "                         übernehmen (mit --remove statt DATEI: wieder entfernen)\n"
+    "  --leave-plan JAHR --days N [--state LAND]\n"
+    "                         die Urlaubstage (N bis 60), die die meisten freien\n"
+    "                         Tage bringen, eine Zeile je Strecke: ERSTER_URLAUBSTAG\n"
+    "                         <Tab>LETZTER_URLAUBSTAG<Tab>URLAUBSTAGE<Tab>FREI_VON\n"
+    "                         <Tab>FREI_BIS<Tab>FREIE_TAGE, zuletzt gesamt<Tab>\n"
+    "                         URLAUBSTAGE<Tab>FREIE_TAGE; dazu --from DATUM --to\n"
+    "                         DATUM, --fixed DATUM,... (schon genommen, zählt mit),\n"
+    "                         --blocked DATUM,..., --max-stretch TAGE,\n"
+    "                         --in-school-holidays, --half-days (24. und 31.12.\n"
+    "                         halb), --partial-free (teilweise Feiertage frei)\n"
     "  --month JJJJ-MM [--state LAND]\n"
     "  --year JAHR [--state LAND]\n"
     "                         der Monat oder das Jahr als Kalender (Montag zuerst,\n"
@@ -247,6 +258,35 @@ void printBridges(int year, std::optional<Area> state, SchoolType schoolType, Ou
     }
 }
 
+void printLeavePlan(const Request& r, const Environment& env, Output& out) {
+    requireCompleteYear(r.year);
+    const LeaveOptions& o = r.leave;
+    LeaveRequest q;
+    q.year = r.year;
+    q.from = o.from;
+    q.to = o.to;
+    q.days = o.days;
+    q.fixed = o.fixed;
+    q.blocked = o.blocked;
+    q.maxStretch = o.maxStretch;
+    q.partlyFree = o.partlyFree;
+    q.inSchoolHolidays = o.inSchoolHolidays;
+    q.halfDays = o.halfDays;
+    std::optional<SchoolHolidays> school;
+    if (o.inSchoolHolidays) school = schoolHolidaysOf(r.state, choicesOf(env).schoolType, true);
+    LeavePlan plan;
+    try {
+        plan = bestLeavePlan(q, Scope::forPlanning(r.state), school ? &*school : nullptr);
+    } catch (const LeaveRequestError& e) {
+        throw UsageError(e.what());
+    }
+    for (const LeaveStretch& s : plan.stretches)
+        out.line(isoDate(s.firstLeave) + '\t' + isoDate(s.lastLeave) + '\t' +
+                 halvesText(s.leaveHalves) + '\t' + isoDate(s.freeFrom) + '\t' + isoDate(s.freeTo) +
+                 '\t' + std::to_string(s.freeDays()));
+    out.line("gesamt\t" + halvesText(plan.leaveHalves) + '\t' + std::to_string(plan.freeDays));
+}
+
 // The terminal's look, with the school holidays the settings ask for.
 struct OverviewSetup {
     std::optional<SchoolHolidays> school;
@@ -344,6 +384,9 @@ int runTask(const Request& r, const Environment& env, Output& out) {
         case Task::SchoolImport:
             importSchoolHolidays(r, out);
             break;
+        case Task::LeavePlan:
+            printLeavePlan(r, env, out);
+            break;
         case Task::Today:
             printToday(r.state, out);
             break;
@@ -382,7 +425,8 @@ std::optional<Request> prepareCall(std::span<const std::string_view> args, int& 
     try {
         Request request = parseArguments(args);
         if (usesToday(request)) applyTodayOverride();
-        if (request.dateText) readDateText(request, platform::today());
+        if (request.dateText || request.task == Task::LeavePlan)
+            readDateText(request, platform::today());
         return request;
     } catch (const UsageError& e) {
         std::fprintf(stderr, "tagweiser: %s\n", e.what());

@@ -81,6 +81,20 @@ std::pair<int, int> parseMonth(std::string_view text) {
     throw UsageError("ungültiger Monat " + quoted(text) + " (erwartet: JJJJ-MM)");
 }
 
+// A whole number of at most four digits in low..high.
+int parseCount(std::string_view option, std::string_view text, int low, int high) {
+    int n = 0;
+    const bool digits =
+        !text.empty() && text.size() <= 4 &&
+        std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; });
+    if (digits)
+        for (char c : text) n = n * 10 + (c - '0');
+    if (!digits || n < low || n > high)
+        throw UsageError(std::string(option) + " nimmt " + std::to_string(low) + " bis " +
+                         std::to_string(high) + ", nicht " + quoted(text));
+    return n;
+}
+
 class Arguments {
   public:
     explicit Arguments(std::span<const std::string_view> args) : args_(args) {}
@@ -103,6 +117,8 @@ struct Parsed {
     std::optional<Task> task;
     std::set<std::string_view> seen;
     bool ics = false, from = false, to = false, icsYear = false;
+    std::string fromText, toText;  // as years for --ics, as days for --leave-plan
+    bool leaveOption = false;      // one of --leave-plan's own
 
     void setTask(Task t) {
         if (task) throw UsageError("nur eine Aufgabe je Aufruf");
@@ -159,11 +175,36 @@ void readOption(std::string_view a, Arguments& in, Parsed& p) {
             p.icsYear = true;
         }
     } else if (a == "--from") {
-        p.r.fromYear = parseYear(in.valueOf(a));
+        p.fromText = std::string(in.valueOf(a));
         p.from = true;
     } else if (a == "--to") {
-        p.r.toYear = parseYear(in.valueOf(a));
+        p.toText = std::string(in.valueOf(a));
         p.to = true;
+    } else if (a == "--leave-plan") {
+        p.r.year = parseYear(in.valueOf(a));
+        p.setTask(Task::LeavePlan);
+    } else if (a == "--days") {
+        p.r.leave.days = parseCount(a, in.valueOf(a), 1, 60);
+        p.leaveOption = true;
+    } else if (a == "--max-stretch") {
+        p.r.leave.maxStretch = parseCount(a, in.valueOf(a), 1, 366);
+        p.leaveOption = true;
+    } else if (a == "--fixed" || a == "--blocked") {
+        auto& days = a == "--fixed" ? p.r.leave.fixedTexts : p.r.leave.blockedTexts;
+        const std::string_view list = in.valueOf(a);
+        for (std::size_t at = 0; at <= list.size();) {
+            const std::size_t comma = std::min(list.find(',', at), list.size());
+            if (comma == at) throw UsageError(quoted(a) + " nimmt Tage, durch Kommas getrennt");
+            days.emplace_back(list.substr(at, comma - at));
+            at = comma + 1;
+        }
+        p.leaveOption = true;
+    } else if (a == "--in-school-holidays") {
+        p.r.leave.inSchoolHolidays = p.leaveOption = true;
+    } else if (a == "--half-days") {
+        p.r.leave.halfDays = p.leaveOption = true;
+    } else if (a == "--partial-free") {
+        p.r.leave.partlyFree = p.leaveOption = true;
     } else if (a == "--regional") {
         p.r.regional = true;
     } else if (a == "--state") {
@@ -195,8 +236,25 @@ void readOption(std::string_view a, Arguments& in, Parsed& p) {
 void checkCombination(Parsed& p) {
     const bool format = p.seen.contains("--format");
     if (p.seen.contains("--date") && !format) throw UsageError("--date gehört zu --format");
-    if ((p.from || p.to || p.r.regional) && !p.ics)
-        throw UsageError("--from, --to und --regional gehören zu --ics");
+    if (p.task == Task::LeavePlan) {
+        if (p.ics) throw UsageError("nur eine Aufgabe je Aufruf");
+        if (p.r.leave.days == 0) throw UsageError("--leave-plan braucht --days N");
+        if (p.from != p.to) throw UsageError("--from und --to stehen nur zusammen");
+        if (p.from) {
+            p.r.leave.fromText = p.fromText;
+            p.r.leave.toText = p.toText;
+        }
+    } else if (p.leaveOption) {
+        throw UsageError(
+            "--days, --fixed, --blocked, --max-stretch, --in-school-holidays, --half-days und "
+            "--partial-free gehören zu --leave-plan");
+    } else if ((p.from || p.to || p.r.regional) && !p.ics) {
+        throw UsageError("--from, --to und --regional gehören zu --ics oder --leave-plan");
+    }
+    if (p.ics) {
+        if (p.from) p.r.fromYear = parseYear(p.fromText);
+        if (p.to) p.r.toYear = parseYear(p.toText);
+    }
     if (p.ics) {
         if (p.icsYear && (p.from || p.to))
             throw UsageError("--ics nimmt ein JAHR oder --from und --to");
@@ -226,11 +284,11 @@ void checkCombination(Parsed& p) {
     const bool withState = p.task == Task::Feasts || p.task == Task::Ics || p.task == Task::Today ||
                            p.task == Task::Bridges || p.task == Task::Month ||
                            p.task == Task::Year || p.task == Task::SchoolHolidays ||
-                           p.task == Task::SchoolImport;
+                           p.task == Task::SchoolImport || p.task == Task::LeavePlan;
     if (p.r.state && !withState)
         throw UsageError(
-            "--state gehört zu --feasts, --ics, --today, --bridge-days, --month, --year oder "
-            "den Schulferien");
+            "--state gehört zu --feasts, --ics, --today, --bridge-days, --month, --year, "
+            "--leave-plan oder den Schulferien");
     if (p.r.state && p.r.regional)
         throw UsageError(
             "--state und --regional stehen nicht zusammen (mit --state: die "
@@ -261,9 +319,20 @@ Request parseArguments(std::span<const std::string_view> args) {
 }
 
 void readDateText(Request& r, DateSerial today) {
-    if (!r.dateText) return;
-    r.date = readDate(*r.dateText, today, today);
-    if (!r.date) throw UsageError("unbekanntes Datum " + quoted(*r.dateText));
+    const auto read = [today](const std::string& text, DateSerial selected) {
+        const std::optional<DateSerial> day = readDate(text, selected, today);
+        if (!day) throw UsageError("unbekanntes Datum " + quoted(text));
+        return *day;
+    };
+    if (r.dateText) r.date = read(*r.dateText, today);
+    if (r.task != Task::LeavePlan) return;
+    // A day without a year is one of the plan's year.
+    LeaveOptions& l = r.leave;
+    const DateSerial jan1 = encodeDate(r.year, 1, 1);
+    l.from = l.fromText ? read(*l.fromText, jan1) : jan1;
+    l.to = l.toText ? read(*l.toText, jan1) : encodeDate(r.year, 12, 31);
+    for (const std::string& t : l.fixedTexts) l.fixed.push_back(read(t, jan1));
+    for (const std::string& t : l.blockedTexts) l.blocked.push_back(read(t, jan1));
 }
 
 }  // namespace tagweiser::cli

@@ -7,6 +7,7 @@
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "calendar/area.hpp"
 #include "date/civil_date.hpp"
@@ -30,6 +31,19 @@ enum class Task {
     Quit,            // --quit: ends the running window
     SchoolHolidays,  // --school-holidays YEAR [--state XX]
     SchoolImport,    // --import-school-holidays FILE | --remove, --state XX
+    LeavePlan,       // --leave-plan YEAR --days N [--state XX] [options]
+};
+
+// What --leave-plan asks for, as typed; the days are read with the other dates.
+struct LeaveOptions {
+    int days = 0;  // --days
+    std::optional<std::string> fromText, toText;
+    std::vector<std::string> fixedTexts, blockedTexts;
+    int maxStretch = 0;  // --max-stretch, 0: none
+    bool inSchoolHolidays = false, halfDays = false, partlyFree = false;
+    // Read by readDateText:
+    DateSerial from = 0, to = 0;  // the range, the whole year without --from and --to
+    std::vector<DateSerial> fixed, blocked;
 };
 
 struct Request {
@@ -48,6 +62,7 @@ struct Request {
     bool schoolHolidays = false;          // Ics: the school holidays instead of the feasts
     std::string importPath;               // SchoolImport: the calendar to read
     bool removeImport = false;            // SchoolImport: --remove
+    LeaveOptions leave;                   // LeavePlan
 };
 
 // A malformed call (exit status 2).
@@ -62,8 +77,9 @@ class UsageError : public std::runtime_error {
 Request parseArguments(std::span<const std::string_view> args);
 
 // Reads the day of --week and --date as a date text (steps and «heute» count from
-// today) into date.  A text it cannot read raises UsageError, a well-formed day that
-// does not exist DateError.
+// today) into date, and the days of --leave-plan (a day without a year in the plan's
+// year).  A text it cannot read raises UsageError, a well-formed day that does not exist
+// DateError.
 void readDateText(Request& request, DateSerial today);
 
 }  // namespace tagweiser::cli

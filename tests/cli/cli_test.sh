@@ -274,5 +274,25 @@ rm -rf "$cfg"
 fi
 
 rm -f /tmp/tagweiser-cli-err.$$
+# --leave-plan: the best plan's stretches and its total; bad requests name what is wrong.
+check leave-plan 0 "2027-01-04${T}2027-01-04${T}1${T}2027-01-01${T}2027-01-04${T}4
+2027-03-25${T}2027-03-25${T}1${T}2027-03-25${T}2027-03-29${T}5
+2027-05-07${T}2027-05-07${T}1${T}2027-05-06${T}2027-05-09${T}4
+gesamt${T}3${T}13" '^$' -- --leave-plan 2027 --days 3 --state BY
+check leave-plan-half-days 0 "2027-12-24${T}2027-12-24${T}0.5${T}2027-12-24${T}2027-12-26${T}3
+2027-12-31${T}2027-12-31${T}0.5${T}2027-12-31${T}2028-01-02${T}3
+gesamt${T}1${T}6" '^$' -- --leave-plan 2027 --days 1 --state BY --from 20.12. --to 31.12. --half-days
+check leave-plan-fixed-sunday 2 "" '^tagweiser: der 02.05.2027 \(--fixed\) ist kein Arbeitstag$' \
+    -- --leave-plan 2027 --days 3 --fixed 2.5.2027
+check leave-plan-days 2 "" '^tagweiser: --days nimmt 1 bis 60, nicht „61“$' -- --leave-plan 2027 --days 61
+check leave-plan-no-days 2 "" '^tagweiser: --leave-plan braucht --days N$' -- --leave-plan 2027
+check leave-plan-from-after-to 2 "" '^tagweiser: --from liegt nach --to$' \
+    -- --leave-plan 2027 --days 2 --from 2027-06-01 --to 2027-05-01
+check leave-plan-fixed-and-blocked 2 "" 'zugleich --fixed und --blocked' \
+    -- --leave-plan 2027 --days 2 --fixed 2027-05-03 --blocked 2027-05-03
+check leave-plan-no-room 1 "" '^tagweiser: zwischen 08.05.2027 und 09.05.2027 kann kein Tag Urlaub sein$' \
+    -- --leave-plan 2027 --days 2 --from 2027-05-08 --to 2027-05-09
+check leave-option-alone 2 "" 'gehören zu --leave-plan' -- --days 3
+
 echo "$passed passed, $failed failed"
 [[ $failed == 0 ]]
