@@ -80,18 +80,19 @@ class RegistrySettingTest : public QObject {
             << "1995";
         QTest::newRow("empty: the default")
             << int(REG_SZ) << utf16z("") << QString() << def << "Montag, 06.02.1995";
-        // A value that cannot be used: the box, and the copy in the default pattern.
+        // A value that cannot be used: the box, and no pattern, so the copy is the
+        // locale's short date (as for a setting file that cannot be read).
         const QString wrongType = QStringLiteral("Ungültiger Datentyp für 'DateFormat'");
-        const QString copiedDefault = QStringLiteral("Montag, 06.02.1995");
-        QTest::newRow("number") << int(REG_DWORD) << QByteArray("\x05\0\0\0", 4) << wrongType << def
-                                << copiedDefault;
-        QTest::newRow("binary") << int(REG_BINARY) << utf16z("dd") << wrongType << def
-                                << copiedDefault;
+        const QString none, shortDate = QStringLiteral("06.02.1995");
+        QTest::newRow("number") << int(REG_DWORD) << QByteArray("\x05\0\0\0", 4) << wrongType
+                                << none << shortDate;
+        QTest::newRow("binary") << int(REG_BINARY) << utf16z("dd") << wrongType << none
+                                << shortDate;
         QTest::newRow("list") << int(REG_MULTI_SZ) << utf16z("dd") + QByteArray(2, '\0')
-                              << wrongType << def << copiedDefault;
+                              << wrongType << none << shortDate;
         QTest::newRow("lone surrogate")
             << int(REG_SZ) << QByteArray("d\0\x00\xd8m\0\0\0", 8)
-            << QStringLiteral("Konnte Daten für 'DateFormat' nicht holen") << def << copiedDefault;
+            << QStringLiteral("Konnte Daten für 'DateFormat' nicht holen") << none << shortDate;
     }
 
     void values() {

@@ -68,18 +68,21 @@ xsession_wait 5 sh -c '[ "$(xclip -o -selection clipboard -t UTF8_STRING)" = "20
     && ok || bad "Enter copied «$(xclip -o -selection clipboard -t UTF8_STRING 2>/dev/null)»"
 no_key && ok || bad "the registry got a key (pattern)"
 
-# A read-only file: the default cannot be written, the box says so, the program goes on.
+# A read-only file: the default cannot be written, the box says so before the window,
+# and the program goes on.
 : > "$ini"
 mount --bind "$ini" "$ini" && mount -o remount,ro,bind "$ini" || bad "no read-only mount"
-start || bad "no window (read-only)"
-box=$(xsession_wait 10 xdotool search --onlyvisible --name '^Tagweiser$' && xdotool search --onlyvisible --name '^Tagweiser$' | head -n 1)
+env LC_ALL=de_DE.UTF-8 wine "$exe" >>"$XSESSION_DIR/app.log" 2>&1 &
+app_pid=$!
+xsession_track $app_pid
+box=$(xsession_wait 20 xdotool search --onlyvisible --name '^Tagweiser$' && xdotool search --onlyvisible --name '^Tagweiser$' | head -n 1)
 if [[ -n $box ]]; then
     ok
     [[ -n ${SHOTS:-} ]] && import -window root "$SHOTS/wine-portable-read-only.png"
     xdotool windowactivate "$box" 2>/dev/null
     xsession_wait 5 xsession_has_focus "$box" && xdotool key Return
     xsession_wait 5 sh -c "! xdotool search --onlyvisible --name '^Tagweiser\$'" && ok || bad "the box stayed"
-    kill -0 $app_pid 2>/dev/null && xdotool search --onlyvisible --name "$title" >/dev/null \
+    kill -0 $app_pid 2>/dev/null && xsession_wait 20 xdotool search --onlyvisible --name "$title" >/dev/null \
         && ok || bad "the program did not go on after the box"
 else
     bad "no error box for a read-only Tagweiser.ini"
