@@ -65,11 +65,14 @@ std::string halvesText(int halves) {
     return std::to_string(halves / 2) + (halves % 2 != 0 ? ".5" : "");
 }
 
-LeavePlan leavePlanOf(int year, const std::vector<DateSerial>& leave, Scope scope, bool partlyFree,
-                      bool halfDays) {
+LeavePlan leavePlanOf(int year, const std::vector<LeaveDay>& leave, Scope scope, bool partlyFree) {
     const CalendarYear days(year, scope);
     const FreeDays free(days, partlyFree);
-    const std::set<DateSerial> taken(leave.begin(), leave.end());
+    std::set<DateSerial> taken, halves;
+    for (const LeaveDay& l : leave) {
+        taken.insert(l.day);
+        if (l.half) halves.insert(l.day);
+    }
     const auto off = [&](DateSerial d) { return free.isFree(d) || taken.contains(d); };
     LeavePlan plan;
     plan.leave.assign(taken.begin(), taken.end());
@@ -82,7 +85,7 @@ LeavePlan leavePlanOf(int year, const std::vector<DateSerial>& leave, Scope scop
         s.firstLeave = *it;
         for (; it != taken.end() && *it <= s.freeTo; ++it) {
             s.lastLeave = *it;
-            s.leaveHalves += halfDays && isEve(*it) ? 1 : 2;
+            s.leaveHalves += halves.contains(*it) ? 1 : 2;
         }
         plan.leaveHalves += s.leaveHalves;
         plan.freeDays += s.freeDays();
@@ -212,7 +215,7 @@ LeavePlan bestLeavePlan(const LeaveRequest& r, Scope scope, const SchoolHolidays
             std::to_string(r.maxStretch));
 
     // Forward along the choices.
-    std::vector<DateSerial> leave;
+    std::vector<LeaveDay> leave;
     int u = 0, s = States::kOut;
     for (int i = 0; i < n; ++i) {
         const PlanDay& p = plan[static_cast<std::size_t>(i)];
@@ -220,7 +223,7 @@ LeavePlan bestLeavePlan(const LeaveRequest& r, Scope scope, const SchoolHolidays
                                         static_cast<std::size_t>(u * stateCount + s)];
         const bool isLeave = how == kLeave;
         if (isLeave) {
-            leave.push_back(lo + i);
+            leave.push_back({lo + i, p.cost == 1});
             u += p.cost;
         }
         if (how == kUncounted || (!isLeave && p.free && s == States::kUncounted)) {
@@ -232,7 +235,7 @@ LeavePlan bestLeavePlan(const LeaveRequest& r, Scope scope, const SchoolHolidays
             s = States::kOut;
         }
     }
-    return leavePlanOf(r.year, leave, scope, r.partlyFree, r.halfDays);
+    return leavePlanOf(r.year, leave, scope, r.partlyFree);
 }
 
 }  // namespace tagweiser

@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "calendar/calendar_year.hpp"
+#include "calendar/leave_file.hpp"
 #include "calendar/school_holidays.hpp"
 
 namespace tagweiser {
@@ -63,9 +64,9 @@ inline constexpr int kMostLeaveDays = 60;
 LeavePlan bestLeavePlan(const LeaveRequest& request, Scope scope,
                         const SchoolHolidays* school = nullptr);
 
-// The stretches of the given days of leave (all of them working days of the year).
-LeavePlan leavePlanOf(int year, const std::vector<DateSerial>& leave, Scope scope,
-                      bool partlyFree = false, bool halfDays = false);
+// The stretches of the given days of leave (days of the year; a half day costs half).
+LeavePlan leavePlanOf(int year, const std::vector<LeaveDay>& leave, Scope scope,
+                      bool partlyFree = false);
 
 // «12», or «12.5» for half days.
 std::string halvesText(int halves);

@@ -268,10 +268,12 @@ TEST(LeavePlan, NoPlanWhereTheFixedDaysMakeTooLongAStretch) {
 
 TEST(LeavePlan, AStretchCountsItsDaysPastTheYearsEnd) {
     // Friday 31 December 2027 reaches into the weekend of 2028.
-    const LeavePlan plan = leavePlanOf(2027, {d(2027, 12, 31)}, Scope::of(test::state("BY")));
+    const LeavePlan plan =
+        leavePlanOf(2027, {{d(2027, 12, 31), true}}, Scope::of(test::state("BY")));
     ASSERT_EQ(1U, plan.stretches.size());
     EXPECT_EQ(d(2028, 1, 2), plan.stretches[0].freeTo);
     EXPECT_EQ(3, plan.freeDays);
+    EXPECT_EQ(1, plan.leaveHalves);
     EXPECT_EQ("0.5", halvesText(1));
     EXPECT_EQ("12", halvesText(24));
 }
