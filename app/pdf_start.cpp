@@ -34,9 +34,10 @@ int writeYearPdfFile(int argc, char** argv, const cli::Request& request) {
     look.today = platform::today();
     const std::optional<SchoolHolidays> school =
         cli::viewedSchoolHolidays(request.state, storedChoices());
+    const std::vector<LeaveDay> leave = cli::viewedLeave(request.year);
     const YearPlan plan(request.year, request.state,
-                        Layers(Layer::Bridges).with(Layer::SchoolHolidays),
-                        school ? &*school : nullptr);
+                        Layers(Layer::Bridges).with(Layer::SchoolHolidays).with(Layer::Leave),
+                        school ? &*school : nullptr, &leave);
     if (request.pdfPath == "-") {  // onto standard output, every write checked
         if (platform::standardOutputIsTerminal()) {
             std::fputs("tagweiser: ein PDF gehört nicht auf das Terminal (--pdf - > DATEI)\n",

@@ -13,6 +13,7 @@
 //                      WorkingFeast: most people work)
 //   Bridge, BridgeLight a working day of a bridge worth taking, or of another bridge
 //   SchoolHoliday      a day of the school holidays (a band that hides none of the others)
+//   Leave              a day of a stretch of the user's leave (a mark of its own)
 //   Today, Selected
 #pragma once
 
@@ -34,6 +35,7 @@ enum class DayRole : std::uint16_t {
     Today = 1U << 8,
     Selected = 1U << 9,
     SchoolHoliday = 1U << 10,
+    Leave = 1U << 11,
 };
 
 class DayRoles {

@@ -111,6 +111,33 @@ void writeSchoolIcs(const SchoolHolidays& holidays, State state, const IcsOption
     sink(out);
 }
 
+void writeLeaveIcs(const std::vector<LeaveStretch>& stretches, const IcsOptions& o,
+                   const IcsSink& sink) {
+    std::string out;
+    addLine(out, "BEGIN:VCALENDAR");
+    addLine(out, "VERSION:2.0");
+    addLine(out, "PRODID:-//Brennholt//Tagweiser " + o.productVersion + "//DE");
+    addLine(out, "CALSCALE:GREGORIAN");
+    addLine(out, "METHOD:PUBLISH");
+    for (const LeaveStretch& s : stretches) {
+        addLine(out, "BEGIN:VEVENT");
+        addLine(out, "UID:" + isoDate(s.firstLeave, true) + "-" + isoDate(s.lastLeave, true) +
+                         "-urlaub@tagweiser.brennholt");
+        addLine(out, "DTSTAMP:" + o.timestamp);
+        addLine(out, "DTSTART;VALUE=DATE:" + isoDate(s.firstLeave, true));
+        addLine(out, "DTEND;VALUE=DATE:" + isoDate(s.lastLeave + 1, true));
+        addLine(out, "SUMMARY:Urlaub");
+        addLine(out, "DESCRIPTION:" +
+                         escapeIcsText(leaveDaysText(s.leaveHalves) + ", " +
+                                       std::to_string(s.freeDays()) + " freie Tage vom " +
+                                       dayAndMonth(s.freeFrom) + " bis " + dayAndMonth(s.freeTo)));
+        addLine(out, "TRANSP:OPAQUE");
+        addLine(out, "END:VEVENT");
+    }
+    addLine(out, "END:VCALENDAR");
+    sink(out);
+}
+
 void writeIcs(const IcsOptions& o, const IcsSink& sink) {
     if (o.fromYear > o.toYear) throw DateError();
     requireCompleteYear(o.fromYear);

@@ -9,6 +9,7 @@
 #include <string_view>
 
 #include "calendar/area.hpp"
+#include "calendar/leave_plan.hpp"
 #include "calendar/school_holidays.hpp"
 
 namespace tagweiser {
@@ -42,6 +43,12 @@ void writeIcs(const IcsOptions& options, const IcsSink& sink);
 // years must be known whole (requireKnownSchoolYear).
 void writeSchoolIcs(const SchoolHolidays& holidays, State state, const IcsOptions& options,
                     const IcsSink& sink);
+
+// A plan of leave's stretches as all-day events, each from its first to its last day of
+// leave (SUMMARY Urlaub, TRANSP:OPAQUE: busy), with no calendar name, so that a calendar
+// program puts them into the user's own calendar.
+void writeLeaveIcs(const std::vector<LeaveStretch>& stretches, const IcsOptions& options,
+                   const IcsSink& sink);
 
 // Text value escaping and line folding, as the export applies them.
 std::string escapeIcsText(std::string_view text);

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// A layer of days over a year's holidays: the bridge days, the school holidays, and
-// every further kind of day a plan draws.  A layer is spans of days, each with the role its days
-// take in every view and the words that name it (the tooltip's and the list's line); a view asks
-// the year's plan for the layers it draws.
+// A layer of days over a year's holidays: the bridge days, the school holidays, the
+// user's leave, and every further kind of day a plan draws.  A layer is spans of days, each with
+// the role its days take in every view and the words that name it (the tooltip's and the list's
+// line); a view asks the year's plan for the layers it draws.
 #pragma once
 
 #include <cstdint>
@@ -14,7 +14,7 @@
 
 namespace tagweiser {
 
-enum class Layer : std::uint8_t { Bridges, SchoolHolidays };
+enum class Layer : std::uint8_t { Bridges, SchoolHolidays, Leave };
 
 // A set of layers.
 class Layers {

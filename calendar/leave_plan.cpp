@@ -7,6 +7,7 @@
 #include <set>
 
 #include "calendar/bridge_days.hpp"
+#include "calendar/day_text.hpp"
 #include "calendar/free_days.hpp"
 
 namespace tagweiser {
@@ -63,6 +64,24 @@ class States {
 
 std::string halvesText(int halves) {
     return std::to_string(halves / 2) + (halves % 2 != 0 ? ".5" : "");
+}
+
+LayerDays leaveLayer(const LeavePlan& plan) {
+    LayerDays layer{Layer::Leave, "Urlaub", "Urlaub", {}, {}};
+    for (const LeaveStretch& s : plan.stretches) {
+        std::string text = weekdayAndDate(s.firstLeave);
+        if (s.lastLeave != s.firstLeave) text += "–" + weekdayAndDate(s.lastLeave);
+        text += " · " + leaveDaysText(s.leaveHalves) + " → " + std::to_string(s.freeDays()) +
+                " freie Tage";
+        layer.spans.push_back({s.firstLeave, s.lastLeave, DayRole::Leave, text});
+    }
+    return layer;
+}
+
+std::string leaveDaysText(int halves) {
+    std::string number = halvesText(halves);
+    if (const std::size_t point = number.find('.'); point != std::string::npos) number[point] = ',';
+    return number + (halves == 2 ? " Urlaubstag" : " Urlaubstage");
 }
 
 LeavePlan leavePlanOf(int year, const std::vector<LeaveDay>& leave, Scope scope, bool partlyFree) {
@@ -158,11 +177,16 @@ LeavePlan bestLeavePlan(const LeaveRequest& r, Scope scope, const SchoolHolidays
     enum Choice : std::uint8_t { kInvalid, kLeave, kPlain, kUncounted };
     const States states(r.maxStretch > 0 ? std::min(r.maxStretch, n + 1) : 1);
     const int stateCount = states.count(), width = budget + 1;
-    std::vector<Score> next(static_cast<std::size_t>(width * stateCount), 0), current(next.size());
+    // The index of a budget used and a state in a day's table.
+    const auto at = [stateCount](int used, int state) {
+        return static_cast<std::size_t>(used) * static_cast<std::size_t>(stateCount) +
+               static_cast<std::size_t>(state);
+    };
+    std::vector<Score> next(at(width, 0), 0), current(next.size());
     for (int u = 0; u < width; ++u)
         for (int s = 0; s < stateCount; ++s)
             if (states.isCounted(s) && !states.hasLeave(s))
-                next[static_cast<std::size_t>(u * stateCount + s)] = kNone;  // no leave in it
+                next[at(u, s)] = kNone;  // no leave in it
     std::vector<std::uint8_t> choice(static_cast<std::size_t>(n) * next.size(), kInvalid);
     const bool limited = r.maxStretch > 0;
     for (int i = n - 1; i >= 0; --i) {
@@ -172,7 +196,7 @@ LeavePlan bestLeavePlan(const LeaveRequest& r, Scope scope, const SchoolHolidays
                 Score best = kNone;
                 std::uint8_t how = kInvalid;
                 const auto consider = [&](Score gain, int used, int to, std::uint8_t what) {
-                    const Score rest = next[static_cast<std::size_t>(used * stateCount + to)];
+                    const Score rest = next[at(used, to)];
                     if (rest == kNone || gain + rest <= best) return;
                     best = gain + rest;
                     how = what;
@@ -201,9 +225,8 @@ LeavePlan bestLeavePlan(const LeaveRequest& r, Scope scope, const SchoolHolidays
                         consider(0, u, States::kOut, kPlain);  // a working day
                     }
                 }
-                current[static_cast<std::size_t>(u * stateCount + s)] = best;
-                choice[static_cast<std::size_t>(i) * next.size() +
-                       static_cast<std::size_t>(u * stateCount + s)] = how;
+                current[at(u, s)] = best;
+                choice[static_cast<std::size_t>(i) * next.size() + at(u, s)] = how;
             }
         }
         std::swap(next, current);
@@ -219,8 +242,7 @@ LeavePlan bestLeavePlan(const LeaveRequest& r, Scope scope, const SchoolHolidays
     int u = 0, s = States::kOut;
     for (int i = 0; i < n; ++i) {
         const PlanDay& p = plan[static_cast<std::size_t>(i)];
-        const std::uint8_t how = choice[static_cast<std::size_t>(i) * next.size() +
-                                        static_cast<std::size_t>(u * stateCount + s)];
+        const std::uint8_t how = choice[static_cast<std::size_t>(i) * next.size() + at(u, s)];
         const bool isLeave = how == kLeave;
         if (isLeave) {
             leave.push_back({lo + i, p.cost == 1});

@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "calendar/calendar_year.hpp"
+#include "calendar/layer.hpp"
 #include "calendar/leave_file.hpp"
 #include "calendar/school_holidays.hpp"
 
@@ -68,7 +69,13 @@ LeavePlan bestLeavePlan(const LeaveRequest& request, Scope scope,
 LeavePlan leavePlanOf(int year, const std::vector<LeaveDay>& leave, Scope scope,
                       bool partlyFree = false);
 
-// «12», or «12.5» for half days.
+// A plan's stretches as a layer: each from its first to its last day of leave, «Do
+// 06.05.–Fr 07.05. · 2 Urlaubstage → 5 freie Tage».
+LayerDays leaveLayer(const LeavePlan& plan);
+
+// «12», or «12.5» for half days (the command line's field).
 std::string halvesText(int halves);
+// For people: «1 Urlaubstag», «3,5 Urlaubstage».
+std::string leaveDaysText(int halves);
 
 }  // namespace tagweiser

@@ -3,7 +3,8 @@
 
 namespace tagweiser {
 
-YearPlan::YearPlan(int year, std::optional<Area> area, Layers layers, const SchoolHolidays* school)
+YearPlan::YearPlan(int year, std::optional<Area> area, Layers layers, const SchoolHolidays* school,
+                   const std::vector<LeaveDay>* leave)
     : area_(area), days_(year, Scope::forPlanning(area)) {
     if (layers.has(Layer::Bridges)) {
         bridges_ = bridgeDays(days_);
@@ -17,6 +18,8 @@ YearPlan::YearPlan(int year, std::optional<Area> area, Layers layers, const Scho
                 if (!school->between(bridge.first, bridge.last).empty())
                     bridge.text += " · in den Schulferien";
     }
+    if (layers.has(Layer::Leave) && leave != nullptr)
+        layers_.push_back(leaveLayer(leavePlanOf(year, *leave, days_.scope())));
 }
 
 const LayerDays* YearPlan::layer(Layer which) const noexcept {

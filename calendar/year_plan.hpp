@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // A year as the views draw it: its feasts and holidays (of the chosen area, or without
 // one of Germany as a whole) and the layers of days a view asks for (the bridges, the
-// school holidays), with
+// school holidays, the user's leave), with
 // the roles of each day.  The month grid, the terminal's overview, the year window and
 // the printed year read it; each asks for the layers it draws.
 #pragma once
@@ -13,6 +13,7 @@
 
 #include "calendar/bridge_days.hpp"
 #include "calendar/layer.hpp"
+#include "calendar/leave_plan.hpp"
 #include "calendar/school_holidays.hpp"
 
 namespace tagweiser {
@@ -22,8 +23,9 @@ class YearPlan {
     // A year outside 1..9999 raises DateError.  Without an area: Germany as a whole.
     // The school holidays are the state's (the SchoolHolidays layer has none without
     // them or without a state).
+    // The Leave layer draws the given days of leave (none without them).
     YearPlan(int year, std::optional<Area> area, Layers layers,
-             const SchoolHolidays* school = nullptr);
+             const SchoolHolidays* school = nullptr, const std::vector<LeaveDay>* leave = nullptr);
 
     int year() const noexcept { return days_.year(); }
     // The area as it was asked for; none for Germany without a chosen area.

@@ -15,6 +15,7 @@
 #include "date/iso8601.hpp"
 #include "platform/autostart.hpp"
 #include "platform/clock.hpp"
+#include "platform/leave_data.hpp"
 #include "platform/school_data.hpp"
 #include "platform/single_instance.hpp"
 
@@ -258,9 +259,26 @@ void printBridges(int year, std::optional<Area> state, SchoolType schoolType, Ou
     }
 }
 
+void printStretches(const LeavePlan& plan, Output& out) {
+    for (const LeaveStretch& s : plan.stretches)
+        out.line(isoDate(s.firstLeave) + '\t' + isoDate(s.lastLeave) + '\t' +
+                 halvesText(s.leaveHalves) + '\t' + isoDate(s.freeFrom) + '\t' + isoDate(s.freeTo) +
+                 '\t' + std::to_string(s.freeDays()));
+    out.line("gesamt\t" + halvesText(plan.leaveHalves) + '\t' + std::to_string(plan.freeDays));
+}
+
+// The kept plan of the year, with the state's holidays.
+LeavePlan keptPlan(int year, std::optional<Area> state) {
+    return leavePlanOf(year, platform::loadKeptLeave(year).days, Scope::forPlanning(state));
+}
+
 void printLeavePlan(const Request& r, const Environment& env, Output& out) {
     requireCompleteYear(r.year);
-    const LeaveOptions& o = r.leave;
+    const LeaveOptions& o = r.leavePlan;
+    if (o.days == 0) {
+        printStretches(keptPlan(r.year, r.state), out);
+        return;
+    }
     LeaveRequest q;
     q.year = r.year;
     q.from = o.from;
@@ -280,24 +298,37 @@ void printLeavePlan(const Request& r, const Environment& env, Output& out) {
     } catch (const LeaveRequestError& e) {
         throw UsageError(e.what());
     }
-    for (const LeaveStretch& s : plan.stretches)
-        out.line(isoDate(s.firstLeave) + '\t' + isoDate(s.lastLeave) + '\t' +
-                 halvesText(s.leaveHalves) + '\t' + isoDate(s.freeFrom) + '\t' + isoDate(s.freeTo) +
-                 '\t' + std::to_string(s.freeDays()));
-    out.line("gesamt\t" + halvesText(plan.leaveHalves) + '\t' + std::to_string(plan.freeDays));
+    printStretches(plan, out);
 }
 
-// The terminal's look, with the school holidays the settings ask for.
+// The terminal's look, with the school holidays the settings ask for and the kept plan
+// of leave (one that cannot be read is said on stderr and left out).
 struct OverviewSetup {
     std::optional<SchoolHolidays> school;
+    std::vector<LeaveDay> leave;
     OverviewLook look;
 };
-OverviewSetup overviewSetup(std::optional<Area> state, const Environment& env) {
-    return {viewedSchoolHolidays(state, choicesOf(env)),
-            {overviewInColour(), platform::today(), nullptr}};
+OverviewSetup overviewSetup(int year, std::optional<Area> state, const Environment& env) {
+    OverviewSetup s{viewedSchoolHolidays(state, choicesOf(env)),
+                    viewedLeave(year),
+                    {overviewInColour(), platform::today(), nullptr, nullptr}};
+    return s;
 }
 
 void printIcs(const Request& r, const Environment& env, Output& out) {
+    if (r.leave) {
+        IcsOptions o;
+        o.productVersion = env.version;
+        o.timestamp = platform::utcTimestamp();
+        std::vector<LeaveStretch> stretches;
+        for (int year = r.fromYear; year <= r.toYear; ++year) {
+            requireCompleteYear(year);
+            const LeavePlan plan = keptPlan(year, r.state);
+            stretches.insert(stretches.end(), plan.stretches.begin(), plan.stretches.end());
+        }
+        writeLeaveIcs(stretches, o, [&out](std::string_view text) { out.write(text); });
+        return;
+    }
     if (r.schoolHolidays) {
         const Choices c = choicesOf(env);
         const State state = schoolState(r, c);
@@ -367,14 +398,16 @@ int runTask(const Request& r, const Environment& env, Output& out) {
             printBridges(r.year, r.state, choicesOf(env).schoolType, out);
             break;
         case Task::Month: {
-            OverviewSetup s = overviewSetup(r.state, env);
+            OverviewSetup s = overviewSetup(r.year, r.state, env);
             s.look.school = s.school ? &*s.school : nullptr;
+            s.look.leave = &s.leave;
             printMonthOverview(r.year, r.month, r.state, s.look, out);
             break;
         }
         case Task::Year: {
-            OverviewSetup s = overviewSetup(r.state, env);
+            OverviewSetup s = overviewSetup(r.year, r.state, env);
             s.look.school = s.school ? &*s.school : nullptr;
+            s.look.leave = &s.leave;
             printYearOverview(r.year, r.state, s.look, out);
             break;
         }
@@ -415,6 +448,15 @@ std::optional<SchoolHolidays> viewedSchoolHolidays(std::optional<Area> state,
                                                    const Choices& choices) {
     return choices.schoolHolidays ? schoolHolidaysOf(state, choices.schoolType, false)
                                   : std::nullopt;
+}
+
+std::vector<LeaveDay> viewedLeave(int year) {
+    try {
+        return platform::loadKeptLeave(year).days;
+    } catch (const std::exception& e) {
+        std::fprintf(stderr, "tagweiser: %s\n", e.what());
+        return {};
+    }
 }
 
 std::string helpText() {

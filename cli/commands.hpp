@@ -8,6 +8,7 @@
 #include <string>
 #include <string_view>
 
+#include "calendar/leave_file.hpp"
 #include "calendar/school_holidays.hpp"
 #include "cli/output.hpp"
 #include "cli/request.hpp"
@@ -47,6 +48,10 @@ int runCommandLine(const Request& request, const Environment& env);
 // whole country, or when they are not to be shown.
 std::optional<SchoolHolidays> viewedSchoolHolidays(std::optional<Area> state,
                                                    const Choices& choices);
+
+// The kept plan of the year's leave a view draws; one that cannot be read is said on
+// stderr, and none drawn.
+std::vector<LeaveDay> viewedLeave(int year);
 
 // The help text of --help, with the areas of every catalogue.
 std::string helpText();

@@ -79,7 +79,8 @@ std::string rightAligned(int n) {
 class Overview {
   public:
     Overview(int year, std::optional<Area> state, const OverviewLook& look)
-        : plan_(year, state, Layers(Layer::Bridges).with(Layer::SchoolHolidays), look.school),
+        : plan_(year, state, Layers(Layer::Bridges).with(Layer::SchoolHolidays).with(Layer::Leave),
+                look.school, look.leave),
           look_(look) {}
 
     // The month's lines, each exactly kBlockWidth columns wide; the year's view pads
@@ -166,6 +167,7 @@ std::string terminalStyle(DayRoles roles) {
     // A bridge worth taking in magenta, another in dim magenta.
     if (roles.has(DayRole::Bridge)) style += "\x1b[35m";
     if (roles.has(DayRole::BridgeLight)) style += "\x1b[2;35m";
+    if (roles.has(DayRole::Leave)) style += "\x1b[1;34m";
     // School holidays as a band behind the digits, which keep their colours.
     if (roles.has(DayRole::SchoolHoliday)) style += kSchoolBand;
     if (roles.has(DayRole::Today)) style += "\x1b[7m";

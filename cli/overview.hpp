@@ -10,6 +10,7 @@
 
 #include "calendar/area.hpp"
 #include "calendar/day_roles.hpp"
+#include "calendar/leave_file.hpp"
 #include "calendar/school_holidays.hpp"
 #include "cli/output.hpp"
 
@@ -18,13 +19,14 @@ namespace tagweiser::cli {
 struct OverviewLook {
     bool colour = false;  // ANSI colours and reverse video for today
     DateSerial today = 0;
-    const SchoolHolidays* school = nullptr;  // the state's school holidays, drawn when given
+    const SchoolHolidays* school = nullptr;        // the state's school holidays, drawn when given
+    const std::vector<LeaveDay>* leave = nullptr;  // the kept plan of leave, drawn when given
 };
 
 // The terminal's styles of a day's roles (SGR sequences; empty for a plain day): red
 // for Sundays, feasts and holidays, yellow for feasts that are working days, underlined
 // for partial holidays, magenta for bridge days, a grey background for school holidays,
-// reverse video for today.
+// bold blue for leave, reverse video for today.
 std::string terminalStyle(DayRoles roles);
 
 // Whether the overview may colour its output: standard output is a terminal, NO_COLOR

@@ -161,6 +161,8 @@ void readOption(std::string_view a, Arguments& in, Parsed& p) {
                 throw UsageError("--import-school-holidays braucht einen Dateinamen");
         }
         p.setTask(Task::SchoolImport);
+    } else if (a == "--leave") {
+        p.r.leave = true;
     } else if (a == "--remove") {
         p.r.removeImport = true;
     } else if (a == "--week") {
@@ -184,13 +186,13 @@ void readOption(std::string_view a, Arguments& in, Parsed& p) {
         p.r.year = parseYear(in.valueOf(a));
         p.setTask(Task::LeavePlan);
     } else if (a == "--days") {
-        p.r.leave.days = parseCount(a, in.valueOf(a), 1, 60);
+        p.r.leavePlan.days = parseCount(a, in.valueOf(a), 1, 60);
         p.leaveOption = true;
     } else if (a == "--max-stretch") {
-        p.r.leave.maxStretch = parseCount(a, in.valueOf(a), 1, 366);
+        p.r.leavePlan.maxStretch = parseCount(a, in.valueOf(a), 1, 366);
         p.leaveOption = true;
     } else if (a == "--fixed" || a == "--blocked") {
-        auto& days = a == "--fixed" ? p.r.leave.fixedTexts : p.r.leave.blockedTexts;
+        auto& days = a == "--fixed" ? p.r.leavePlan.fixedTexts : p.r.leavePlan.blockedTexts;
         const std::string_view list = in.valueOf(a);
         for (std::size_t at = 0; at <= list.size();) {
             const std::size_t comma = std::min(list.find(',', at), list.size());
@@ -200,11 +202,11 @@ void readOption(std::string_view a, Arguments& in, Parsed& p) {
         }
         p.leaveOption = true;
     } else if (a == "--in-school-holidays") {
-        p.r.leave.inSchoolHolidays = p.leaveOption = true;
+        p.r.leavePlan.inSchoolHolidays = p.leaveOption = true;
     } else if (a == "--half-days") {
-        p.r.leave.halfDays = p.leaveOption = true;
+        p.r.leavePlan.halfDays = p.leaveOption = true;
     } else if (a == "--partial-free") {
-        p.r.leave.partlyFree = p.leaveOption = true;
+        p.r.leavePlan.partlyFree = p.leaveOption = true;
     } else if (a == "--regional") {
         p.r.regional = true;
     } else if (a == "--state") {
@@ -238,11 +240,15 @@ void checkCombination(Parsed& p) {
     if (p.seen.contains("--date") && !format) throw UsageError("--date gehört zu --format");
     if (p.task == Task::LeavePlan) {
         if (p.ics) throw UsageError("nur eine Aufgabe je Aufruf");
-        if (p.r.leave.days == 0) throw UsageError("--leave-plan braucht --days N");
+        if (p.r.leavePlan.days == 0 && (p.leaveOption || p.from || p.to))
+            throw UsageError(
+                "--from, --to, --fixed, --blocked, --max-stretch, "
+                "--in-school-holidays, --half-days und --partial-free gehören zu "
+                "--leave-plan mit --days N");
         if (p.from != p.to) throw UsageError("--from und --to stehen nur zusammen");
         if (p.from) {
-            p.r.leave.fromText = p.fromText;
-            p.r.leave.toText = p.toText;
+            p.r.leavePlan.fromText = p.fromText;
+            p.r.leavePlan.toText = p.toText;
         }
     } else if (p.leaveOption) {
         throw UsageError(
@@ -264,6 +270,8 @@ void checkCombination(Parsed& p) {
         p.setTask(Task::Ics);
     }
     if (format) p.setTask(Task::Format);
+    if (p.r.leave && (p.task != Task::Ics || p.r.schoolHolidays || p.r.regional))
+        throw UsageError("--leave gehört zu --ics (ohne --regional und --school-holidays)");
     if (p.r.schoolHolidays && p.task != Task::Ics)
         throw UsageError("--school-holidays braucht ein JAHR (oder steht bei --ics)");
     if (p.r.schoolHolidays && p.r.regional)
@@ -327,7 +335,7 @@ void readDateText(Request& r, DateSerial today) {
     if (r.dateText) r.date = read(*r.dateText, today);
     if (r.task != Task::LeavePlan) return;
     // A day without a year is one of the plan's year.
-    LeaveOptions& l = r.leave;
+    LeaveOptions& l = r.leavePlan;
     const DateSerial jan1 = encodeDate(r.year, 1, 1);
     l.from = l.fromText ? read(*l.fromText, jan1) : jan1;
     l.to = l.toText ? read(*l.toText, jan1) : encodeDate(r.year, 12, 31);

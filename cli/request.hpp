@@ -31,7 +31,7 @@ enum class Task {
     Quit,            // --quit: ends the running window
     SchoolHolidays,  // --school-holidays YEAR [--state XX]
     SchoolImport,    // --import-school-holidays FILE | --remove, --state XX
-    LeavePlan,       // --leave-plan YEAR --days N [--state XX] [options]
+    LeavePlan,       // --leave-plan YEAR [--days N [options]] [--state XX]
 };
 
 // What --leave-plan asks for, as typed; the days are read with the other dates.
@@ -60,9 +60,10 @@ struct Request {
     bool autostartOn = false;             // Autostart
     std::string pdfPath;                  // Year: write the year as a PDF there
     bool schoolHolidays = false;          // Ics: the school holidays instead of the feasts
+    bool leave = false;                   // Ics: the kept plan of leave instead
     std::string importPath;               // SchoolImport: the calendar to read
     bool removeImport = false;            // SchoolImport: --remove
-    LeaveOptions leave;                   // LeavePlan
+    LeaveOptions leavePlan;               // LeavePlan (days 0: the kept plan)
 };
 
 // A malformed call (exit status 2).

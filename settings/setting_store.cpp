@@ -67,7 +67,7 @@ StoreWrite writeToRegistry(const std::string& key,
         if (!written && result.written)
             result = {false, QStringLiteral("konnte „%1\\%2“ nicht schreiben")
                                  .arg(QString::fromStdString(platform::userKeyName(key)),
-                                      QString::fromLatin1(name))};
+                                      QString::fromUtf8(name))};
     }
     return result;
 }

@@ -12,7 +12,7 @@ namespace tagweiser {
 namespace {
 
 QString message(const char* text, const char* key) {
-    return QString::fromUtf8(text).arg(QString::fromLatin1(key));
+    return QString::fromUtf8(text).arg(QString::fromUtf8(key));
 }
 
 SettingError error(const char* text, const char* key, const QString& reason = {}) {
@@ -32,7 +32,7 @@ struct SettingRow {
     const char* accepted;
 };
 
-const std::array<SettingRow, 6> kSettings = {{
+const std::array<SettingRow, 9> kSettings = {{
     {kDateFormatKey, [](UserSettings& s) { s.pattern = QString::fromLatin1(kDefaultDateFormat); },
      [](const QString& text, UserSettings& s) {
          s.pattern = text;
@@ -73,6 +73,27 @@ const std::array<SettingRow, 6> kSettings = {{
          return type.has_value();
      },
      "allgemeinbildend oder beruflich"},
+    {kLeaveDaysKey, [](UserSettings& s) { s.leaveHalves = 60; },
+     [](const QString& text, UserSettings& s) {
+         const std::optional<int> halves = halfDaysOf(text.trimmed().toStdString());
+         s.leaveHalves = halves.value_or(60);
+         return halves.has_value();
+     },
+     "Tage von 0 bis 366, auch halbe wie 30,5"},
+    {kCarriedLeaveKey, [](UserSettings& s) { s.carriedHalves = 0; },
+     [](const QString& text, UserSettings& s) {
+         const std::optional<int> halves = halfDaysOf(text.trimmed().toStdString());
+         s.carriedHalves = halves.value_or(0);
+         return halves.has_value();
+     },
+     "Tage von 0 bis 366, auch halbe wie 2,5"},
+    {kCarriedUntilKey, [](UserSettings& s) { s.carriedUntil = {}; },
+     [](const QString& text, UserSettings& s) {
+         const std::optional<DayOfYear> d = dayOfYearOf(text.trimmed().toStdString());
+         s.carriedUntil = d.value_or(DayOfYear{});
+         return d.has_value();
+     },
+     "einen Tag wie 31.03."},
 }};
 
 struct ReadResult {
@@ -107,7 +128,7 @@ ReadResult readAll(const UserSettings& start) {
                 r.errors.push_back(error(
                     "Ungültiger Wert für '%1'", row.key,
                     in + QStringLiteral(": %1 nimmt %2")
-                             .arg(QString::fromLatin1(row.key), QString::fromUtf8(row.accepted))));
+                             .arg(QString::fromUtf8(row.key), QString::fromUtf8(row.accepted))));
                 break;
             case StoredText::State::Missing:
                 row.setDefault(r.settings);
@@ -170,6 +191,9 @@ UserSettings readSettings(const UserSettings& current) {
         if (key == kWeekStartKey) s.mondayFirst = current.mondayFirst;
         if (key == kSchoolHolidaysKey) s.schoolHolidays = current.schoolHolidays;
         if (key == kSchoolTypeKey) s.schoolType = current.schoolType;
+        if (key == kLeaveDaysKey) s.leaveHalves = current.leaveHalves;
+        if (key == kCarriedLeaveKey) s.carriedHalves = current.carriedHalves;
+        if (key == kCarriedUntilKey) s.carriedUntil = current.carriedUntil;
     }
     if (read.patternMissing) s.pattern = current.pattern;
     try {
@@ -198,6 +222,14 @@ std::vector<SettingError> saveChangedSettings(const UserSettings& before,
                             QString::fromLatin1(yesOrNoText(after.schoolHolidays)));
     if (after.schoolType != before.schoolType)
         values.emplace_back(kSchoolTypeKey, QString::fromLatin1(schoolTypeText(after.schoolType)));
+    if (after.leaveHalves != before.leaveHalves)
+        values.emplace_back(kLeaveDaysKey, QString::fromStdString(halfDaysText(after.leaveHalves)));
+    if (after.carriedHalves != before.carriedHalves)
+        values.emplace_back(kCarriedLeaveKey,
+                            QString::fromStdString(halfDaysText(after.carriedHalves)));
+    if (after.carriedUntil != before.carriedUntil)
+        values.emplace_back(kCarriedUntilKey,
+                            QString::fromStdString(dayOfYearText(after.carriedUntil)));
     std::vector<SettingError> errors;
     if (!values.empty()) {
         const StoreWrite write = writeStoredTexts(values);

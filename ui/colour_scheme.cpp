@@ -133,6 +133,7 @@ ColourScheme ColourScheme::from(const QPalette& pal) {
     s.bridgeLight = tintAt(QColor(0xeb, 0xaa, 0x3c), plain + away * 6.0);
     s.bridgeMark = tintAt(QColor(0xb0, 0x60, 0x00), plain + away * 55.0);
     s.schoolBand = tintAt(QColor(0x2a, 0x9d, 0x8f), plain + away * 44.0);
+    s.leaveMark = tintAt(QColor(0x3b, 0x4c, 0xc0), plain + away * 66.0);
     // A margin above 4.5 : 1: the holiday's digits are drawn smoothed on its ground,
     // which brings their edge pixels nearer the ground.
     s.holidayText = readableOn(s.feast, s.holiday, 4.8);

@@ -43,6 +43,9 @@ struct ColourScheme {
     // The band along the top of a day of the school holidays, over its ground: far from
     // every ground and the bridge's mark in lightness, so a grey print shows it too.
     QColor schoolBand;
+    // The mark of a day of leave (a dot in the lower left corner), darker than every
+    // ground and mark but the text.
+    QColor leaveMark;
     QColor today;      // today's frame
     QColor selection;  // the selected cell
     QColor selectedText;

@@ -23,8 +23,20 @@ void paintSchoolBand(QPainter& p, const QRectF& cell, const QColor& colour, qrea
                colour);
 }
 
+void paintLeaveMark(QPainter& p, const QRectF& cell, const QColor& colour) {
+    const qreal size = std::max<qreal>(4, cell.height() / 5);
+    const qreal inset = std::max<qreal>(1.5, cell.height() / 12);
+    p.save();
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setPen(Qt::NoPen);
+    p.setBrush(colour);
+    p.drawEllipse(QRectF(cell.left() + inset, cell.bottom() - inset - size, size, size));
+    p.restore();
+}
+
 DayLook lookOfRoles(DayRoles roles, const ColourScheme& c) {
     DayLook look;
+    look.leaveMark = roles.has(DayRole::Leave);
     look.schoolBand = roles.has(DayRole::SchoolHoliday);
     switch (textRole(roles)) {
         case TextRole::Holiday:

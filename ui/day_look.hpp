@@ -23,6 +23,7 @@ struct DayLook {
     QColor background;        // invalid: the grid's base
     bool partialBar = false;  // a bar under the number, in the text's colour
     bool schoolBand = false;  // a band along the top: a day of the school holidays
+    bool leaveMark = false;   // a dot in the lower left corner: a day of leave
     QString toolTip;          // empty: none
 };
 
@@ -33,6 +34,10 @@ void paintPartialBar(QPainter& p, const QRectF& cell, const QColor& colour);
 // The band along the top of a day of the school holidays, share of the cell's height
 // (at least two pixels), the cell's whole width so that the days of a span join.
 void paintSchoolBand(QPainter& p, const QRectF& cell, const QColor& colour, qreal share);
+
+// The dot in the lower left corner of a day of leave: a fifth of the cell high, at least
+// four pixels.
+void paintLeaveMark(QPainter& p, const QRectF& cell, const QColor& colour);
 
 // The look of the roles (bridge, today and selection are the views' own frames and
 // grounds; the bridge's ground is here).

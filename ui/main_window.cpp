@@ -163,8 +163,20 @@ void MainWindow::openYearOverview() {
             yearOverview_, &YearOverview::failed, this,
             [this](const QString& message, const QString& reason) { showError(message, reason); });
     }
+    yearOverview_->setLeaveAllowance(leaveAllowance(decodeDate(date()).year));
     yearOverview_->open(decodeDate(date()).year, settings_.state, today(), date(),
                         days_.schoolHolidays());
+}
+
+int MainWindow::leaveAllowance(int year) const {
+    // The days carried over from last year count in the year they were carried into, as
+    // long as they have not lapsed today.
+    const YearMonthDay now = decodeDate(today());
+    const bool carried =
+        year == now.year &&
+        (now.month < settings_.carriedUntil.month ||
+         (now.month == settings_.carriedUntil.month && now.day <= settings_.carriedUntil.day));
+    return settings_.leaveHalves + (carried ? settings_.carriedHalves : 0);
 }
 
 void MainWindow::showTrayIcon() {

@@ -69,6 +69,9 @@ class MainWindow : public DateSelectionWindow {
 
   private:
     void showLongDateAndFeast();
+    // The days of leave of a year in half days: Urlaubstage, and this year Resturlaub
+    // until it lapses.
+    int leaveAllowance(int year) const;
     void apply(const UserSettings& settings);
     // Reads the state's school holidays when the settings ask for them; what cannot be
     // read, as an error box says it (none for a table that is not installed).

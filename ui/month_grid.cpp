@@ -326,6 +326,7 @@ void MonthGrid::paintEvent(QPaintEvent* e) {
             p.setPen(colour);
             drawCentred(p, cell, dayText(day));
             if (look.partialBar) paintPartialBar(p, QRectF(cell), colour);
+            if (look.leaveMark) paintLeaveMark(p, QRectF(cell), colours_.leaveMark);
             if (serial == today_) {
                 p.setPen(QPen(selected ? colour : colours_.today, 1));
                 p.drawRect(cell.adjusted(0, 0, -1, -1));

@@ -4,6 +4,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDialogButtonBox>
+#include <QDoubleSpinBox>
 #include <QEvent>
 #include <QFileDialog>
 #include <QFormLayout>
@@ -18,6 +19,7 @@
 #include <QVBoxLayout>
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <vector>
 
 #include "platform/programs.hpp"
@@ -142,6 +144,23 @@ SettingsDialog::SettingsDialog(const UserSettings& current, LocaleData locale, D
     connect(school_, &QCheckBox::toggled, this, &SettingsDialog::showSchoolChoices);
     showSchoolChoices();
 
+    // The year's leave in days, halves allowed.
+    const auto daysBox = [this](int halves) {
+        auto* box = new QDoubleSpinBox(this);
+        box->setRange(0, 366);
+        box->setSingleStep(0.5);
+        box->setDecimals(1);
+        box->setLocale(QLocale(QLocale::German, QLocale::Germany));
+        box->setValue(halves / 2.0);
+        return box;
+    };
+    leaveDays_ = daysBox(current.leaveHalves);
+    carried_ = daysBox(current.carriedHalves);
+    carriedUntil_ =
+        new QLineEdit(QString::fromStdString(dayOfYearText(current.carriedUntil)), this);
+    carriedUntil_->setPlaceholderText(QStringLiteral("31.03."));
+    carriedUntilBefore_ = current.carriedUntil;
+
     auto* form = new QFormLayout;
     auto* patternLabel = new QLabel(QStringLiteral("&Kopiermuster:"), this);
     patternLabel->setBuddy(pattern_);
@@ -161,6 +180,15 @@ SettingsDialog::SettingsDialog(const UserSettings& current, LocaleData locale, D
     importRow->addWidget(removeImport_);
     importRow->addStretch(1);
     form->addRow(QString(), importRow);
+    auto* leaveLabel = new QLabel(QStringLiteral("&Jahresurlaub (Tage):"), this);
+    leaveLabel->setBuddy(leaveDays_);
+    form->addRow(leaveLabel, leaveDays_);
+    auto* carriedLabel = new QLabel(QStringLiteral("&Resturlaub (Tage):"), this);
+    carriedLabel->setBuddy(carried_);
+    form->addRow(carriedLabel, carried_);
+    auto* untilLabel = new QLabel(QStringLiteral("Resturlaub verfällt a&m:"), this);
+    untilLabel->setBuddy(carriedUntil_);
+    form->addRow(untilLabel, carriedUntil_);
     auto* weekStartLabel = new QLabel(QStringLiteral("&Woche beginnt am:"), this);
     weekStartLabel->setBuddy(weekStart_);
     form->addRow(weekStartLabel, weekStart_);
@@ -196,6 +224,9 @@ SettingsDialog::SettingsDialog(const UserSettings& current, LocaleData locale, D
     state_->setAccessibleName(QStringLiteral("Bundesland/Kanton"));
     weekStart_->setAccessibleName(QStringLiteral("Woche beginnt am"));
     schoolType_->setAccessibleName(QStringLiteral("Schulart"));
+    leaveDays_->setAccessibleName(QStringLiteral("Jahresurlaub in Tagen"));
+    carried_->setAccessibleName(QStringLiteral("Resturlaub in Tagen"));
+    carriedUntil_->setAccessibleName(QStringLiteral("Resturlaub verfällt am"));
     removeImport_->setAccessibleName(QStringLiteral("Eingelesene Schulferien entfernen"));
 
     connect(pattern_, &QLineEdit::textChanged, this, &SettingsDialog::showPreview);
@@ -223,6 +254,10 @@ UserSettings SettingsDialog::settings() const {
     s.autostartInTray = tray_->isChecked();
     s.schoolHolidays = school_->isChecked();
     s.schoolType = schoolType_->currentIndex() == 1 ? SchoolType::Vocational : SchoolType::General;
+    s.leaveHalves = static_cast<int>(std::lround(leaveDays_->value() * 2));
+    s.carriedHalves = static_cast<int>(std::lround(carried_->value() * 2));
+    s.carriedUntil =
+        dayOfYearOf(carriedUntil_->text().trimmed().toStdString()).value_or(carriedUntilBefore_);
     return s;
 }
 

@@ -14,6 +14,7 @@
 
 class QCheckBox;
 class QComboBox;
+class QDoubleSpinBox;
 class QLabel;
 class QLineEdit;
 class QPushButton;
@@ -40,6 +41,9 @@ class SettingsDialog : public QDialog {
     QComboBox* schoolTypeBox() const { return schoolType_; }
     QPushButton* importButton() const { return import_; }
     QPushButton* removeImportButton() const { return removeImport_; }
+    QDoubleSpinBox* leaveDaysBox() const { return leaveDays_; }
+    QDoubleSpinBox* carriedLeaveBox() const { return carried_; }
+    QLineEdit* carriedUntilEdit() const { return carriedUntil_; }
 
     // Reads a calendar of school holidays for the chosen state (what «Schulferien
     // einlesen…» does after its file dialog); says in a box what it took, or why not.
@@ -72,6 +76,10 @@ class SettingsDialog : public QDialog {
     QComboBox* schoolType_;
     QPushButton* import_;
     QPushButton* removeImport_;
+    QDoubleSpinBox* leaveDays_;
+    QDoubleSpinBox* carried_;
+    QLineEdit* carriedUntil_;
+    DayOfYear carriedUntilBefore_;  // kept when the field holds no day
 };
 
 }  // namespace tagweiser

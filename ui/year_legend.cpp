@@ -13,7 +13,8 @@ YearLegend::YearLegend(QWidget* parent) : QWidget(parent) {
 
 void YearLegend::nameEntries() {
     QStringList texts;
-    for (const LegendEntry& e : legendEntries(true, look_.schoolHolidays)) texts << e.text;
+    for (const LegendEntry& e : legendEntries(true, look_.schoolHolidays, look_.leave))
+        texts << e.text;
     setAccessibleName(QStringLiteral("Legende: ") + texts.join(QStringLiteral(", ")));
 }
 

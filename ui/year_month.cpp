@@ -47,6 +47,11 @@ bool drawsSchoolHolidays(const YearPlan& plan) {
     return school != nullptr && !school->spans.empty();
 }
 
+bool drawsLeave(const YearPlan& plan) {
+    const LayerDays* leave = plan.layer(Layer::Leave);
+    return leave != nullptr && !leave->spans.empty();
+}
+
 void paintYearDay(QPainter& p, const QRectF& r, int day, DayRoles roles, const YearLook& look) {
     const ColourScheme& c = look.colours;
     DayLook colours = yearLookOfRoles(roles, c);
@@ -74,6 +79,7 @@ void paintYearDay(QPainter& p, const QRectF& r, int day, DayRoles roles, const Y
     p.setPen(colours.text);
     p.drawText(r, Qt::AlignCenter, QString::number(day));
     if (colours.partialBar) paintPartialBar(p, r, colours.text);
+    if (colours.leaveMark) paintLeaveMark(p, r, c.leaveMark);
     if (roles.has(DayRole::Today)) {
         QPen frame(c.today, std::max<qreal>(1.5, r.height() / 12));
         p.setPen(frame);
@@ -82,7 +88,7 @@ void paintYearDay(QPainter& p, const QRectF& r, int day, DayRoles roles, const Y
     }
 }
 
-std::vector<LegendEntry> legendEntries(bool withToday, bool withSchool) {
+std::vector<LegendEntry> legendEntries(bool withToday, bool withSchool, bool withLeave) {
     const DayRoles none;
     std::vector<LegendEntry> entries = {
         {none.with(DayRole::Holiday), 6, QStringLiteral("Feiertag")},
@@ -94,6 +100,7 @@ std::vector<LegendEntry> legendEntries(bool withToday, bool withSchool) {
         {none.with(DayRole::BridgeLight), 4, QStringLiteral("Brückentag mit wenig Gewinn")}};
     if (withSchool)
         entries.push_back({none.with(DayRole::SchoolHoliday), 3, QStringLiteral("Schulferien")});
+    if (withLeave) entries.push_back({none.with(DayRole::Leave), 5, QStringLiteral("Urlaub")});
     if (withToday) entries.push_back({none.with(DayRole::Today), 12, QStringLiteral("heute")});
     return entries;
 }
@@ -108,7 +115,8 @@ qreal paintYearLegend(QPainter& p, const QRectF& area, const YearLook& look, boo
         p.setFont(font);
     };
     setSize();
-    const std::vector<LegendEntry> entries = legendEntries(withToday, look.schoolHolidays);
+    const std::vector<LegendEntry> entries =
+        legendEntries(withToday, look.schoolHolidays, look.leave);
     // Smaller where the line would not fit.
     const auto widthAt = [&] {
         qreal w = 0;
@@ -242,9 +250,19 @@ void YearMonthView::paintEvent(QPaintEvent*) {
     paintYearMonth(p, QRectF(rect()), *plan_, month_, look_);
 }
 
+void YearMonthView::mousePressEvent(QMouseEvent* e) {
+    if (e->button() != Qt::LeftButton) return;
+    if (const DateSerial d = dayAt(e->position().toPoint()); d != 0)
+        emit dayClicked(d, e->modifiers());
+}
+
 void YearMonthView::mouseDoubleClickEvent(QMouseEvent* e) {
     if (e->button() != Qt::LeftButton) return;
-    if (const DateSerial d = dayAt(e->position().toPoint()); d != 0) emit dayActivated(d);
+    if (const DateSerial d = dayAt(e->position().toPoint()); d != 0) {
+        // The first click marked the day: a double-click goes to it and changes nothing.
+        emit dayClicked(d, e->modifiers());
+        emit dayActivated(d);
+    }
 }
 
 bool YearMonthView::event(QEvent* e) {

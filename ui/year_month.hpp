@@ -20,10 +20,13 @@ struct YearLook {
     DateSerial selected = 0;  // the main window's selected day, marked
     qreal fontPixels = 12;
     bool schoolHolidays = false;  // the plan draws school holidays: the legend names them
+    bool leave = false;           // the plan draws leave: the legend names it
 };
 
-// Whether the plan draws school holidays in its year (the legend then names them).
+// Whether the plan draws school holidays in its year, or leave (the legend then names
+// them).
 bool drawsSchoolHolidays(const YearPlan& plan);
+bool drawsLeave(const YearPlan& plan);
 
 // Paints one day's cell: its ground (a weekend's too), the school holidays' band, its
 // number, the bridge's corner, the partial holiday's bar and today's frame, as the roles
@@ -38,7 +41,8 @@ struct LegendEntry {
 };
 // The legend's entries, in its order; «Schulferien» only with withSchool, «heute» only
 // with withToday.
-std::vector<LegendEntry> legendEntries(bool withToday, bool withSchool = false);
+std::vector<LegendEntry> legendEntries(bool withToday, bool withSchool = false,
+                                       bool withLeave = false);
 
 // Paints the legend, one sample cell drawn as the days are, on a line of the area's
 // height (the heights of a cell); «Schulferien» when the look has them, «heute» only
@@ -78,9 +82,12 @@ class YearMonthView : public QWidget, public DayTable {
 
   signals:
     void dayActivated(tagweiser::DateSerial day);
+    // A click on a day: to mark it as leave or not (with Shift: up to it; with Alt: half).
+    void dayClicked(tagweiser::DateSerial day, Qt::KeyboardModifiers modifiers);
 
   protected:
     void paintEvent(QPaintEvent*) override;
+    void mousePressEvent(QMouseEvent* e) override;
     void mouseDoubleClickEvent(QMouseEvent* e) override;
     bool event(QEvent* e) override;
 

@@ -9,11 +9,16 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLibrary>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QScreen>
 #include <QStandardPaths>
 
+#include "calendar/day_text.hpp"
+#include "calendar/leave_plan.hpp"
 #include "platform/clock.hpp"
+#include "platform/leave_data.hpp"
+#include "platform/qt_text.hpp"
 #include "platform/window_system.hpp"
 #include "print/print_module.hpp"
 #include "ui/guarded.hpp"
@@ -37,12 +42,18 @@ YearOverview::YearOverview(QWidget* parent) : QWidget(parent, Qt::Window) {
     big.setBold(true);
     title_->setFont(big);
     print_ = new QPushButton(QStringLiteral("&Drucken…"), this);
+    suggest_ = new QPushButton(QStringLiteral("&Vorschlag…"), this);
+    suggest_->setToolTip(
+        QStringLiteral("Die übrigen Urlaubstage so legen, dass sie die meisten "
+                       "freien Tage bringen"));
+    leaveLabel_ = new QLabel(this);
     pdf_ = new QPushButton(QStringLiteral("Als &PDF speichern…"), this);
     const QString module = printModulePath();
     print_->setVisible(QFileInfo::exists(module) ||
                        QFileInfo::exists(module + QStringLiteral(".so")) ||
                        QFileInfo::exists(module + QStringLiteral(".dll")));
-    for (QPushButton* b : {previous_, next_, print_, pdf_}) b->setAutoDefault(false);
+    for (QPushButton* b : {previous_, next_, print_, pdf_, suggest_}) b->setAutoDefault(false);
+    connect(suggest_, &QPushButton::clicked, this, [this] { guarded([this] { suggest(); }); });
     connect(previous_, &QPushButton::clicked, this, [this] { guarded([this] { stepYear(-1); }); });
     connect(next_, &QPushButton::clicked, this, [this] { guarded([this] { stepYear(1); }); });
     connect(pdf_, &QPushButton::clicked, this, [this] { guarded([this] { askPdf(); }); });
@@ -53,6 +64,7 @@ YearOverview::YearOverview(QWidget* parent) : QWidget(parent, Qt::Window) {
     top->addWidget(title_, 1, Qt::AlignCenter);
     top->addWidget(next_);
     top->addSpacing(24);
+    top->addWidget(suggest_);
     top->addWidget(print_);
     top->addWidget(pdf_);
     auto* grid = new QGridLayout;
@@ -61,10 +73,15 @@ YearOverview::YearOverview(QWidget* parent) : QWidget(parent, Qt::Window) {
         months_[static_cast<std::size_t>(m - 1)] = view;
         grid->addWidget(view, (m - 1) / 4, (m - 1) % 4);
         connect(view, &YearMonthView::dayActivated, this, &YearOverview::daySelected);
+        connect(view, &YearMonthView::dayClicked, this,
+                [this](DateSerial d, Qt::KeyboardModifiers m) {
+                    guarded([this, d, m] { markDay(d, m); });
+                });
     }
     legend_ = new YearLegend(this);
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(top);
+    layout->addWidget(leaveLabel_);
     layout->addWidget(legend_);
     layout->addLayout(grid, 1);
 }
@@ -82,12 +99,150 @@ YearLook YearOverview::look() const {
     l.selected = selected_;
     l.fontPixels = std::max(11, fontInfo().pixelSize());
     l.schoolHolidays = plan_ && drawsSchoolHolidays(*plan_);
+    l.leave = plan_ && drawsLeave(*plan_);
     return l;
 }
 
-std::shared_ptr<const YearPlan> YearOverview::planOf(int year, std::optional<Area> state) const {
+std::shared_ptr<const YearPlan> YearOverview::planOf(int year, std::optional<Area> state) {
+    std::vector<LeaveDay> leave;
+    try {
+        leave = platform::loadKeptLeave(year).days;
+    } catch (const std::exception& e) {
+        emit failed(QStringLiteral("Konnte den Urlaub %1 nicht lesen").arg(year),
+                    QString::fromUtf8(e.what()));
+    }
+    leave_ = std::move(leave);
+    lastMarked_ = 0;
     return std::make_shared<YearPlan>(
-        year, state, Layers(Layer::Bridges).with(Layer::SchoolHolidays), school_.get());
+        year, state, Layers(Layer::Bridges).with(Layer::SchoolHolidays).with(Layer::Leave),
+        school_.get(), &leave_);
+}
+
+std::shared_ptr<const YearPlan> YearOverview::withLeave(std::vector<LeaveDay> leave) {
+    leave_ = std::move(leave);
+    return std::make_shared<YearPlan>(
+        plan_->year(), plan_->area(),
+        Layers(Layer::Bridges).with(Layer::SchoolHolidays).with(Layer::Leave), school_.get(),
+        &leave_);
+}
+
+void YearOverview::setLeaveAllowance(int halves) {
+    allowanceHalves_ = halves;
+    if (plan_) showLeave();
+}
+
+namespace {
+
+// «12», «12,5».
+QString dayCount(int halves) {
+    QString n = toQString(halvesText(halves));
+    n.replace(QLatin1Char('.'), QLatin1Char(','));
+    return n;
+}
+
+bool isEve(DateSerial day) {
+    const YearMonthDay d = decodeDate(day);
+    return d.month == 12 && (d.day == 24 || d.day == 31);
+}
+
+}  // namespace
+
+void YearOverview::showLeave() {
+    const LeavePlan plan = leavePlanOf(plan_->year(), leave_, plan_->days().scope());
+    leaveLabel_->setText(QStringLiteral("Urlaub %1: %2 von %3 Tagen verplant · %4 freie Tage")
+                             .arg(plan_->year())
+                             .arg(dayCount(plan.leaveHalves), dayCount(allowanceHalves_))
+                             .arg(plan.freeDays));
+}
+
+bool YearOverview::isWorkingDay(DateSerial day) const {
+    const CalendarYear& y = plan_->days();
+    return !y.isFree(y.dayIndex(day));
+}
+
+void YearOverview::markDay(DateSerial day, Qt::KeyboardModifiers modifiers) {
+    if (!plan_ || decodeDate(day).year != plan_->year() || !isWorkingDay(day)) return;
+    const int year = plan_->year();
+    const auto current = std::find_if(leave_.begin(), leave_.end(),
+                                      [day](const LeaveDay& l) { return l.day == day; });
+    platform::KeptLeave kept;
+    if ((modifiers & Qt::ShiftModifier) && lastMarked_ != 0 && lastMarked_ != day) {
+        // Every working day from the last one marked to this one.
+        for (DateSerial d = std::min(lastMarked_, day); d <= std::max(lastMarked_, day); ++d)
+            if (isWorkingDay(d)) kept = platform::keepLeaveDay(year, {d, false});
+    } else if (modifiers & Qt::AltModifier) {
+        const bool half = current != leave_.end() && current->half;
+        kept = half ? platform::dropLeaveDay(year, day) : platform::keepLeaveDay(year, {day, true});
+    } else if (current != leave_.end()) {
+        kept = platform::dropLeaveDay(year, day);
+    } else {
+        kept = platform::keepLeaveDay(year, {day, false});
+    }
+    lastMarked_ = day;
+    plan_ = withLeave(std::move(kept.days));
+    refresh();
+}
+
+void YearOverview::suggest() {
+    const int year = plan_->year();
+    const LeavePlan now = leavePlanOf(year, leave_, plan_->days().scope());
+    LeaveRequest r;
+    r.year = year;
+    r.from = encodeDate(year, 1, 1);
+    r.to = encodeDate(year, 12, 31);
+    r.days = std::min(kMostLeaveDays, allowanceHalves_ / 2);
+    r.halfDays = true;
+    for (const LeaveDay& l : leave_)
+        if (isWorkingDay(l.day)) r.fixed.push_back(l.day);
+    if (r.days < 1 || 2 * r.days <= now.leaveHalves) {
+        QMessageBox::information(this, QStringLiteral("Vorschlag"),
+                                 QStringLiteral("Alle Urlaubstage sind verplant."));
+        return;
+    }
+    const LeavePlan best = bestLeavePlan(r, plan_->days().scope());
+    std::vector<LeaveDay> added;
+    for (const DateSerial d : best.leave)
+        if (std::none_of(leave_.begin(), leave_.end(),
+                         [d](const LeaveDay& l) { return l.day == d; }))
+            added.push_back({d, isEve(d)});
+    if (added.empty()) {
+        QMessageBox::information(this, QStringLiteral("Vorschlag"),
+                                 QStringLiteral("Mehr freie Tage sind nicht zu gewinnen."));
+        return;
+    }
+    // Shown in the year before it is kept.
+    const std::vector<LeaveDay> before = leave_;
+    std::vector<LeaveDay> proposed = before;
+    proposed.insert(proposed.end(), added.begin(), added.end());
+    plan_ = withLeave(proposed);
+    refresh();
+    QStringList lines;
+    for (const LeaveStretch& s : best.stretches) {
+        QString line = toQString(weekdayAndDate(s.firstLeave));
+        if (s.lastLeave != s.firstLeave)
+            line += QStringLiteral("–") + toQString(weekdayAndDate(s.lastLeave));
+        lines << line + QStringLiteral(" · ") + toQString(leaveDaysText(s.leaveHalves)) +
+                     QStringLiteral(" → %1 freie Tage").arg(s.freeDays());
+    }
+    QMessageBox box(QMessageBox::Question, QStringLiteral("Vorschlag"),
+                    QStringLiteral("%1 dazu: %2 freie Tage statt %3. Übernehmen?")
+                        .arg(toQString(leaveDaysText(best.leaveHalves - now.leaveHalves)))
+                        .arg(best.freeDays)
+                        .arg(now.freeDays),
+                    QMessageBox::NoButton, this);
+    box.setInformativeText(lines.join(QLatin1Char('\n')));
+    QPushButton* keep = box.addButton(QStringLiteral("Übernehmen"), QMessageBox::AcceptRole);
+    box.addButton(QStringLiteral("Verwerfen"), QMessageBox::RejectRole);
+    box.exec();
+    if (box.clickedButton() != keep) {
+        plan_ = withLeave(before);
+        refresh();
+        return;
+    }
+    platform::KeptLeave kept;
+    for (const LeaveDay& l : added) kept = platform::keepLeaveDay(year, l);
+    plan_ = withLeave(std::move(kept.days));
+    refresh();
 }
 
 void YearOverview::showYear(int year, std::optional<Area> state, DateSerial today,
@@ -122,6 +277,7 @@ void YearOverview::refresh() {
         m->setAccessibleName(m->monthName() + QStringLiteral(" ") + QString::number(plan_->year()));
     }
     legend_->setLook(l);
+    showLeave();
 }
 
 void YearOverview::guarded(const std::function<void()>& handler) {

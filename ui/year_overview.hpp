@@ -45,6 +45,16 @@ class YearOverview : public QWidget {
     QPushButton* previousButton() const { return previous_; }
     QPushButton* nextButton() const { return next_; }
     QPushButton* printButton() const { return print_; }
+    QPushButton* suggestButton() const { return suggest_; }
+    QLabel* leaveLabel() const { return leaveLabel_; }
+    // The days of leave a year has (in half days), for «Urlaub 2027: 12 von 30 Tagen».
+    void setLeaveAllowance(int halves);
+    // What a click on a day does: leave or not; with Shift every working day from the
+    // last click's day to it; with Alt a half day.
+    void markDay(DateSerial day, Qt::KeyboardModifiers modifiers);
+    // «Vorschlag…»: the best plan for the days still free, to keep or to drop.
+    void suggest();
+    const std::vector<LeaveDay>& leave() const { return leave_; }
 
     // Writes the page to path; the German reason when it failed.
     QString savePdf(const QString& path) const;
@@ -69,10 +79,20 @@ class YearOverview : public QWidget {
     void askPdf();
     void printPage();
     YearLook look() const;
-    std::shared_ptr<const YearPlan> planOf(int year, std::optional<Area> state) const;
+    // The plan of the year with its kept leave (read again; what cannot be read is said
+    // through failed, and no leave shown).
+    std::shared_ptr<const YearPlan> planOf(int year, std::optional<Area> state);
+    std::shared_ptr<const YearPlan> withLeave(std::vector<LeaveDay> leave);
+    void showLeave();
+    bool isWorkingDay(DateSerial day) const;
 
     std::shared_ptr<const YearPlan> plan_;  // none until showYear
     std::shared_ptr<const SchoolHolidays> school_;
+    std::vector<LeaveDay> leave_;  // the shown year's kept plan
+    int allowanceHalves_ = 60;
+    DateSerial lastMarked_ = 0;
+    QLabel* leaveLabel_;
+    QPushButton* suggest_;
     DateSerial today_ = 0, selected_ = 0;
     QLabel* title_;
     YearLegend* legend_;

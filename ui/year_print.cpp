@@ -106,6 +106,7 @@ void paintYearPage(QPagedPaintDevice& device, const YearPlan& plan, const YearLo
     look.today = 0;  // paper is kept beyond today
     look.selected = 0;
     look.schoolHolidays = drawsSchoolHolidays(plan);
+    look.leave = drawsLeave(plan);
 
     p.setFont(classicFont(pixels(15), Weight::Bold));
     p.setPen(look.colours.windowText);

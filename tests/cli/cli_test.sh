@@ -285,7 +285,10 @@ gesamt${T}1${T}6" '^$' -- --leave-plan 2027 --days 1 --state BY --from 20.12. --
 check leave-plan-fixed-sunday 2 "" '^tagweiser: der 02.05.2027 \(--fixed\) ist kein Arbeitstag$' \
     -- --leave-plan 2027 --days 3 --fixed 2.5.2027
 check leave-plan-days 2 "" '^tagweiser: --days nimmt 1 bis 60, nicht „61“$' -- --leave-plan 2027 --days 61
-check leave-plan-no-days 2 "" '^tagweiser: --leave-plan braucht --days N$' -- --leave-plan 2027
+# Without --days the kept plan (none here); the planner's options need --days.
+check leave-plan-kept 0 "gesamt${T}0${T}0" '^$' -- --leave-plan 2027
+check leave-plan-options-without-days 2 "" 'gehören zu --leave-plan mit --days N' \
+    -- --leave-plan 2027 --fixed 2027-05-03
 check leave-plan-from-after-to 2 "" '^tagweiser: --from liegt nach --to$' \
     -- --leave-plan 2027 --days 2 --from 2027-06-01 --to 2027-05-01
 check leave-plan-fixed-and-blocked 2 "" 'zugleich --fixed und --blocked' \

@@ -4,8 +4,11 @@
 // window, what screen readers read, and the print dialog's path into a file.
 #include <QAccessible>
 #include <QApplication>
+#include <QDir>
 #include <QFile>
+#include <QLabel>
 #include <QMenu>
+#include <QMessageBox>
 #include <QPrintDialog>
 #include <QPushButton>
 #include <QTemporaryDir>
@@ -129,6 +132,130 @@ class YearOverviewTest : public QObject {
                     ->text(QAccessible::Name)
                     .startsWith(QStringLiteral(
                         "Sonntag, 15. August 2027, Mariä Himmelfahrt (Feiertag nur in ")));
+    }
+
+    // Leave marked by the mouse: a click marks a working day and a second one removes it,
+    // Shift marks every working day up to the last one marked, Alt a half day; weekends
+    // and holidays take none.  Each click is kept in the year's file at once, which keeps
+    // the user's comments; the line above the months counts the days.
+    void marksLeaveByMouse() {
+        ConfigDir config;
+        QDir().mkpath(config.path() + QStringLiteral("/data/Brennholt/Tagweiser"));
+        const QString file =
+            config.path() + QStringLiteral("/data/Brennholt/Tagweiser/urlaub-2027.txt");
+        {
+            QFile f(file);
+            QVERIFY(f.open(QIODevice::WriteOnly));
+            f.write("# mein Urlaub\n");
+        }
+        YearOverview o;
+        o.setLeaveAllowance(60);
+        o.showYear(2027, areaFromCode("BY"), day(2027, 5, 12), 0);
+        o.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&o));
+        YearMonthView* may = o.month(5);
+        const auto click = [&](DateSerial d, Qt::KeyboardModifiers m = Qt::NoModifier) {
+            QTest::mouseClick(may, Qt::LeftButton, m, centreOfDay(may, d));
+        };
+        click(day(2027, 5, 7));                      // Friday after Ascension
+        click(day(2027, 5, 8));                      // a Saturday: nothing
+        click(day(2027, 5, 6));                      // Ascension: nothing
+        click(day(2027, 5, 18));                     // Tuesday
+        click(day(2027, 5, 21), Qt::ShiftModifier);  // to Friday
+        click(day(2027, 5, 31), Qt::AltModifier);    // a half day
+        click(day(2027, 5, 19));                     // removed again
+        QFile f(file);
+        QVERIFY(f.open(QIODevice::ReadOnly));
+        QCOMPARE(f.readAll(), QByteArray("# mein Urlaub\n2027-05-07\n2027-05-18\n2027-05-20\n"
+                                         "2027-05-21\n2027-05-31 halb\n"));
+        QCOMPARE(o.leaveLabel()->text(),
+                 QStringLiteral("Urlaub 2027: 4,5 von 30 Tagen verplant · 15 freie Tage"));
+        // Friday 7 May: four free days; Whit Monday to Friday a stretch of its own.
+        QAccessibleInterface* table = QAccessible::queryAccessibleInterface(may);
+        auto* cells = static_cast<QAccessibleTableInterface*>(
+            table->interface_cast(QAccessible::TableInterface));
+        QVERIFY2(cells->cellAt(1, 4)
+                     ->text(QAccessible::Name)
+                     .contains(QStringLiteral("Urlaub, Fr 07.05. · 1 Urlaubstag → 4 freie Tage")),
+                 qPrintable(cells->cellAt(1, 4)->text(QAccessible::Name)));
+        QVERIFY(o.findChild<YearLegend*>()->accessibleName().contains(QStringLiteral("Urlaub")));
+    }
+
+    // A file with a line that is no day is not overwritten: the click says why.
+    void aBrokenPlanIsNotOverwritten() {
+        ConfigDir config;
+        QDir().mkpath(config.path() + QStringLiteral("/data/Brennholt/Tagweiser"));
+        const QString file =
+            config.path() + QStringLiteral("/data/Brennholt/Tagweiser/urlaub-2027.txt");
+        {
+            QFile f(file);
+            QVERIFY(f.open(QIODevice::WriteOnly));
+            f.write("2027-05-07\nMontag\n");
+        }
+        YearOverview o;
+        QStringList said;
+        connect(&o, &YearOverview::failed, &o, [&said](const QString& m, const QString& r) {
+            said << m + QStringLiteral(" | ") + r;
+        });
+        o.showYear(2027, areaFromCode("BY"), day(2027, 5, 12), 0);
+        o.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&o));
+        QCOMPARE(said.size(), 1);
+        QVERIFY2(said[0].startsWith(QStringLiteral("Konnte den Urlaub 2027 nicht lesen | „")) &&
+                     said[0].endsWith(
+                         QStringLiteral("“, Zeile 2: „Montag“ ist kein Urlaubstag "
+                                        "(JJJJ-MM-TT, ein halber Tag mit „halb“ dahinter)")),
+                 qPrintable(said[0]));
+        QTest::mouseClick(o.month(5), Qt::LeftButton, Qt::NoModifier,
+                          centreOfDay(o.month(5), day(2027, 5, 18)));
+        QCOMPARE(said.size(), 2);
+        QFile f(file);
+        QVERIFY(f.open(QIODevice::ReadOnly));
+        QCOMPARE(f.readAll(), QByteArray("2027-05-07\nMontag\n"));
+    }
+
+    // «Vorschlag…» fills the days still free with the best plan, shown before it is kept:
+    // dropped, nothing changes; kept, the days are in the file.
+    void suggestsTheBestPlan_data() {
+        QTest::addColumn<bool>("keep");
+        QTest::newRow("dropped") << false;
+        QTest::newRow("kept") << true;
+    }
+    void suggestsTheBestPlan() {
+        QFETCH(bool, keep);
+        ConfigDir config;
+        YearOverview o;
+        o.setLeaveAllowance(6);  // three days
+        o.showYear(2027, areaFromCode("BY"), day(2027, 5, 12), 0);
+        o.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&o));
+        QString question;
+        QTimer::singleShot(0, &o, [&] {
+            QTRY_VERIFY(qobject_cast<QMessageBox*>(QApplication::activeModalWidget()));
+            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            question = box->text();
+            // Shown in the year while asked.
+            QVERIFY(o.leaveLabel()->text().contains(QStringLiteral("3 von 3 Tagen")));
+            for (QAbstractButton* b : box->buttons())
+                if (b->text() ==
+                    (keep ? QStringLiteral("Übernehmen") : QStringLiteral("Verwerfen")))
+                    b->click();
+        });
+        o.suggestButton()->click();
+        QCOMPARE(question,
+                 QStringLiteral("3 Urlaubstage dazu: 15 freie Tage statt 0. Übernehmen?"));
+        const QString file =
+            config.path() + QStringLiteral("/data/Brennholt/Tagweiser/urlaub-2027.txt");
+        QFile f(file);
+        if (keep) {
+            QVERIFY(f.open(QIODevice::ReadOnly));
+            QCOMPARE(f.readAll(),
+                     QByteArray("2027-01-04\n2027-03-25\n2027-12-24 halb\n2027-12-31 halb\n"));
+            QCOMPARE(o.leave().size(), std::size_t{4});  // the eves as half days
+        } else {
+            QVERIFY(!f.exists());
+            QVERIFY(o.leave().empty());
+        }
     }
 
     // The print path: the platform's dialog, accepted, prints into the file set for it.
