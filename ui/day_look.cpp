@@ -24,7 +24,7 @@ void paintSchoolBand(QPainter& p, const QRectF& cell, const QColor& colour, qrea
 }
 
 void paintLeaveMark(QPainter& p, const QRectF& cell, const QColor& colour) {
-    const qreal size = std::max<qreal>(4, cell.height() / 5);
+    const qreal size = std::max<qreal>(4, cell.height() / 4);
     const qreal inset = std::max<qreal>(1.5, cell.height() / 12);
     p.save();
     p.setRenderHint(QPainter::Antialiasing);

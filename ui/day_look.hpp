@@ -35,7 +35,7 @@ void paintPartialBar(QPainter& p, const QRectF& cell, const QColor& colour);
 // (at least two pixels), the cell's whole width so that the days of a span join.
 void paintSchoolBand(QPainter& p, const QRectF& cell, const QColor& colour, qreal share);
 
-// The dot in the lower left corner of a day of leave: a fifth of the cell high, at least
+// The dot in the lower left corner of a day of leave: a quarter of the cell high, at least
 // four pixels.
 void paintLeaveMark(QPainter& p, const QRectF& cell, const QColor& colour);
 
