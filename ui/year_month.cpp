@@ -88,6 +88,19 @@ void paintYearDay(QPainter& p, const QRectF& r, int day, DayRoles roles, const Y
     }
 }
 
+namespace {
+
+// The keys' day: a dotted frame inside the cell, in the text's colour.
+void paintCursor(QPainter& p, const QRectF& r, const QColor& colour) {
+    QPen pen(colour, std::max<qreal>(1, r.height() / 16), Qt::DotLine);
+    p.setPen(pen);
+    p.setBrush(Qt::NoBrush);
+    const qreal inset = std::max<qreal>(3, r.height() / 7);
+    p.drawRect(r.adjusted(inset, inset, -inset, -inset));
+}
+
+}  // namespace
+
 std::vector<LegendEntry> legendEntries(bool withToday, bool withSchool, bool withLeave) {
     const DayRoles none;
     std::vector<LegendEntry> entries = {
@@ -182,6 +195,7 @@ void paintYearMonth(QPainter& p, const QRectF& area, const YearPlan& plan, int m
                                        .withIf(DayRole::Today, d == look.today)
                                        .withIf(DayRole::Selected, d == look.selected);
             paintYearDay(p, cell(area, row + 2, col + 1), decodeDate(d).day, roles, look);
+            if (d == look.cursor) paintCursor(p, cell(area, row + 2, col + 1), c.dayText);
         }
     }
     p.setPen(c.gridLines);

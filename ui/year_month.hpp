@@ -21,6 +21,7 @@ struct YearLook {
     qreal fontPixels = 12;
     bool schoolHolidays = false;  // the plan draws school holidays: the legend names them
     bool leave = false;           // the plan draws leave: the legend names it
+    DateSerial cursor = 0;        // the day the keys mark, framed dotted; 0: none
 };
 
 // Whether the plan draws school holidays in its year, or leave (the legend then names

@@ -52,7 +52,12 @@ YearOverview::YearOverview(QWidget* parent) : QWidget(parent, Qt::Window) {
     print_->setVisible(QFileInfo::exists(module) ||
                        QFileInfo::exists(module + QStringLiteral(".so")) ||
                        QFileInfo::exists(module + QStringLiteral(".dll")));
-    for (QPushButton* b : {previous_, next_, print_, pdf_, suggest_}) b->setAutoDefault(false);
+    // The buttons take the focus only by Tab: Space and the arrows stay the year's.
+    for (QPushButton* b : {previous_, next_, print_, pdf_, suggest_}) {
+        b->setAutoDefault(false);
+        b->setFocusPolicy(Qt::TabFocus);
+    }
+    setFocusPolicy(Qt::StrongFocus);
     connect(suggest_, &QPushButton::clicked, this, [this] { guarded([this] { suggest(); }); });
     connect(previous_, &QPushButton::clicked, this, [this] { guarded([this] { stepYear(-1); }); });
     connect(next_, &QPushButton::clicked, this, [this] { guarded([this] { stepYear(1); }); });
@@ -100,6 +105,7 @@ YearLook YearOverview::look() const {
     l.fontPixels = std::max(11, fontInfo().pixelSize());
     l.schoolHolidays = plan_ && drawsSchoolHolidays(*plan_);
     l.leave = plan_ && drawsLeave(*plan_);
+    l.cursor = cursor_;
     return l;
 }
 
@@ -248,6 +254,8 @@ void YearOverview::suggest() {
 void YearOverview::showYear(int year, std::optional<Area> state, DateSerial today,
                             DateSerial selected, std::shared_ptr<const SchoolHolidays> school) {
     school_ = std::move(school);
+    cursor_ =
+        decodeDate(selected).year == year && selected != 0 ? selected : encodeDate(year, 1, 1);
     plan_ = planOf(year, state);
     today_ = today;
     selected_ = selected;
@@ -261,6 +269,7 @@ void YearOverview::open(int year, std::optional<Area> state, DateSerial today, D
     showMaximized();
     raise();
     activateWindow();
+    setFocus();
 }
 
 QString YearOverview::title() const {
@@ -288,10 +297,33 @@ void YearOverview::stepYear(int years) {
     const int year = plan_->year() + years;
     if (year < kMinYear || year > kMaxYear) return;
     plan_ = planOf(year, plan_->area());
+    // The keys' day keeps its place in the new year (29 February to the 28th).
+    const YearMonthDay at = decodeDate(cursor_);
+    cursor_ = encodeDate(year, at.month, std::min(at.day, daysInMonth(year, at.month)));
     refresh();
 }
 
 void YearOverview::keyPressEvent(QKeyEvent* e) {
+    // The arrows move the keys' day within the year, Space marks it.
+    if (plan_ && (heldModifiers(e) & ~(Qt::ShiftModifier | Qt::AltModifier)) == Qt::NoModifier) {
+        const int step = e->key() == Qt::Key_Left    ? -1
+                         : e->key() == Qt::Key_Right ? 1
+                         : e->key() == Qt::Key_Up    ? -7
+                         : e->key() == Qt::Key_Down  ? 7
+                                                     : 0;
+        const DateSerial first = encodeDate(plan_->year(), 1, 1),
+                         last = encodeDate(plan_->year(), 12, 31);
+        if (step != 0 && heldModifiers(e) == Qt::NoModifier) {
+            cursor_ = std::clamp(cursor_ + step, first, last);
+            refresh();
+            return;
+        }
+        if (e->key() == Qt::Key_Space) {
+            const Qt::KeyboardModifiers m = heldModifiers(e);
+            guarded([this, m] { markDay(cursor_, m); });
+            return;
+        }
+    }
     if (heldModifiers(e) == Qt::NoModifier) {
         switch (e->key()) {
             case Qt::Key_PageUp:

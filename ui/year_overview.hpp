@@ -55,6 +55,8 @@ class YearOverview : public QWidget {
     // «Vorschlag…»: the best plan for the days still free, to keep or to drop.
     void suggest();
     const std::vector<LeaveDay>& leave() const { return leave_; }
+    // The day the keys move (arrows) and mark (Space, with Shift or Alt as a click).
+    DateSerial cursor() const { return cursor_; }
 
     // Writes the page to path; the German reason when it failed.
     QString savePdf(const QString& path) const;
@@ -91,6 +93,7 @@ class YearOverview : public QWidget {
     std::vector<LeaveDay> leave_;  // the shown year's kept plan
     int allowanceHalves_ = 60;
     DateSerial lastMarked_ = 0;
+    DateSerial cursor_ = 0;
     QLabel* leaveLabel_;
     QPushButton* suggest_;
     DateSerial today_ = 0, selected_ = 0;

@@ -23,6 +23,8 @@
 #include "ui/year_overview.hpp"
 #include "ui/year_print.hpp"
 
+#include "date/iso8601.hpp"
+
 using namespace tagweiser;
 using namespace tagweiser::testing;
 
@@ -179,6 +181,40 @@ class YearOverviewTest : public QObject {
                      .contains(QStringLiteral("Urlaub, Fr 07.05. · 1 Urlaubstag → 4 freie Tage")),
                  qPrintable(cells->cellAt(1, 4)->text(QAccessible::Name)));
         QVERIFY(o.findChild<YearLegend*>()->accessibleName().contains(QStringLiteral("Urlaub")));
+    }
+
+    // Leave marked by the keys: the arrows move a dotted frame from the selected day,
+    // Space marks as a click does, with Shift up to the last day marked, with Alt half.
+    void marksLeaveByKeys() {
+        ConfigDir config;
+        YearOverview o;
+        o.showYear(2027, areaFromCode("BY"), day(2027, 5, 12), day(2027, 5, 7));
+        o.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&o));
+        o.setFocus();
+        QCOMPARE(o.cursor(), day(2027, 5, 7));
+        QTest::keyClick(&o, Qt::Key_Space);                     // Friday 7 May
+        QTest::keyClick(&o, Qt::Key_Down);                      // Friday 14 May
+        QTest::keyClick(&o, Qt::Key_Space, Qt::ShiftModifier);  // 10 to 14 May with it
+        QTest::keyClick(&o, Qt::Key_Right);                     // a Saturday: nothing
+        QTest::keyClick(&o, Qt::Key_Space);
+        QTest::keyClick(&o, Qt::Key_Right);
+        QTest::keyClick(&o, Qt::Key_Right);  // Whit Monday: nothing
+        QTest::keyClick(&o, Qt::Key_Space);
+        QTest::keyClick(&o, Qt::Key_Right);  // Tuesday, half
+        QTest::keyClick(&o, Qt::Key_Space, Qt::AltModifier);
+        QCOMPARE(o.cursor(), day(2027, 5, 18));
+        std::vector<std::string> marked;
+        for (const LeaveDay& l : o.leave())
+            marked.push_back(isoDate(l.day) + (l.half ? " halb" : ""));
+        QCOMPARE(marked,
+                 (std::vector<std::string>{"2027-05-07", "2027-05-10", "2027-05-11", "2027-05-12",
+                                           "2027-05-13", "2027-05-14", "2027-05-18 halb"}));
+        // The arrows stop at the year's ends; the next year keeps the frame's day.
+        for (int i = 0; i < 40; ++i) QTest::keyClick(&o, Qt::Key_Up);
+        QCOMPARE(o.cursor(), day(2027, 1, 1));
+        QTest::keyClick(&o, Qt::Key_PageDown);
+        QCOMPARE(o.cursor(), day(2028, 1, 1));
     }
 
     // A file with a line that is no day is not overwritten: the click says why.
