@@ -26,9 +26,9 @@ struct UserSettings {
     bool mondayFirst = false;     // the grid's weeks start on Monday (else on Sunday)
     bool schoolHolidays = true;   // the views draw the state's school holidays
     SchoolType schoolType = SchoolType::General;
-    int leaveHalves = 60;    // Urlaubstage: the year's leave, in half days
-    int carriedHalves = 0;   // Resturlaub: carried over from last year
-    DayOfYear carriedUntil;  // Resturlaub verfällt am
+    int leaveHalves = 60;      // Urlaubstage: the year's leave, in half days
+    int carriedHalves = 0;     // Resturlaub: carried over from last year
+    DayOfYear carriedUntil{};  // Resturlaub verfällt am
     friend bool operator==(const UserSettings&, const UserSettings&) = default;
 };
 

@@ -79,8 +79,8 @@ YearOverview::YearOverview(QWidget* parent) : QWidget(parent, Qt::Window) {
         grid->addWidget(view, (m - 1) / 4, (m - 1) % 4);
         connect(view, &YearMonthView::dayActivated, this, &YearOverview::daySelected);
         connect(view, &YearMonthView::dayClicked, this,
-                [this](DateSerial d, Qt::KeyboardModifiers m) {
-                    guarded([this, d, m] { markDay(d, m); });
+                [this](DateSerial d, Qt::KeyboardModifiers held) {
+                    guarded([this, d, held] { markDay(d, held); });
                 });
     }
     legend_ = new YearLegend(this);

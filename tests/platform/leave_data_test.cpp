@@ -75,10 +75,12 @@ TEST_F(DataFolder, AFolderThatCannotBeWrittenChangesNothing) {
     ::chmod(folder_.c_str(), 0500);
     // Permissions do not bind root: as root the mark is tried as «nobody», who owns it all.
     const bool root = ::geteuid() == 0;
-    if (root)
-        for (const auto& e : std::filesystem::recursive_directory_iterator(root_))
+    if (root) {
+        for (const auto& e : std::filesystem::recursive_directory_iterator(root_)) {
             ASSERT_EQ(0, ::chown(e.path().c_str(), 65534, 65534));
-    if (root) ASSERT_EQ(0, ::chown(root_.c_str(), 65534, 65534));
+        }
+        ASSERT_EQ(0, ::chown(root_.c_str(), 65534, 65534));
+    }
     const pid_t pid = root ? ::fork() : 0;
     ASSERT_GE(pid, 0);
     if (pid == 0) {
