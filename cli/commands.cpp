@@ -317,11 +317,19 @@ OverviewSetup overviewSetup(int year, std::optional<Area> state, const Environme
     return s;
 }
 
+// The export's years and its product and time stamp.
+IcsOptions icsOptionsOf(const Request& r, const Environment& env) {
+    IcsOptions o;
+    o.fromYear = r.fromYear;
+    o.toYear = r.toYear;
+    o.productVersion = env.version;
+    o.timestamp = platform::utcTimestamp();
+    return o;
+}
+
 void printIcs(const Request& r, const Environment& env, Output& out) {
     if (r.leave) {
-        IcsOptions o;
-        o.productVersion = env.version;
-        o.timestamp = platform::utcTimestamp();
+        const IcsOptions o = icsOptionsOf(r, env);
         std::vector<LeaveStretch> stretches;
         for (int year = r.fromYear; year <= r.toYear; ++year) {
             requireCompleteYear(year);
@@ -335,21 +343,13 @@ void printIcs(const Request& r, const Environment& env, Output& out) {
         const Choices c = choicesOf(env);
         const State state = schoolState(r, c);
         const std::optional<SchoolHolidays> h = schoolHolidaysOf(state, c.schoolType, true);
-        IcsOptions o;
-        o.fromYear = r.fromYear;
-        o.toYear = r.toYear;
-        o.productVersion = env.version;
-        o.timestamp = platform::utcTimestamp();
-        writeSchoolIcs(*h, state, o, [&out](std::string_view text) { out.write(text); });
+        writeSchoolIcs(*h, state, icsOptionsOf(r, env),
+                       [&out](std::string_view text) { out.write(text); });
         return;
     }
-    IcsOptions o;
-    o.fromYear = r.fromYear;
-    o.toYear = r.toYear;
+    IcsOptions o = icsOptionsOf(r, env);
     o.regional = r.regional;
     o.state = r.state;
-    o.productVersion = env.version;
-    o.timestamp = platform::utcTimestamp();
     writeIcs(o, [&out](std::string_view text) { out.write(text); });
 }
 

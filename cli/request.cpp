@@ -53,46 +53,41 @@ std::string quoted(std::string_view text) {
     return out + "“";
 }
 
+// The number of 1 to most digits; nullopt for any other text.
+std::optional<int> digitsOf(std::string_view text, std::size_t most) {
+    if (text.empty() || text.size() > most ||
+        !std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; }))
+        return std::nullopt;
+    int n = 0;
+    for (char c : text) n = n * 10 + (c - '0');
+    return n;
+}
+
 int parseYear(std::string_view text) {
-    int year = 0;
-    const bool digits =
-        !text.empty() && text.size() <= 4 &&
-        std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; });
-    if (digits)
-        for (char c : text) year = year * 10 + (c - '0');
-    if (!digits || year < kMinYear)
+    const std::optional<int> year = digitsOf(text, 4);
+    if (!year || *year < kMinYear)
         throw UsageError("ungültiges Jahr " + quoted(text) + " (erwartet: 1 bis 9999)");
-    return year;
+    return *year;
 }
 
 // «JJJJ-MM»: a year of four digits and a month of one or two.
 std::pair<int, int> parseMonth(std::string_view text) {
-    const std::size_t dash = text.find('-');
-    const auto digits = [](std::string_view t, std::size_t most) {
-        return !t.empty() && t.size() <= most &&
-               std::all_of(t.begin(), t.end(), [](char c) { return c >= '0' && c <= '9'; });
-    };
-    if (dash == 4 && digits(text.substr(0, 4), 4) && digits(text.substr(5), 2)) {
-        int year = 0, month = 0;
-        for (char c : text.substr(0, 4)) year = year * 10 + (c - '0');
-        for (char c : text.substr(5)) month = month * 10 + (c - '0');
-        if (year >= kMinYear && month >= 1 && month <= 12) return {year, month};
+    if (text.find('-') == 4) {
+        const std::optional<int> year = digitsOf(text.substr(0, 4), 4),
+                                 month = digitsOf(text.substr(5), 2);
+        if (year && month && *year >= kMinYear && *month >= 1 && *month <= 12)
+            return {*year, *month};
     }
     throw UsageError("ungültiger Monat " + quoted(text) + " (erwartet: JJJJ-MM)");
 }
 
 // A whole number of at most four digits in low..high.
 int parseCount(std::string_view option, std::string_view text, int low, int high) {
-    int n = 0;
-    const bool digits =
-        !text.empty() && text.size() <= 4 &&
-        std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; });
-    if (digits)
-        for (char c : text) n = n * 10 + (c - '0');
-    if (!digits || n < low || n > high)
+    const std::optional<int> n = digitsOf(text, 4);
+    if (!n || *n < low || *n > high)
         throw UsageError(std::string(option) + " nimmt " + std::to_string(low) + " bis " +
                          std::to_string(high) + ", nicht " + quoted(text));
-    return n;
+    return *n;
 }
 
 class Arguments {

@@ -41,6 +41,16 @@ QPoint centreOfDay(YearMonthView* view, DateSerial d) {
     return {};
 }
 
+// The year 2027's kept plan of leave in the test's data folder, holding text.
+QString keptPlanWith(const ConfigDir& config, const QByteArray& text) {
+    QDir().mkpath(config.path() + QStringLiteral("/data/Brennholt/Tagweiser"));
+    const QString file =
+        config.path() + QStringLiteral("/data/Brennholt/Tagweiser/urlaub-2027.txt");
+    QFile f(file);
+    if (f.open(QIODevice::WriteOnly)) f.write(text);
+    return file;
+}
+
 }  // namespace
 
 class YearOverviewTest : public QObject {
@@ -142,14 +152,7 @@ class YearOverviewTest : public QObject {
     // the user's comments; the line above the months counts the days.
     void marksLeaveByMouse() {
         ConfigDir config;
-        QDir().mkpath(config.path() + QStringLiteral("/data/Brennholt/Tagweiser"));
-        const QString file =
-            config.path() + QStringLiteral("/data/Brennholt/Tagweiser/urlaub-2027.txt");
-        {
-            QFile f(file);
-            QVERIFY(f.open(QIODevice::WriteOnly));
-            f.write("# mein Urlaub\n");
-        }
+        const QString file = keptPlanWith(config, "# mein Urlaub\n");
         YearOverview o;
         o.setLeaveAllowance(60);
         o.showYear(2027, areaFromCode("BY"), day(2027, 5, 12), 0);
@@ -220,14 +223,7 @@ class YearOverviewTest : public QObject {
     // A file with a line that is no day is not overwritten: the click says why.
     void aBrokenPlanIsNotOverwritten() {
         ConfigDir config;
-        QDir().mkpath(config.path() + QStringLiteral("/data/Brennholt/Tagweiser"));
-        const QString file =
-            config.path() + QStringLiteral("/data/Brennholt/Tagweiser/urlaub-2027.txt");
-        {
-            QFile f(file);
-            QVERIFY(f.open(QIODevice::WriteOnly));
-            f.write("2027-05-07\nMontag\n");
-        }
+        const QString file = keptPlanWith(config, "2027-05-07\nMontag\n");
         YearOverview o;
         QStringList said;
         connect(&o, &YearOverview::failed, &o, [&said](const QString& m, const QString& r) {
