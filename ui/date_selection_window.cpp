@@ -289,7 +289,9 @@ void DateSelectionWindow::goTo(const QString& text) {
     std::optional<DateSerial> day;
     try {
         day = readDate(toStdString(text), date(), today());
-    } catch (const DateError&) {  // a day that does not exist, or beyond 9999
+    } catch (const DateError& e) {  // a day that does not exist, or beyond 9999
+        goTo_->showUnreadable(QString::fromUtf8(e.what()));
+        return;
     }
     if (!day) {
         goTo_->showUnreadable();

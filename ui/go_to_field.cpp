@@ -1,18 +1,30 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/go_to_field.hpp"
 
+#include <algorithm>
+
+#include <QFontMetrics>
 #include <QKeyEvent>
 
 #include "ui/classic_style.hpp"
 #include "ui/colour_scheme.hpp"
 #include "ui/keys.hpp"
-#include "ui/text_label.hpp"
 
 namespace tagweiser {
 namespace {
 
-QString unreadable() {
-    return QStringLiteral("Unbekanntes Datum");
+constexpr int kMessageLeft = 22;
+constexpr int kMessageTop = 44;
+constexpr int kMessageWidth = 318;
+// As far as the window's right margin, for a regular line that the bold one outgrows.
+constexpr int kWideMessageWidth = 330;
+constexpr int kLineHeight = 20;
+
+// The reader's reasons start in lower case, to follow «tagweiser: » on the terminal;
+// here they stand alone.
+QString sentence(const QString& reason) {
+    if (reason.isEmpty()) return QStringLiteral("Unbekanntes Datum");
+    return reason.front().toUpper() + reason.mid(1);
 }
 
 }  // namespace
@@ -27,9 +39,11 @@ GoToField::GoToField(QWidget* parent) : QWidget(parent) {
     edit_->setAccessibleName(QStringLiteral("Gehe zu Datum"));
     edit_->setPlaceholderText(QStringLiteral("z. B. 24.12.2030, KW 13, Ostern"));
     edit_->installEventFilter(this);
-    message_ = new TextLabel(QString(), parent);
-    message_->setGeometry(22, 44, 318, 20);
-    message_->setFont(classicFont(12, Weight::Bold));
+    message_ = new QLabel(parent);
+    message_->setTextFormat(Qt::PlainText);
+    message_->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    // Opaque: a reason of two lines lies over the top of the grid until typing goes on.
+    message_->setAutoFillBackground(true);
     message_->hide();
     connect(edit_, &QLineEdit::textEdited, this, [this] { hideMessage(); });
     hide();
@@ -78,18 +92,35 @@ void GoToField::forget() {
     edit_->setText(QString());
 }
 
-void GoToField::showUnreadable() {
+void GoToField::showUnreadable(const QString& reason) {
     // KDE's colour of negative text, made readable on the window's face.
     QPalette palette = message_->palette();
     palette.setColor(QPalette::WindowText,
                      readableOn(QColor(0xda, 0x44, 0x53), palette.color(QPalette::Window)));
     message_->setPalette(palette);
-    message_->setText(unreadable());
+    const QString text = sentence(reason);
+    message_->setText(text);
+    // Bold on the date line when it fits there, else regular, on that line up to the
+    // window's margin or over as many lines as it takes: never cut.
+    const QFont bold = classicFont(12, Weight::Bold);
+    const QFont regular = classicFont(12);
+    int width = kMessageWidth;
+    bool wrap = false;
+    if (QFontMetrics(bold).horizontalAdvance(text) <= kMessageWidth) {
+        message_->setFont(bold);
+    } else {
+        message_->setFont(regular);
+        width = kWideMessageWidth;
+        wrap = QFontMetrics(regular).horizontalAdvance(text) > width;
+    }
+    message_->setWordWrap(wrap);
+    const int height = wrap ? message_->heightForWidth(width) + 2 : kLineHeight;
+    message_->setGeometry(kMessageLeft, kMessageTop, width, std::max(kLineHeight, height));
     const bool wasHidden = message_->isHidden();
     message_->show();
     message_->raise();
     if (wasHidden) emit messageShown(true);
-    edit_->setAccessibleDescription(unreadable());
+    edit_->setAccessibleDescription(text);
     edit_->selectAll();
 }
 

@@ -4,12 +4,11 @@
 // neither reaches the window, whose Enter is OK and whose Escape ends the program.
 #pragma once
 
+#include <QLabel>
 #include <QLineEdit>
 #include <QWidget>
 
 namespace tagweiser {
-
-class TextLabel;
 
 class GoToField : public QWidget {
     Q_OBJECT
@@ -20,12 +19,14 @@ class GoToField : public QWidget {
     void open();
     // Hides it (the caller gives the focus back).
     void close();
-    // The text could not be read: says so on the line under the field, in the error
-    // colour, over the window's date line; the field stays open.
-    void showUnreadable();
+    // The text could not be read: says why (the reader's reason, or «Unbekanntes Datum»
+    // for a text of no known form) under the field in the error colour, over the
+    // window's date line and, when it takes more than a line, over the top of the grid;
+    // the field stays open.
+    void showUnreadable(const QString& reason = {});
 
     QLineEdit* edit() const { return edit_; }
-    TextLabel* message() const { return message_; }
+    QLabel* message() const { return message_; }
 
   signals:
     void submitted(const QString& text);
@@ -43,7 +44,7 @@ class GoToField : public QWidget {
     void hideMessage();
 
     QLineEdit* edit_;
-    TextLabel* message_;
+    QLabel* message_;
 };
 
 }  // namespace tagweiser

@@ -281,6 +281,53 @@ class DateSelectionWindowTest : public QObject {
 
     // Ctrl+G, or a click on the title, opens the field; Enter jumps and closes it,
     // a text it cannot read keeps it open with the message, Escape closes only it.
+    // The reader's own reason, whole: on the date line in bold when it fits, else
+    // in regular type on that line or wrapped under it; inside the window either way.
+    void goToFieldSaysWhy_data() {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("said");
+        QTest::newRow("no known form") << "Quatsch"
+                                       << "Unbekanntes Datum";
+        QTest::newRow("no such week") << "KW 53/2027"
+                                      << "2027 hat keine KW 53";
+        QTest::newRow("no such day")
+            << "31.02.2027"
+            << "Den 31.02.2027 gibt es nicht (der Februar 2027 hat 28 Tage)";
+        QTest::newRow("Easter out of range")
+            << "Fronleichnam 1400"
+            << "Fronleichnam 1400: Ostern wird nur für die Jahre 1582 bis 2199 berechnet";
+        QTest::newRow("past the calendar")
+            << "+9999999"
+            << "Der Tag liegt außerhalb des Kalenders (01.01.0001 bis 31.12.9999)";
+    }
+
+    void goToFieldSaysWhy() {
+        QFETCH(QString, typed);
+        QFETCH(QString, said);
+        DateSelectionWindow w(LocaleData::german());
+        w.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        w.openGoToField();
+        GoToField* field = w.goToField();
+        QTest::keyClicks(field->edit(), typed);
+        QTest::keyClick(field->edit(), Qt::Key_Return);
+        QLabel* message = field->message();
+        QVERIFY(message->isVisible());
+        QCOMPARE(message->text(), said);
+        QCOMPARE(field->edit()->accessibleDescription(), said);
+        QVERIFY(w.rect().contains(message->geometry()));
+        const QFontMetrics metrics(message->font());
+        if (message->wordWrap()) {
+            QVERIFY(message->heightForWidth(message->width()) <= message->height());
+            for (const QString& word : said.split(QLatin1Char(' ')))
+                QVERIFY2(metrics.horizontalAdvance(word) <= message->width(), qPrintable(word));
+        } else {
+            QVERIFY(metrics.horizontalAdvance(said) <= message->width());
+        }
+        QTest::keyClick(field->edit(), Qt::Key_Backspace);
+        QVERIFY(!message->isVisible());
+    }
+
     void goToField_data() {
         QTest::addColumn<bool>("byClick");
         QTest::newRow("ctrl+g") << false;

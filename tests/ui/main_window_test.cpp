@@ -517,7 +517,7 @@ class MainWindowTest : public QObject {
                  "the placeholder is cut");
         QTest::keyClicks(edit, QStringLiteral("Quatsch"));
         QTest::keyClick(edit, Qt::Key_Return);
-        TextLabel* message = field->message();
+        QLabel* message = field->message();
         QVERIFY(message->isVisible());
         QVERIFY(!w->feastLabel()->isVisible() && !w->longDateLabel()->isVisible());
         QVERIFY(message->geometry().contains(w->feastLabel()->geometry().topLeft()));
