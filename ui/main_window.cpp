@@ -25,6 +25,12 @@ namespace tagweiser {
 namespace {
 
 constexpr int kFeastLabelLeft = 232;
+constexpr int kLongDateLeft = 72;
+constexpr int kDateLineTop = 48;
+// Where a date line too long for its place starts and ends: the grid's edges, and
+// the window's margin right of the grid.
+constexpr int kDateLineLeftmost = 22;
+constexpr int kDateLineRightMargin = 10;
 
 // The program's window is a main window to screen readers («frame»), though it is
 // built on the month dialog.
@@ -54,10 +60,10 @@ MainWindow::MainWindow(LocaleData locale, const LoadedSettings& settings,
     // Empty until their texts are laid out: a child widget shown without a size would
     // be sized to its text on the spot, before the window is.
     longDateLabel_ = new TextLabel(QString(), this);
-    longDateLabel_->setGeometry(72, 48, 0, 0);
+    longDateLabel_->setGeometry(kLongDateLeft, kDateLineTop, 0, 0);
     longDateLabel_->setFont(classicFont(11));
     feastLabel_ = new TextLabel(QString(), this);
-    feastLabel_->setGeometry(kFeastLabelLeft, 48, 0, 0);
+    feastLabel_->setGeometry(kFeastLabelLeft, kDateLineTop, 0, 0);
     feastLabel_->setFont(classicFont(12));
 
     okButton()->setAccessibleName(QStringLiteral("OK, Datum kopieren und beenden"));
@@ -229,12 +235,27 @@ void MainWindow::showLongDateAndFeast() {
 
 void MainWindow::layOutTexts() {
     DateSelectionWindow::layOutTexts();
-    // Both lines are as wide as their texts.  In a wider font than the layout was made
-    // for, a long date reaches into the feast name: the name then moves right instead
-    // of overlapping it.
+    // Both lines are as wide as their texts, the name at its place when it fits there.
+    // A longer name (or a long date in a wider font) is never cut nor laid over the
+    // date: it moves left up to the date's end; if still too long the date line starts
+    // at the grid's edge; the longest names are then set a pixel smaller.
     longDateLabel_->resize(longDateLabel_->sizeHint());
-    const QPoint feastAt(std::max(kFeastLabelLeft, longDateLabel_->geometry().right() + 6), 48);
-    feastLabel_->setGeometry(QRect(feastAt, feastLabel_->sizeHint()));
+    longDateLabel_->move(kLongDateLeft, kDateLineTop);
+    feastLabel_->setFont(classicFont(12));
+    const auto fits = [this](int left) {
+        return left + feastLabel_->sizeHint().width() <= width() - kDateLineRightMargin;
+    };
+    const auto afterDate = [this] { return longDateLabel_->geometry().right() + 6; };
+    int left = std::max(kFeastLabelLeft, afterDate());
+    if (!fits(left)) {
+        left = afterDate();
+        if (!fits(left)) {
+            longDateLabel_->move(kDateLineLeftmost, kDateLineTop);
+            left = afterDate();
+            if (!fits(left)) feastLabel_->setFont(classicFont(11));
+        }
+    }
+    feastLabel_->setGeometry(QRect(QPoint(left, kDateLineTop), feastLabel_->sizeHint()));
 }
 
 void MainWindow::dateLineCovered(bool covered) {

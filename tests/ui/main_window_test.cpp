@@ -13,11 +13,13 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include "calendar/area.hpp"
 #include "settings/user_settings.hpp"
 #include "tests/support/error_box_catcher.hpp"
 #include "tests/support/main_window_fixture.hpp"
 #include "tests/support/recording_tray_backend.hpp"
 #include "tests/support/repaint_check.hpp"
+#include "ui/classic_style.hpp"
 #include "ui/go_to_field.hpp"
 #include "ui/main_window.hpp"
 #include "ui/month_grid.hpp"
@@ -114,6 +116,50 @@ class MainWindowTest : public QObject {
         QVERIFY(w->feastLabel()->x() >= 232);
         QVERIFY(w->feastLabel()->x() > w->longDateLabel()->geometry().right());
         if (w->longDateLabel()->geometry().right() < 226) QCOMPARE(w->feastLabel()->x(), 232);
+    }
+
+    // Every name any area gives the feast line, on the longest dates of the years it
+    // lies in: whole on the line, right of the date, inside the window.  Names that
+    // fit stay at their place.
+    void longNamesAreNeverCut() {
+        std::vector<QByteArray> codes;
+        for (const Country c : kCountries) {
+            codes.emplace_back(code(c).data(), static_cast<qsizetype>(code(c).size()));
+            for (const State s : statesOf(c))
+                codes.emplace_back(code(s).data(), static_cast<qsizetype>(code(s).size()));
+        }
+        int moved = 0;
+        for (const QByteArray& area : codes) {
+            ConfigDir config;
+            config.write("Bundesland=" + area + "\n");
+            Window w;
+            for (DateSerial d = day(2026, 1, 1); d <= day(2028, 12, 31); ++d) {
+                w->setDate(d);
+                if (w->feastLabel()->text().isEmpty()) continue;
+                QCoreApplication::sendPostedEvents(w.w.get(), QEvent::LayoutRequest);
+                const QRect name = w->feastLabel()->geometry();
+                const QRect date = w->longDateLabel()->geometry();
+                const QString what = QString::fromLatin1(area) + QLatin1Char(' ') +
+                                     w->longDateLabel()->text() + QLatin1Char(' ') +
+                                     w->feastLabel()->text();
+                QVERIFY2(name.size() == w->feastLabel()->sizeHint(), qPrintable(what));
+                QVERIFY2(name.right() < w->width() - 8, qPrintable(what));
+                QVERIFY2(name.left() > date.right() && date.left() >= 22, qPrintable(what));
+                QVERIFY2(w->feastLabel()->font().pixelSize() >= 11, qPrintable(what));
+                QVERIFY2(w->feastLabel()->spokenText() == w->feastLabel()->text(),
+                         qPrintable(what));
+                if (name.x() != 232) {
+                    ++moved;
+                    // Moved only because it would not fit at its place.
+                    QVERIFY2(232 + QFontMetrics(classicFont(12))
+                                             .horizontalAdvance(w->feastLabel()->text()) >
+                                     w->width() - 10 ||
+                                 date.right() >= 226,
+                             qPrintable(what));
+                }
+            }
+        }
+        QVERIFY(moved > 0);  // the long Swiss names did move
     }
 
     // Day by day through Holy Week and Easter into May: the long date changes with
