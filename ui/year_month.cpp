@@ -54,11 +54,8 @@ bool drawsLeave(const YearPlan& plan) {
 
 void paintYearDay(QPainter& p, const QRectF& r, int day, DayRoles roles, const YearLook& look) {
     const ColourScheme& c = look.colours;
+    // The selected day and today are framed, never filled: a holiday stays one.
     DayLook colours = yearLookOfRoles(roles, c);
-    if (roles.has(DayRole::Selected)) {
-        colours.text = c.selectedText;
-        colours.background = c.selection;
-    }
     if (!colours.text.isValid()) colours.text = c.dayText;
     if (colours.background.isValid())
         p.fillRect(r.adjusted(0.5, 0.5, -0.5, -0.5), colours.background);
@@ -80,11 +77,19 @@ void paintYearDay(QPainter& p, const QRectF& r, int day, DayRoles roles, const Y
     p.drawText(r, Qt::AlignCenter, QString::number(day));
     if (colours.partialBar) paintPartialBar(p, r, colours.text);
     if (colours.leaveMark) paintLeaveMark(p, r, c.leaveMark);
+    p.setBrush(Qt::NoBrush);
+    qreal inset = 0;
+    if (roles.has(DayRole::Selected)) {
+        const qreal width = std::max<qreal>(2, r.height() / 9);
+        p.setPen(QPen(c.selection, width, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
+        p.drawRect(r.adjusted(width / 2, width / 2, -width / 2, -width / 2));
+        inset = width;
+    }
     if (roles.has(DayRole::Today)) {
-        QPen frame(c.today, std::max<qreal>(1.5, r.height() / 12));
-        p.setPen(frame);
-        p.setBrush(Qt::NoBrush);
-        p.drawRect(r.adjusted(1.5, 1.5, -1.5, -1.5));
+        const qreal width = std::max<qreal>(1.5, r.height() / 12);
+        p.setPen(QPen(c.today, width, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
+        const qreal at = inset + 1 + width / 2;
+        p.drawRect(r.adjusted(at, at, -at, -at));
     }
 }
 
@@ -261,7 +266,12 @@ QString YearMonthView::spokenName(DateSerial day) const {
 void YearMonthView::paintEvent(QPaintEvent*) {
     if (!plan_) return;
     QPainter p(this);
-    paintYearMonth(p, QRectF(rect()), *plan_, month_, look_);
+    // The type grows with the cells (the look's size is the least): digits of about
+    // half a row's height, two of them still inside a cell.
+    YearLook look = look_;
+    const qreal row = height() / qreal(kLayoutRows), column = width() / qreal(kLayoutColumns);
+    look.fontPixels = std::max(look_.fontPixels, std::min(row * 0.45, column * 0.42));
+    paintYearMonth(p, QRectF(rect()), *plan_, month_, look);
 }
 
 void YearMonthView::mousePressEvent(QMouseEvent* e) {

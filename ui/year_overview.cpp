@@ -11,6 +11,7 @@
 #include <QLibrary>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QResizeEvent>
 #include <QScreen>
 #include <QStandardPaths>
 
@@ -25,6 +26,7 @@
 #include "ui/icons.hpp"
 #include "ui/keys.hpp"
 #include "ui/year_legend.hpp"
+#include "ui/year_list.hpp"
 #include "ui/year_print.hpp"
 
 namespace tagweiser {
@@ -48,12 +50,20 @@ YearOverview::YearOverview(QWidget* parent) : QWidget(parent, Qt::Window) {
                        "freien Tage bringen"));
     leaveLabel_ = new QLabel(this);
     pdf_ = new QPushButton(QStringLiteral("Als &PDF speichern…"), this);
+    list_ = new YearList(this);
+    showList_ = new QPushButton(QStringLiteral("&Liste"), this);
+    showList_->setCheckable(true);
+    showList_->setChecked(true);
+    showList_->setToolTip(
+        QStringLiteral("Die Feiertage und Brückentage des Jahres neben den "
+                       "Monaten zeigen"));
+    connect(showList_, &QPushButton::toggled, list_, &QWidget::setVisible);
     const QString module = printModulePath();
     print_->setVisible(QFileInfo::exists(module) ||
                        QFileInfo::exists(module + QStringLiteral(".so")) ||
                        QFileInfo::exists(module + QStringLiteral(".dll")));
     // The buttons take the focus only by Tab: Space and the arrows stay the year's.
-    for (QPushButton* b : {previous_, next_, print_, pdf_, suggest_}) {
+    for (QPushButton* b : {previous_, next_, print_, pdf_, suggest_, showList_}) {
         b->setAutoDefault(false);
         b->setFocusPolicy(Qt::TabFocus);
     }
@@ -70,6 +80,7 @@ YearOverview::YearOverview(QWidget* parent) : QWidget(parent, Qt::Window) {
     top->addWidget(next_);
     top->addSpacing(24);
     top->addWidget(suggest_);
+    top->addWidget(showList_);
     top->addWidget(print_);
     top->addWidget(pdf_);
     auto* grid = new QGridLayout;
@@ -88,7 +99,10 @@ YearOverview::YearOverview(QWidget* parent) : QWidget(parent, Qt::Window) {
     layout->addLayout(top);
     layout->addWidget(leaveLabel_);
     layout->addWidget(legend_);
-    layout->addLayout(grid, 1);
+    auto* body = new QHBoxLayout;
+    body->addLayout(grid, 1);
+    body->addWidget(list_);
+    layout->addLayout(body, 1);
 }
 
 QString YearOverview::printModulePath() {
@@ -286,6 +300,7 @@ void YearOverview::refresh() {
         m->setAccessibleName(m->monthName() + QStringLiteral(" ") + QString::number(plan_->year()));
     }
     legend_->setLook(l);
+    list_->setPlan(*plan_);
     showLeave();
 }
 
@@ -340,6 +355,12 @@ void YearOverview::keyPressEvent(QKeyEvent* e) {
         }
     }
     QWidget::keyPressEvent(e);
+}
+
+void YearOverview::resizeEvent(QResizeEvent* e) {
+    // The list takes at most a quarter of the window: the months come first.
+    list_->setMaximumWidth(std::max(list_->minimumSizeHint().width(), e->size().width() / 4));
+    QWidget::resizeEvent(e);
 }
 
 void YearOverview::changeEvent(QEvent* e) {

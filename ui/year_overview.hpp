@@ -22,6 +22,7 @@ class QPushButton;
 namespace tagweiser {
 
 class YearLegend;
+class YearList;
 
 class YearOverview : public QWidget {
     Q_OBJECT
@@ -47,6 +48,8 @@ class YearOverview : public QWidget {
     QPushButton* printButton() const { return print_; }
     QPushButton* suggestButton() const { return suggest_; }
     QLabel* leaveLabel() const { return leaveLabel_; }
+    YearList* list() const { return list_; }
+    QPushButton* listButton() const { return showList_; }
     // The days of leave a year has (in half days), for «Urlaub 2027: 12 von 30 Tagen».
     void setLeaveAllowance(int halves);
     // What a click on a day does: leave or not; with Shift every working day from the
@@ -71,6 +74,7 @@ class YearOverview : public QWidget {
   protected:
     void keyPressEvent(QKeyEvent* e) override;
     void changeEvent(QEvent* e) override;
+    void resizeEvent(QResizeEvent* e) override;
 
   private:
     // Runs a handler; an error it raises is reported through failed, and the window
@@ -99,6 +103,8 @@ class YearOverview : public QWidget {
     DateSerial today_ = 0, selected_ = 0;
     QLabel* title_;
     YearLegend* legend_;
+    YearList* list_;
+    QPushButton* showList_;
     QPushButton *previous_, *next_, *print_, *pdf_;
     std::array<YearMonthView*, 12> months_{};
 };

@@ -156,6 +156,44 @@ class DayLookTest : public QObject {
         QApplication::setPalette(before);
     }
 
+    // Today and the main window's selected day are framed in the year overview: a
+    // holiday keeps its ground and its text (a fill would make it a plain blue day).
+    void todayAndTheSelectedDayKeepTheirGround() {
+        auto plan = std::make_shared<const YearPlan>(2027, areaFromCode("CH-GE"), Layer::Bridges);
+        const DateSerial bettag = day(2027, 9, 9);  // Genfer Bettag
+        QVERIFY(plan->roles(bettag).has(DayRole::Holiday));
+        for (const ColourScheme& scheme :
+             {ColourScheme::from(QPalette()), ColourScheme::from(testing::darkPalette())}) {
+            YearMonthView view(plan, 9, nullptr);
+            YearLook look;
+            look.colours = scheme;
+            look.today = bettag;
+            look.selected = bettag;
+            view.setLook(look);
+            view.resize(8 * 40, 8 * 30);
+            const QImage image = view.grab().toImage();
+            QRect cell;
+            for (int row = 0; row < YearMonthView::kRows; ++row)
+                for (int col = 0; col < YearMonthView::kColumns; ++col)
+                    if (view.dayOfCell(row, col) == bettag) cell = view.cellRect(row, col);
+            const DayLook want = yearLookOfRoles(plan->roles(bettag), scheme);
+            QCOMPARE(want.background, scheme.holiday);
+            // Inside both frames, beside the digits: the holiday's ground.
+            const QPoint inside(cell.left() + cell.width() / 5, cell.center().y());
+            QCOMPARE(image.pixelColor(inside).rgb(), scheme.holiday.rgb());
+            QVERIFY(distance(inkOf(image, cell.adjusted(8, 8, -8, -8), scheme.holiday),
+                             want.text) <= 40);
+            // The frames: the selection's at the edge, today's within it.
+            const auto seen = [&](const QColor& colour) {
+                for (int x = cell.left(); x < cell.left() + cell.width() / 5; ++x)
+                    if (distance(image.pixelColor(x, cell.center().y()), colour) <= 24) return true;
+                return false;
+            };
+            QVERIFY(seen(scheme.selection));
+            QVERIFY(seen(scheme.today));
+        }
+    }
+
     // A bridge day, in the year overview and on paper.
     void aBridgeDayHasItsGround() {
         auto plan = std::make_shared<const YearPlan>(2024, areaFromCode("BY"), Layer::Bridges);

@@ -7,6 +7,7 @@
 #include <QDir>
 #include <QFile>
 #include <QLabel>
+#include <QListWidget>
 #include <QMenu>
 #include <QMessageBox>
 #include <QPrintDialog>
@@ -20,6 +21,7 @@
 #include "ui/month_grid.hpp"
 #include "ui/tray_controller.hpp"
 #include "ui/year_legend.hpp"
+#include "ui/year_list.hpp"
 #include "ui/year_overview.hpp"
 #include "ui/year_print.hpp"
 
@@ -144,6 +146,78 @@ class YearOverviewTest : public QObject {
                     ->text(QAccessible::Name)
                     .startsWith(QStringLiteral(
                         "Sonntag, 15. August 2027, Mariä Himmelfahrt (Feiertag nur in ")));
+    }
+
+    // The digits grow with the window: about half a row high on a small and a large
+    // screen, not one size for both.  Measured on the painted ink of a plain day.
+    void typeGrowsWithTheCells_data() {
+        QTest::addColumn<QSize>("window");
+        QTest::newRow("1024 x 768") << QSize(1024, 740);
+        QTest::newRow("1920 x 1080") << QSize(1920, 1050);
+    }
+    void typeGrowsWithTheCells() {
+        QFETCH(QSize, window);
+        YearOverview o;
+        o.resize(window);
+        o.showYear(2027, areaFromCode("BY"), day(2027, 5, 12), day(2027, 5, 12));
+        o.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&o));
+        YearMonthView* march = o.month(3);
+        const QImage image = march->grab().toImage();
+        const DateSerial plain = day(2027, 3, 10);  // a Wednesday, «10»
+        QRect cell;
+        for (int row = 0; row < YearMonthView::kRows; ++row)
+            for (int col = 0; col < YearMonthView::kColumns; ++col)
+                if (march->dayOfCell(row, col) == plain) cell = march->cellRect(row, col);
+        QVERIFY(cell.isValid());
+        const QColor ground = image.pixelColor(cell.left() + 2, cell.top() + 2);
+        int top = cell.bottom(), bottom = cell.top();
+        for (int y = cell.top() + 1; y < cell.bottom(); ++y)
+            for (int x = cell.left() + 1; x < cell.right(); ++x)
+                if (qGray(image.pixel(x, y)) < qGray(ground.rgb()) - 100) {
+                    top = std::min(top, y);
+                    bottom = std::max(bottom, y);
+                }
+        const int ink = bottom - top + 1;
+        // Digits of a font of 45 % of the row are about a third of it high.
+        QVERIFY2(ink >= cell.height() * 0.28,
+                 qPrintable(
+                     QStringLiteral("digits %1 px in a row of %2 px").arg(ink).arg(cell.height())));
+        QVERIFY(ink < cell.height() * 0.6);
+    }
+
+    // The list beside the months names the year's holidays and bridges under their
+    // headings, follows the year, and hides with its button.
+    void listsTheYearBesideTheMonths() {
+        YearOverview o;
+        o.resize(1400, 900);
+        o.showYear(2027, areaFromCode("BY"), day(2027, 5, 12), day(2027, 5, 12));
+        o.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&o));
+        QListWidget* list = o.list();
+        QVERIFY(list->isVisible());
+        QStringList lines;
+        for (int i = 0; i < list->count(); ++i) lines << list->item(i)->text();
+        QCOMPARE(lines.value(0), QStringLiteral("Feiertage"));
+        QVERIFY(lines.contains(QStringLiteral("Do 06.05. Christi Himmelfahrt")));
+        QVERIFY(lines.contains(QStringLiteral("Brückentage")));
+        QVERIFY(lines.contains(QStringLiteral("Fr 07.05. · 1 Urlaubstag → 4 freie Tage")));
+        QVERIFY(list->item(0)->font().bold());
+        // Beside the months, not over them.
+        QVERIFY(list->geometry().left() > o.month(4)->geometry().right());
+        QTest::keyClick(&o, Qt::Key_PageDown);
+        QCOMPARE(o.year(), 2028);
+        bool ascension2028 = false;
+        for (int i = 0; i < list->count(); ++i)
+            ascension2028 |=
+                list->item(i)->text() == QStringLiteral("Do 25.05. Christi Himmelfahrt");
+        QVERIFY(ascension2028);
+        const int monthsWide = o.month(4)->width();
+        o.listButton()->click();
+        QVERIFY(!list->isVisible());
+        QTRY_VERIFY(o.month(4)->width() > monthsWide);  // the months take the room
+        o.listButton()->click();
+        QVERIFY(list->isVisible());
     }
 
     // Leave marked by the mouse: a click marks a working day and a second one removes it,
@@ -316,22 +390,25 @@ class YearOverviewTest : public QObject {
         qunsetenv("TAGWEISER_PRINT_TO_FILE");
     }
 
-    // Pictures of the light and a dark palette, for a look (build/screenshots).
+    // Pictures of the light and a dark palette on a small and a large screen, for a
+    // look (build/screenshots).
     void screenshots() {
         for (const bool dark : {false, true}) {
-            const QPalette before = QApplication::palette();
-            if (dark) QApplication::setPalette(darkPalette());
-            YearOverview o;
-            o.resize(1400, 900);
-            o.showYear(2027, areaFromCode("BY"), day(2027, 5, 12), day(2027, 5, 7));
-            o.show();
-            QVERIFY(QTest::qWaitForWindowExposed(&o));
-            QDir().mkpath(QStringLiteral(TAGWEISER_SCREENSHOTS));
-            // For a look; a test run as another user may not write there.
-            o.grab().save(
-                QStringLiteral(TAGWEISER_SCREENSHOTS) +
-                (dark ? QStringLiteral("/year-dark.png") : QStringLiteral("/year-light.png")));
-            QApplication::setPalette(before);
+            for (const QSize size : {QSize(1024, 740), QSize(1920, 1050)}) {
+                const QPalette before = QApplication::palette();
+                if (dark) QApplication::setPalette(darkPalette());
+                YearOverview o;
+                o.resize(size);
+                o.showYear(2027, areaFromCode("BY"), day(2027, 5, 12), day(2027, 5, 7));
+                o.show();
+                QVERIFY(QTest::qWaitForWindowExposed(&o));
+                QDir().mkpath(QStringLiteral(TAGWEISER_SCREENSHOTS));
+                // For a look; a test run as another user may not write there.
+                o.grab().save(QStringLiteral(TAGWEISER_SCREENSHOTS "/year-%1-%2.png")
+                                  .arg(dark ? QStringLiteral("dark") : QStringLiteral("light"))
+                                  .arg(size.width()));
+                QApplication::setPalette(before);
+            }
         }
     }
 };
