@@ -311,9 +311,10 @@ struct OverviewSetup {
     OverviewLook look;
 };
 OverviewSetup overviewSetup(int year, std::optional<Area> state, const Environment& env) {
-    OverviewSetup s{viewedSchoolHolidays(state, choicesOf(env)),
-                    viewedLeave(year),
-                    {overviewInColour(), platform::today(), nullptr, nullptr}};
+    OverviewSetup s{
+        viewedSchoolHolidays(state, choicesOf(env)),
+        viewedLeave(year),
+        {overviewInColour(), terminalHasRichColours(), platform::today(), nullptr, nullptr}};
     return s;
 }
 

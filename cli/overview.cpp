@@ -17,9 +17,11 @@
 namespace tagweiser::cli {
 namespace {
 
-// A month block: the week column and seven day columns of three.
-constexpr int kBlockWidth = 23;
-constexpr int kBlockGap = 2;
+// A month block: the week column and seven day columns of three, the last column the
+// mark after Sunday's number.
+constexpr int kBlockWidth = 24;
+constexpr int kTitleWidth = 23;
+constexpr int kBlockGap = 1;
 constexpr int kRowsPerMonth = 6;
 
 constexpr std::string_view kReset = "\x1b[0m";
@@ -90,33 +92,110 @@ class Overview {
         std::string title =
             LocaleData::germanOnce().longMonthNames[static_cast<std::size_t>(month - 1)];
         if (withYear) title += " " + std::to_string(plan_.year());
-        lines.push_back(centred(title, kBlockWidth));
+        lines.push_back(centred(title, kTitleWidth) + " ");
         std::string heads = "KW";
         for (std::size_t day = 1; day <= 7; ++day)
             heads += " " + LocaleData::germanOnce().shortDayNames[day % 7];
-        lines.push_back(std::move(heads));
+        lines.push_back(heads + " ");
         const DateSerial first = encodeDate(plan_.year(), month, 1);
         const DateSerial last = first + daysInMonth(plan_.year(), month) - 1;
+        const auto inMonth = [&](DateSerial d) { return d >= first && d <= last; };
         for (DateSerial monday = mondayOfWeek(first); monday <= last; monday += 7) {
             std::string row = rightAligned(weekOfYear(monday));
             if (look_.colour) row.insert(0, kDim).append(kReset);
-            for (DateSerial d = monday; d < monday + 7; ++d) {
-                // Between two days of school holidays the band goes on.
-                if (look_.colour && d > monday && d > first && d <= last && inSchool(d) &&
-                    inSchool(d - 1))
-                    row.append(kSchoolBand).append(" ").append(kReset);
-                else
+            // Each day is the column before its number, then the number; the column
+            // before holds the mark of the day before («1*», «15+», «12]») or today's
+            // «[», and between two days of school holidays the band goes on.
+            for (DateSerial d = monday; d <= monday + 7; ++d) {
+                const bool day = d < monday + 7 && inMonth(d);
+                const bool dayBefore = d > monday && inMonth(d - 1);
+                char mark = ' ';
+                if (day && d == look_.today)
+                    mark = '[';
+                else if (dayBefore)
+                    mark = markAfter(d - 1);
+                std::string markStyle = look_.colour ? markColour(mark) : std::string();
+                const bool band = look_.colour && day && dayBefore && d > monday && inSchool(d) &&
+                                  inSchool(d - 1);
+                if (look_.colour && band) markStyle += kSchoolBand;
+                if (d == monday + 7 && mark == ' ') {
                     row += ' ';
-                if (d < first || d > last)
-                    row += "  ";
+                    break;
+                }
+                if (look_.colour && !markStyle.empty())
+                    row.append(markStyle).append(1, mark).append(kReset);
                 else
-                    row += cell(d);
+                    row += mark;
+                if (d == monday + 7) break;
+                row += day ? cell(d) : "  ";
             }
             lines.push_back(std::move(row));
         }
         while (padded && lines.size() < 2 + kRowsPerMonth)
             lines.emplace_back(static_cast<std::size_t>(kBlockWidth), ' ');
         return lines;
+    }
+
+    // What the marks and colours mean, after a blank line, in lines of at most
+    // kListWidth columns: only what the days first..last show (without colours, the
+    // marks alone); nothing for a period without any.
+    void printLegend(DateSerial first, DateSerial last, Output& out) const {
+        struct Entry {
+            DayRole role;
+            const char* sample;
+            char mark;  // what follows the sample's number, ' ' for none
+            const char* text;
+            bool onlyInColour;
+            bool shown = false;
+        };
+        std::array<Entry, 8> entries = {{
+            {DayRole::Holiday, "6", '*', "Feiertag", false},
+            {DayRole::PartialHoliday, "15", '+', "teilweise Feiertag", false},
+            {DayRole::WorkingFeast, "24", ' ', "Festtag, Werktag", true},
+            {DayRole::Bridge, "7", ' ', "Brückentag", true},
+            {DayRole::BridgeLight, "4", ' ', "Brückentag mit wenig Gewinn", true},
+            {DayRole::SchoolHoliday, "3", ' ', "Schulferien", true},
+            {DayRole::Leave, "5", ' ', "Urlaub", true},
+            {DayRole::Today, "12", ']', "heute", false},
+        }};
+        for (DateSerial d = first; d <= last; ++d) {
+            const DayRoles roles = rolesOf(d);
+            for (Entry& e : entries) {
+                const bool isText = e.role == DayRole::Holiday ||
+                                    e.role == DayRole::PartialHoliday ||
+                                    e.role == DayRole::WorkingFeast;
+                e.shown |= isText ? textRole(roles) == textRole(DayRoles().with(e.role))
+                                  : roles.has(e.role);
+            }
+        }
+        std::string line = "Legende:";
+        int width = columns(line);
+        bool any = false;
+        for (const Entry& e : entries) {
+            if (!e.shown || (e.onlyInColour && !look_.colour)) continue;
+            const bool today = e.mark == ']';
+            std::string sample = e.sample;
+            if (look_.colour)
+                sample = terminalStyle(DayRoles().with(e.role), look_.richColours) + sample +
+                         std::string(kReset);
+            if (e.mark != ' ' && look_.colour)
+                sample += markColour(e.mark) + e.mark + std::string(kReset);
+            else if (e.mark != ' ')
+                sample += e.mark;
+            if (today) sample.insert(0, "[");
+            const int entryWidth =
+                columns(e.sample) + (e.mark != ' ' ? 1 : 0) + (today ? 1 : 0) + 1 + columns(e.text);
+            if (width + 2 + entryWidth > kListWidth) {
+                out.line(line);
+                line = "        ";
+                width = columns(line);
+            }
+            if (!any) out.line("");
+            any = true;
+            line.append("  ").append(sample).append(" ").append(e.text);
+            width += 2 + entryWidth;
+        }
+        if (any) out.line(line);
     }
 
     // The holidays and each layer of the days first..last, each list under its
@@ -133,12 +212,45 @@ class Overview {
   private:
     bool inSchool(DateSerial d) const { return plan_.roles(d).has(DayRole::SchoolHoliday); }
 
+    DayRoles rolesOf(DateSerial d) const {
+        return plan_.roles(d).withIf(DayRole::Today, d == look_.today);
+    }
+    std::string styleOf(DateSerial d) const {
+        return look_.colour ? terminalStyle(rolesOf(d), look_.richColours) : std::string();
+    }
+    // A holiday's mark in its bold red, a partial one's in its orange; today's
+    // brackets plain.
+    std::string markColour(char mark) const {
+        if (mark == '*') return terminalStyle(DayRoles().with(DayRole::Holiday), false);
+        if (mark == '+')
+            return terminalStyle(DayRoles().with(DayRole::WorkingFeast), look_.richColours);
+        return {};
+    }
+
+    // What follows a day's number, in colour or without: today's «]», a holiday's «*»,
+    // a partial holiday's «+».
+    char markAfter(DateSerial d) const {
+        if (d == look_.today) return ']';
+        switch (textRole(plan_.roles(d))) {
+            case TextRole::Holiday:
+                return '*';
+            case TextRole::PartialHoliday:
+                return '+';
+            default:
+                return ' ';
+        }
+    }
+
+    // The day's two columns; a one-digit day's padding has only the band, so that an
+    // underline or reverse video starts under the digit.
     std::string cell(DateSerial d) const {
-        std::string digits = rightAligned(decodeDate(d).day);
-        if (!look_.colour) return digits;
-        const std::string style =
-            terminalStyle(plan_.roles(d).withIf(DayRole::Today, d == look_.today));
-        return style.empty() ? digits : style + digits + std::string(kReset);
+        const int n = decodeDate(d).day;
+        const std::string digits = std::to_string(n);
+        std::string text = n < 10 ? " " : "";
+        if (!look_.colour) return text + digits;
+        const std::string style = styleOf(d);
+        if (n < 10 && inSchool(d)) text = std::string(kSchoolBand) + " " + std::string(kReset);
+        return style.empty() ? text + digits : text + style + digits + std::string(kReset);
     }
 
     YearPlan plan_;
@@ -147,19 +259,25 @@ class Overview {
 
 }  // namespace
 
-std::string terminalStyle(DayRoles roles) {
+std::string terminalStyle(DayRoles roles, bool rich) {
+    // In the 256 colours where the terminal has them: a dark orange and a mid blue
+    // that read on light and dark grounds alike (the basic yellow and blue do not).
+    const std::string_view orange = rich ? "\x1b[38;5;130m" : "\x1b[33m";
+    const std::string_view blue = rich ? "\x1b[38;5;32m" : "\x1b[34m";
     std::string style;
     switch (textRole(roles)) {
         case TextRole::Holiday:
+            style = "\x1b[1;31m";  // bold, apart from Sundays
+            break;
         case TextRole::Sunday:
         case TextRole::Feast:
             style = "\x1b[31m";
             break;
         case TextRole::PartialHoliday:
-            style = "\x1b[33;4m";
+            style = std::string(orange) + "\x1b[4m";
             break;
         case TextRole::WorkingFeast:
-            style = "\x1b[33m";
+            style = orange;
             break;
         case TextRole::Plain:
             break;
@@ -167,7 +285,7 @@ std::string terminalStyle(DayRoles roles) {
     // A bridge worth taking in magenta, another in dim magenta.
     if (roles.has(DayRole::Bridge)) style += "\x1b[35m";
     if (roles.has(DayRole::BridgeLight)) style += "\x1b[2;35m";
-    if (roles.has(DayRole::Leave)) style += "\x1b[1;34m";
+    if (roles.has(DayRole::Leave)) style.append("\x1b[1m").append(blue);
     // School holidays as a band behind the digits, which keep their colours.
     if (roles.has(DayRole::SchoolHoliday)) style += kSchoolBand;
     if (roles.has(DayRole::Today)) style += "\x1b[7m";
@@ -179,6 +297,13 @@ bool overviewInColour() {
     if (const char* term = std::getenv("TERM"); term != nullptr && std::string_view(term) == "dumb")
         return false;
     return platform::standardOutputIsTerminal();
+}
+
+bool terminalHasRichColours() {
+    const char* term = std::getenv("TERM");
+    const char* colorterm = std::getenv("COLORTERM");
+    return (term != nullptr && std::string_view(term).find("256color") != std::string_view::npos) ||
+           (colorterm != nullptr && *colorterm != '\0');
 }
 
 void checkOverviewYear(int year, std::optional<Area> state) {
@@ -197,7 +322,9 @@ void printMonthOverview(int year, int month, std::optional<Area> state, const Ov
     for (std::string& line : o.monthBlock(month, true, false))
         out.line(withoutTrailingBlanks(std::move(line)));
     const DateSerial first = encodeDate(year, month, 1);
-    o.printLists(first, first + daysInMonth(year, month) - 1, out);
+    const DateSerial last = first + daysInMonth(year, month) - 1;
+    o.printLegend(first, last, out);
+    o.printLists(first, last, out);
 }
 
 void printYearOverview(int year, std::optional<Area> state, const OverviewLook& look, Output& out) {
@@ -220,7 +347,9 @@ void printYearOverview(int year, std::optional<Area> state, const OverviewLook& 
         }
     }
     const DateSerial jan1 = encodeDate(year, 1, 1);
-    o.printLists(jan1, jan1 + (isLeap(year) ? 365 : 364), out);
+    const DateSerial dec31 = jan1 + (isLeap(year) ? 365 : 364);
+    o.printLegend(jan1, dec31, out);
+    o.printLists(jan1, dec31, out);
 }
 
 }  // namespace tagweiser::cli

@@ -17,21 +17,26 @@
 namespace tagweiser::cli {
 
 struct OverviewLook {
-    bool colour = false;  // ANSI colours and reverse video for today
+    bool colour = false;       // ANSI colours and reverse video for today
+    bool richColours = false;  // the terminal's 256 colours
     DateSerial today = 0;
     const SchoolHolidays* school = nullptr;        // the state's school holidays, drawn when given
     const std::vector<LeaveDay>* leave = nullptr;  // the kept plan of leave, drawn when given
 };
 
 // The terminal's styles of a day's roles (SGR sequences; empty for a plain day): red
-// for Sundays, feasts and holidays, yellow for feasts that are working days, underlined
-// for partial holidays, magenta for bridge days, a grey background for school holidays,
-// bold blue for leave, reverse video for today.
-std::string terminalStyle(DayRoles roles);
+// for Sundays and feasts, bold red for holidays, orange for feasts that are working
+// days, underlined for partial holidays, magenta for bridge days, a grey background for
+// school holidays, bold blue for leave, reverse video for today; with rich, orange and
+// blue from the 256 colours.  Holidays, partial holidays and today carry marks besides
+// (see printMonthOverview), which stay without colours.
+std::string terminalStyle(DayRoles roles, bool rich);
 
 // Whether the overview may colour its output: standard output is a terminal, NO_COLOR
 // is unset or empty and TERM is not «dumb».
 bool overviewInColour();
+// Whether the terminal has 256 colours (TERM names them, or COLORTERM is set).
+bool terminalHasRichColours();
 
 // For the overview of a year: with a state, DateError when the year's holidays are not
 // known there; without one the calendar stands alone before Germany's are known, after

@@ -215,41 +215,75 @@ def in_terminal(args, extra_env):
 def check_colours():
     args = ["--month", "2027-05", "--state", "BY"]
     today = {"TAGWEISER_TODAY": "2027-05-12"}
-    tty = in_terminal(args, today)
-    red, magenta, reverse, reset = "\x1b[31m", "\x1b[35m", "\x1b[7m", "\x1b[0m"
-    for what, cell in [("a holiday in red", red + " 6" + reset),
-                       ("a Sunday in red", red + " 9" + reset),
-                       ("a bridge day in the second colour", magenta + " 7" + reset),
-                       ("today in reverse video", reverse + "12" + reset),
-                       ("a bridge of little gain in dim magenta", "\x1b[2;35m 4" + reset),
+    tty = in_terminal(args, {**today, "TERM": "xterm-256color"})
+    red, bold_red, magenta = "\x1b[31m", "\x1b[1;31m", "\x1b[35m"
+    reverse, reset = "\x1b[7m", "\x1b[0m"
+    for what, cell in [("a holiday in bold red, with its mark", bold_red + "6" + reset + bold_red + "*"),
+                       ("a Sunday in plain red", red + "9" + reset),
+                       ("a bridge day in the second colour", magenta + "7" + reset),
+                       ("today in reverse video, in brackets", "[" + reverse + "12" + reset + "]"),
+                       ("a bridge of little gain in dim magenta", "\x1b[2;35m4" + reset),
                        ("the week numbers dim", "\x1b[2m18" + reset)]:
         if cell not in tty:
             fail(f"terminal: {what}: {tty!r}")
-    if red + " 8" in tty or magenta + "10" in tty:
+    if red + " 8" in tty or magenta + "10" in tty or red + "8" in tty:
         fail("terminal: a Saturday or a plain day coloured")
-    partial = in_terminal(["--month", "2027-08", "--state", "BY"], today)
-    # A partial holiday underlined in the working-day feasts' yellow, apart from bridges;
-    # the school holidays a grey band behind the digits, through the gaps between days.
-    band = "\x1b[100m"
-    if "\x1b[33;4m" + band + "15" + reset not in partial:
+    if red + "6" + reset in tty:
+        fail("terminal: a holiday in a Sunday's red")
+    partial = in_terminal(["--month", "2027-08", "--state", "BY"],
+                          {**today, "TERM": "xterm-256color"})
+    # A partial holiday underlined in a dark orange (readable on light and dark
+    # terminals, unlike yellow), apart from bridges; a one-digit day's underline
+    # starts under its digit; the school holidays a grey band behind the digits,
+    # through the gaps between days.
+    band, orange = "\x1b[100m", "\x1b[38;5;130m"
+    if orange + "\x1b[4m" + band + "15" + reset not in partial:
         fail(f"terminal: the partial Assumption not underlined: {partial!r}")
-    if band + " 2" + reset + band + " " + reset + band + " 3" + reset not in partial:
+    if "\x1b[33m" in partial:
+        fail("terminal: yellow on a terminal of 256 colours")
+    if band + " " + reset + band + "2" + reset + band + " " + reset + band + " " + reset \
+            + band + "3" + reset not in partial:
         fail(f"terminal: the summer holidays not one band: {partial!r}")
-    if band + " 1" in partial:
-        fail("terminal: the Sunday before the summer holidays in their band")
-    december = in_terminal(["--month", "2027-12", "--state", "BY"], today)
+    week30 = next(l for l in partial.splitlines() if l.startswith("\x1b[2m30"))
+    if band in week30:
+        fail(f"terminal: the Sunday before the summer holidays in their band: {week30!r}")
+    eight = in_terminal(["--month", "2026-08", "--state", "BY"], {**today, "TERM": "xterm-256color"})
+    if band + " " + reset + orange + "\x1b[4m" + band + "8" + reset not in eight:
+        fail(f"terminal: the underline of 8 August does not start at its digit: {eight!r}")
+    december = in_terminal(["--month", "2027-12", "--state", "BY"], {**today, "TERM": "xterm"})
     if "\x1b[33m" + band + "24" + reset not in december:
-        fail(f"terminal: Christmas Eve, a working-day feast, not yellow: {december!r}")
+        fail(f"terminal: Christmas Eve, a working-day feast, not in the basic colours' "
+             f"yellow on a terminal of 8 colours: {december!r}")
     for what, env in [("NO_COLOR", {"NO_COLOR": "1"}), ("TERM=dumb", {"TERM": "dumb"})]:
-        if "\x1b" in in_terminal(args, dict(today, **env)):
+        plain = in_terminal(args, dict(today, **env))
+        if "\x1b" in plain:
             fail(f"escape codes with {what}")
+        # The marks stay: holidays, today, and the legend that says what the month
+        # shows.
+        for mark in [" 6* 7", "11[12]13", "\r\nLegende:  6* Feiertag  [12] heute\r\n"]:
+            if mark not in plain:
+                fail(f"{what}: no «{mark}» in {plain!r}")
+        august = in_terminal(["--month", "2027-08", "--state", "BY"], dict(today, **env))
+        if " 8+\r\n" not in august or "Legende:  15+ teilweise Feiertag\r\n" not in august:
+            fail(f"{what}: the partial holidays not marked: {august!r}")
+    if "Legende:" not in tty or "Brückentag mit wenig Gewinn" not in tty:
+        fail(f"terminal: no legend of the colours: {tty!r}")
     piped = subprocess.run([PROGRAM, *args], capture_output=True,
                            env={**os.environ, "TERM": "xterm", **today}).stdout.decode()
     if "\x1b" in piped:
         fail("escape codes into a pipe")
-    if [re.sub("\x1b\\[[0-9;]*m", "", l) for l in tty.replace("\r\n", "\n").splitlines()] \
-            != piped.splitlines():
-        fail("the terminal's text differs from the pipe's but for the escape codes")
+    plain_tty = [re.sub("\x1b\\[[0-9;]*m", "", l) for l in tty.replace("\r\n", "\n").splitlines()]
+    for line in plain_tty:
+        if len(line) > 80:
+            fail(f"terminal: a line of {len(line)} columns: {line!r}")
+    grid = [l for l in plain_tty if not l.startswith(("Legende:", "        "))]
+    if grid != [l for l in piped.splitlines() if not l.startswith(("Legende:", "        "))]:
+        fail("the terminal's text differs from the pipe's but for the escape codes and the legend")
+    # The year's grid in the terminal is at most 80 columns wide too.
+    year = in_terminal(["--year", "2027", "--state", "BY"], {**today, "TERM": "xterm-256color"})
+    for line in year.replace("\r\n", "\n").splitlines():
+        if len(re.sub("\x1b\\[[0-9;]*m", "", line)) > 80:
+            fail(f"terminal: a line of the year wider than 80 columns: {line!r}")
 
 
 check_bridges()
