@@ -60,7 +60,7 @@ struct Catalogue {
     std::string_view code{};      // «DE»
     std::string_view name{};      // «Deutschland»
     std::string_view locative{};  // «in Deutschland»
-    std::string_view whole{};     // «ganz Deutschland», the whole country as a choice
+    std::string_view whole{};     // «Deutschland insgesamt», the whole country as a choice
     // How its areas are called in a phrase: «in allen Ländern außer …», «in den Kantonen
     // …».
     std::string_view areasWord{};

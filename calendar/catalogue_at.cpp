@@ -124,7 +124,7 @@ const Catalogue kAustrianCatalogue = {
     "AT",
     "Österreich",
     "in Österreich",
-    "ganz Österreich",
+    "Österreich insgesamt",
     "Bundesländern",
     {1967, 1, 1},
     "der Nationalfeiertag ist seit 1967 ein Ruhetag",

@@ -161,7 +161,7 @@ const Catalogue kSwissCatalogue = {
     "CH",
     "Schweiz",
     "in der Schweiz",
-    "die ganze Schweiz",
+    "Schweiz insgesamt",
     "Kantonen",
     {1994, 1, 1},
     "der 1. August ist seit 1994 ein Bundesfeiertag",

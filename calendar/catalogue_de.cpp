@@ -121,7 +121,7 @@ const Catalogue kGermanCatalogue = {
     "DE",
     "Deutschland",
     "in Deutschland",
-    "ganz Deutschland",
+    "Deutschland insgesamt",
     "Bundesländern",
     {1990, 10, 3},
     "die Feiertagsregeln der Länder gelten seit dem 3.10.1990",

@@ -26,6 +26,7 @@
 #include "platform/qt_text.hpp"
 #include "platform/school_data.hpp"
 #include "platform/setting_place.hpp"
+#include "ui/state_box.hpp"
 
 namespace tagweiser {
 namespace {
@@ -44,29 +45,6 @@ const char* const kPatternHelp =
     "<tr><td><b>dddddd</b></td><td>langes Datum</td>"
     "<td>&nbsp;&nbsp;<b>\"Text\"</b></td><td>Text wie geschrieben</td></tr>"
     "</table>";
-
-// «keiner», then per country a heading that cannot be chosen, the whole country and its
-// states; each choice carries its code.
-void fillStates(QComboBox& box) {
-    box.addItem(QStringLiteral("keiner"), QString());
-    auto* model = qobject_cast<QStandardItemModel*>(box.model());
-    for (const Country c : kCountries) {
-        box.addItem(toQString(name(c)));
-        if (QStandardItem* heading = model->item(box.count() - 1)) {
-            heading->setFlags(Qt::NoItemFlags);
-            QFont bold = heading->font();
-            bold.setBold(true);
-            heading->setFont(bold);
-        }
-        box.addItem(toQString(c.catalogue().whole), toQString(code(c)));
-        // By name, as one looks them up (the Swiss codes are in another order).
-        std::vector<State> states(statesOf(c).begin(), statesOf(c).end());
-        std::sort(states.begin(), states.end(), [](State a, State b) {
-            return QString::localeAwareCompare(toQString(name(a)), toQString(name(b))) < 0;
-        });
-        for (const State s : states) box.addItem(toQString(name(s)), toQString(code(s)));
-    }
-}
 
 // A failed import or removal: the box the program shows for errors, with the reason.
 void warn(QWidget* parent, const QString& message, const QString& reason) {
@@ -96,9 +74,8 @@ SettingsDialog::SettingsDialog(const UserSettings& current, LocaleData locale, D
     auto* help = new QLabel(QString::fromUtf8(kPatternHelp), this);
     help->setTextFormat(Qt::RichText);
 
-    state_ = new QComboBox(this);
-    fillStates(*state_);
-    if (current.state) state_->setCurrentIndex(state_->findData(toQString(current.state->code())));
+    state_ = new StateBox(this);
+    state_->setArea(current.state);
 
     weekStart_ = new QComboBox(this);
     weekStart_->addItems({QStringLiteral("Sonntag"), QStringLiteral("Montag")});
@@ -222,6 +199,7 @@ SettingsDialog::SettingsDialog(const UserSettings& current, LocaleData locale, D
     pattern_->setAccessibleName(QStringLiteral("Kopiermuster"));
     preview_->setAccessibleName(QStringLiteral("Vorschau"));
     state_->setAccessibleName(QStringLiteral("Bundesland/Kanton"));
+    state_->lineEdit()->setAccessibleName(QStringLiteral("Bundesland/Kanton"));
     weekStart_->setAccessibleName(QStringLiteral("Woche beginnt am"));
     schoolType_->setAccessibleName(QStringLiteral("Schulart"));
     leaveDays_->setAccessibleName(QStringLiteral("Jahresurlaub in Tagen"));
@@ -247,7 +225,7 @@ UserSettings SettingsDialog::settings() const {
     // An empty field stands for the default, as an empty value does in the file.
     s.pattern =
         pattern_->text().isEmpty() ? QString::fromLatin1(kDefaultDateFormat) : pattern_->text();
-    s.state = areaFromCode(toStdString(state_->currentData().toString()));
+    s.state = state_->area();
     s.weekInTrayIcon = weekInIcon_->isChecked();
     s.mondayFirst = weekStart_->currentIndex() == 1;
     s.autostart = autostart_->isChecked();

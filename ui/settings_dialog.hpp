@@ -21,6 +21,8 @@ class QPushButton;
 
 namespace tagweiser {
 
+class StateBox;
+
 class SettingsDialog : public QDialog {
     Q_OBJECT
   public:
@@ -32,7 +34,7 @@ class SettingsDialog : public QDialog {
 
     QLineEdit* patternEdit() const { return pattern_; }
     QLabel* preview() const { return preview_; }
-    QComboBox* stateBox() const { return state_; }
+    StateBox* stateBox() const { return state_; }
     QCheckBox* weekInTrayIconBox() const { return weekInIcon_; }
     QComboBox* weekStartBox() const { return weekStart_; }
     QCheckBox* autostartBox() const { return autostart_; }
@@ -67,7 +69,7 @@ class SettingsDialog : public QDialog {
     DateSerial date_;
     QLineEdit* pattern_;
     QLabel* preview_;
-    QComboBox* state_;
+    StateBox* state_;
     QComboBox* weekStart_;
     QCheckBox* weekInIcon_;
     QCheckBox* autostart_;

@@ -30,6 +30,8 @@ def check(what, condition):
 
 
 def find(root, predicate, depth=0):
+    """The first object under root for which predicate holds, up to 7 levels down
+    (more from a negative depth)."""
     if predicate(root):
         return root
     if depth > 6:
@@ -83,6 +85,37 @@ def check_go_to_field(app):
           until(lambda: entry.description == "Unbekanntes Datum"))
     subprocess.run(["xdotool", "key", "Escape"], check=False)
     check("Escape closes the field", until(lambda: field() is None))
+
+
+def check_state_list(app):
+    """Ctrl+,: the settings' «Bundesland/Kanton» is an editable combo box; typing a part
+    of a name offers the matching areas as a list, and Down and Enter choose one.
+    Escape then leaves the dialog, changing nothing."""
+    subprocess.run(["xdotool", "key", "ctrl+comma"], check=False)
+
+    def entry_of_box():
+        # A combo box is named by its text on this platform; its entry by the field.
+        box = find(app, lambda o: o.getRole() == pyatspi.ROLE_COMBO_BOX and any(
+            c is not None and c.name == "Bundesland/Kanton" for c in o), depth=-4)
+        return box and next(c for c in box if c is not None and c.name == "Bundesland/Kanton")
+    entry = until(entry_of_box)
+    check("Ctrl+,: a combo box with an entry «Bundesland/Kanton»", entry is not None)
+    if entry is None:
+        subprocess.run(["xdotool", "key", "Escape"], check=False)
+        return
+    subprocess.run(["xdotool", "key", "alt+b"], check=False)
+    check("Alt+B: the box's entry takes the keys", until(lambda: "focused" in states(entry)))
+    # «ue» for «ü», as one types without umlauts (and as xdotool can under Xvfb).
+    subprocess.run(["xdotool", "type", "--delay", "30", "zuer"], check=False)
+    offered = until(lambda: find(app, lambda o: o.getRole() == pyatspi.ROLE_LIST_ITEM
+                                 and o.name == "Zürich", depth=-4))
+    check("«zuer» offers «Zürich» in a list", offered is not None)
+    subprocess.run(["xdotool", "key", "Down", "Return"], check=False)
+    text = entry.queryText()
+    check("Down and Enter choose «Zürich»",
+          until(lambda: text.getText(0, -1) == "Zürich"))
+    subprocess.run(["xdotool", "key", "Escape"], check=False)
+    until(lambda: entry_of_box() is None)
 
 
 def centre(obj):
@@ -249,6 +282,7 @@ def main():
     ])
     listener.run()
     check_go_to_field(app)
+    check_state_list(app)
     return 1 if failures else 0
 
 

@@ -4,14 +4,17 @@
 // and the ways to open it.
 #include <signal.h>
 #include <sys/resource.h>
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QCompleter>
 #include <QDialogButtonBox>
 #include <QDir>
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListView>
 #include <QMenu>
 #include <QMessageBox>
 #include <QPushButton>
@@ -19,12 +22,15 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include "tests/support/dark_palette.hpp"
 #include "tests/support/error_box_catcher.hpp"
 #include "tests/support/main_window_fixture.hpp"
+#include "ui/colour_scheme.hpp"
 #include "ui/icons.hpp"
 #include "ui/main_window.hpp"
 #include "ui/month_grid.hpp"
 #include "ui/settings_dialog.hpp"
+#include "ui/state_box.hpp"
 #include "ui/text_label.hpp"
 #include "ui/tray_controller.hpp"
 
@@ -40,6 +46,16 @@ DateSerial day(int y, int m, int d) {
 }
 
 // Runs action once the settings dialog is open (it runs its own event loop).
+// Types text key by key, umlauts too (which QTest::keyClicks refuses).
+void typeInto(QWidget* widget, const QString& text) {
+    for (const QChar c : text) {
+        QKeyEvent press(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, QString(c));
+        QApplication::sendEvent(widget, &press);
+        QKeyEvent release(QEvent::KeyRelease, Qt::Key_unknown, Qt::NoModifier, QString(c));
+        QApplication::sendEvent(widget, &release);
+    }
+}
+
 void whenDialogOpen(MainWindow* w, std::function<void(SettingsDialog*)> action) {
     QTimer::singleShot(0, w, [w, action = std::move(action)] {
         QTRY_VERIFY(w->settingsDialog() != nullptr);
@@ -632,6 +648,118 @@ class SettingsTest : public QObject {
         });
         w->openSettings();
         QCOMPARE(shown, QStringLiteral("Zürich"));
+    }
+
+    // The list of areas is found by typing a part of a name or a code; what names
+    // none goes back to the chosen area.  Whole countries read one way.
+    void statesFoundByTyping_data() {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("offered");  // the first match
+        QTest::addColumn<QString>("code");
+        QTest::newRow("a canton's code") << "ZH"
+                                         << "Zürich"
+                                         << "CH-ZH";
+        QTest::newRow("a code without its country") << "GE"
+                                                    << "Genf"
+                                                    << "CH-GE";
+        QTest::newRow("an Austrian code") << "AT-2"
+                                          << "Kärnten"
+                                          << "AT-2";
+        QTest::newRow("a part of a name, in lower case") << "kärn"
+                                                         << "Kärnten"
+                                                         << "AT-2";
+        QTest::newRow("an umlaut typed as two letters") << "Zuer"
+                                                        << "Zürich"
+                                                        << "CH-ZH";
+        QTest::newRow("a German state's code") << "BY"
+                                               << "Bayern"
+                                               << "BY";
+        QTest::newRow("a whole country") << "schweiz ins"
+                                         << "Schweiz insgesamt"
+                                         << "CH";
+        QTest::newRow("none") << "keiner"
+                              << "keiner"
+                              << "";
+    }
+    void statesFoundByTyping() {
+        QFETCH(QString, typed);
+        QFETCH(QString, offered);
+        QFETCH(QString, code);
+        QWidget top;
+        auto* box = new StateBox(&top);
+        box->setArea(areaFromCode("HE"));
+        top.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&top));
+        box->setFocus();
+        box->lineEdit()->selectAll();
+        typeInto(box->lineEdit(), typed);
+        QAbstractItemView* popup = box->completer()->popup();
+        QTRY_VERIFY(popup->isVisible());
+        QCOMPARE(popup->model()->index(0, 0).data().toString(), offered);
+        QTest::keyClick(popup, Qt::Key_Down);
+        QTest::keyClick(popup, Qt::Key_Return);
+        QCOMPARE(box->currentData().toString(), code);
+        QCOMPARE(box->currentText(), offered);
+        // A heading is never offered: it cannot be chosen.
+        box->lineEdit()->selectAll();
+        typeInto(box->lineEdit(), QStringLiteral("Österreich"));
+        QTRY_VERIFY(popup->isVisible());
+        for (int i = 0; i < popup->model()->rowCount(); ++i)
+            QVERIFY(popup->model()->index(i, 0).data().toString() != QStringLiteral("Österreich"));
+        QTest::keyClick(popup, Qt::Key_Escape);
+        // Nothing matching: back to the chosen area when the field is left.
+        box->lineEdit()->selectAll();
+        typeInto(box->lineEdit(), QStringLiteral("Atlantis"));
+        box->clearFocus();
+        QCOMPARE(box->currentText(), offered);
+        QCOMPARE(box->currentData().toString(), code);
+    }
+
+    // The list shows a screenful at most; its country headings read like text (not
+    // greyed out), in the light and a dark palette.
+    void stateListReads_data() {
+        QTest::addColumn<bool>("dark");
+        QTest::newRow("light") << false;
+        QTest::newRow("dark") << true;
+    }
+    void stateListReads() {
+        QFETCH(bool, dark);
+        const QPalette before = QApplication::palette();
+        if (dark) QApplication::setPalette(testing::darkPalette());
+        QWidget top;
+        auto* box = new StateBox(&top);
+        top.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&top));
+        QCOMPARE(box->itemText(box->findData(QStringLiteral("DE"))),
+                 QStringLiteral("Deutschland insgesamt"));
+        QCOMPARE(box->itemText(box->findData(QStringLiteral("AT"))),
+                 QStringLiteral("Österreich insgesamt"));
+        QCOMPARE(box->itemText(box->findData(QStringLiteral("CH"))),
+                 QStringLiteral("Schweiz insgesamt"));
+        // Styles that open the list as a menu show every row unless the box is
+        // editable.
+        QVERIFY(box->isEditable() ||
+                !box->style()->styleHint(QStyle::SH_ComboBox_Popup, nullptr, box));
+        QVERIFY(box->maxVisibleItems() <= 16);
+        // The rows as the list draws them, with the box's own delegate.
+        QListView list;
+        list.setPalette(box->palette());
+        list.setModel(box->model());
+        list.setItemDelegate(box->itemDelegate());
+        list.resize(300, 400);
+        list.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&list));
+        const QImage image = list.viewport()->grab().toImage();
+        const QModelIndex deutschland = box->model()->index(1, 0);
+        QCOMPARE(deutschland.data().toString(), QStringLiteral("Deutschland"));
+        const QRect heading = list.visualRect(deutschland);
+        const QColor ground = image.pixelColor(heading.right() - 2, heading.center().y());
+        double best = 1;
+        for (int y = heading.top(); y <= heading.bottom(); ++y)
+            for (int x = heading.left(); x < heading.right(); ++x)
+                best = std::max(best, contrastRatio(image.pixelColor(x, y), ground));
+        QVERIFY2(best >= 4.5, qPrintable(QString::number(best)));
+        QApplication::setPalette(before);
     }
 
     void cancelChangesNothing() {
