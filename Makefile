@@ -22,7 +22,7 @@ TEST_PACKAGES  = xvfb xauth openbox trayer xdotool xclip x11-utils imagemagick \
                  dbus-daemon xfce4-panel python3-dbus python3-gi at-spi2-core python3-pyatspi libglib2.0-bin \
                  xfce4-clipman qt6-gtk-platformtheme procps util-linux python3 python3-icalendar python3-holidays python3-dateutil \
                  dpkg-dev debhelper devscripts lintian desktop-file-utils appstream man-db groff-base \
-                 poppler-utils \
+                 poppler-utils dconf-service dconf-gsettings-backend gsettings-desktop-schemas \
                  sway wtype wl-clipboard grim waybar qt6-wayland
 # KDE Plasma and GNOME Shell for the desktop tests, without what they only recommend
 # (hundreds of packages).

@@ -75,9 +75,11 @@ QPalette systemDarkPalette() {
 }
 
 void followSystemColourMode() {
+    // KDE's own theme for Qt gives KDE's palette and follows its changes itself.
+    const QString systemStyle = QApplication::style()->name();
+    if (systemStyle.compare(QStringLiteral("breeze"), Qt::CaseInsensitive) == 0) return;
     const std::optional<bool> dark = platform::systemPrefersDark();
     if (!dark) return;  // the palette Qt has is the system's look
-    const QString systemStyle = QApplication::style()->name();
     auto* bars = new TitleBars(qApp);
     qApp->installEventFilter(bars);
     if (*dark) apply(true, systemStyle, bars);
