@@ -175,11 +175,13 @@ class Overview {
             if (!e.shown || (e.onlyInColour && !look_.colour)) continue;
             const bool today = e.mark == ']';
             std::string sample = e.sample;
-            if (look_.colour)
-                sample = terminalStyle(DayRoles().with(e.role), look_.richColours) + sample +
-                         std::string(kReset);
+            if (look_.colour) {
+                std::string styled = terminalStyle(DayRoles().with(e.role), look_.richColours);
+                styled.append(sample).append(kReset);
+                sample = std::move(styled);
+            }
             if (e.mark != ' ' && look_.colour)
-                sample += markColour(e.mark) + e.mark + std::string(kReset);
+                sample.append(markColour(e.mark)).append(1, e.mark).append(kReset);
             else if (e.mark != ' ')
                 sample += e.mark;
             if (today) sample.insert(0, "[");

@@ -22,11 +22,11 @@
 namespace tagweiser::platform {
 namespace {
 
-const QString kPortal = QStringLiteral("org.freedesktop.portal.Desktop");
-const QString kPortalPath = QStringLiteral("/org/freedesktop/portal/desktop");
-const QString kPortalSettings = QStringLiteral("org.freedesktop.portal.Settings");
-const QString kAppearance = QStringLiteral("org.freedesktop.appearance");
-const QString kColourScheme = QStringLiteral("color-scheme");
+constexpr QLatin1StringView kPortal("org.freedesktop.portal.Desktop");
+constexpr QLatin1StringView kPortalPath("/org/freedesktop/portal/desktop");
+constexpr QLatin1StringView kPortalSettings("org.freedesktop.portal.Settings");
+constexpr QLatin1StringView kAppearance("org.freedesktop.appearance");
+constexpr QLatin1StringView kColourScheme("color-scheme");
 
 // Where a desktop's own preference is read without a portal.
 enum class Source { None, Portal, Gnome, Kde };
@@ -61,8 +61,8 @@ bool darkOfScheme(QVariant value) {
 }
 
 std::optional<bool> portalPrefersDark(const QDBusConnection& bus) {
-    QDBusMessage call =
-        QDBusMessage::createMethodCall(kPortal, kPortalPath, kPortalSettings, QStringLiteral("Read"));
+    QDBusMessage call = QDBusMessage::createMethodCall(kPortal, kPortalPath, kPortalSettings,
+                                                       QStringLiteral("Read"));
     call << kAppearance << kColourScheme;
     const QDBusMessage reply = bus.call(call, QDBus::Block, 1000);
     if (reply.type() != QDBusMessage::ReplyMessage || reply.arguments().isEmpty())
@@ -73,9 +73,8 @@ std::optional<bool> portalPrefersDark(const QDBusConnection& bus) {
 // GNOME's color-scheme, «'prefer-dark'» for dark.
 bool gnomePrefersDark() {
     QProcess gsettings;
-    gsettings.start(QStringLiteral("gsettings"),
-                    {QStringLiteral("get"), QStringLiteral("org.gnome.desktop.interface"),
-                     kColourScheme});
+    gsettings.startCommand(
+        QStringLiteral("gsettings get org.gnome.desktop.interface color-scheme"));
     if (!gsettings.waitForFinished(2000)) {
         gsettings.kill();
         gsettings.waitForFinished(500);
@@ -151,8 +150,8 @@ class ColourModeWatch : public QObject {
                 break;
             case Source::Kde:
                 bus.connect(QString(), QStringLiteral("/KGlobalSettings"),
-                            QStringLiteral("org.kde.KGlobalSettings"), QStringLiteral("notifyChange"),
-                            this, SLOT(kdeChanged(int, int)));
+                            QStringLiteral("org.kde.KGlobalSettings"),
+                            QStringLiteral("notifyChange"), this, SLOT(kdeChanged(int, int)));
                 break;
             case Source::None:
                 break;

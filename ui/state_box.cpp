@@ -45,12 +45,14 @@ QString folded(const QString& text) {
 }
 
 QStringList wordsOf(const QString& text) {
-    return folded(text).split(QRegularExpression(QStringLiteral("[\\s,()]+")), Qt::SkipEmptyParts);
+    static const QRegularExpression separators(QStringLiteral("[\\s,()]+"));
+    return folded(text).split(separators, Qt::SkipEmptyParts);
 }
 
 // The entries of which every typed word starts one of the entry's words: «GE» finds
 // Genf, not «insgesamt».  Headings are never offered.
 class Matches : public QSortFilterProxyModel {
+    Q_OBJECT
   public:
     using QSortFilterProxyModel::QSortFilterProxyModel;
     void setTyped(const QString& typed) {
@@ -169,3 +171,5 @@ void StateBox::changeEvent(QEvent* e) {
 }
 
 }  // namespace tagweiser
+
+#include "state_box.moc"

@@ -28,8 +28,10 @@ void YearList::setPlan(const YearPlan& plan) {
         bold.setBold(true);
         heading->setFont(bold);
         heading->setFlags(Qt::ItemIsEnabled);
-        for (const std::string& line : list.lines)
-            (new QListWidgetItem(toQString(line), this))->setFlags(Qt::ItemIsEnabled);
+        for (const std::string& line : list.lines) {
+            auto* item = new QListWidgetItem(toQString(line), this);
+            item->setFlags(Qt::ItemIsEnabled);
+        }
     }
 }
 
