@@ -3,7 +3,9 @@
 
 #include <QAbstractItemView>
 #include <QCompleter>
+#include <QCoreApplication>
 #include <QEvent>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QRegularExpression>
 #include <QSortFilterProxyModel>
@@ -85,6 +87,7 @@ StateBox::StateBox(QWidget* parent) : QComboBox(parent) {
     fill();
     auto* matches = new Matches(this);
     matches->setSourceModel(model());
+    matches_ = matches;
     auto* completer = new QCompleter(matches, this);
     completer->setCompletionMode(QCompleter::UnfilteredPopupCompletion);
     completer->setMaxVisibleItems(kVisibleRows);
@@ -97,6 +100,7 @@ StateBox::StateBox(QWidget* parent) : QComboBox(parent) {
             completer->complete();
     });
     connect(lineEdit(), &QLineEdit::editingFinished, this, &StateBox::settle);
+    completer->popup()->installEventFilter(this);
     lineEdit()->setPlaceholderText(QStringLiteral("Name oder Kürzel"));
 }
 
@@ -157,7 +161,42 @@ void StateBox::settle() {
             setEditText(itemText(i));
             return;
         }
+    if (lineEdit()->isModified() && matches_->rowCount() == 1) {
+        const int only = matches_->mapToSource(matches_->index(0, 0)).row();
+        setCurrentIndex(only);
+        setEditText(itemText(only));
+        return;
+    }
     setEditText(itemText(currentIndex()));
+}
+
+bool StateBox::eventFilter(QObject* watched, QEvent* e) {
+    QAbstractItemView* popup = completer()->popup();
+    if (watched == popup && e->type() == QEvent::KeyPress) {
+        const auto* key = static_cast<QKeyEvent*>(e);
+        if (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) {
+            const QModelIndex row = popup->currentIndex();
+            popup->hide();
+            if (row.isValid()) {
+                const auto* offered =
+                    qobject_cast<const QAbstractProxyModel*>(completer()->completionModel());
+                const int at =
+                    offered ? matches_->mapToSource(offered->mapToSource(row)).row() : -1;
+                if (at >= 0) {
+                    setCurrentIndex(at);
+                    setEditText(itemText(at));
+                }
+            } else {
+                settle();
+            }
+            // The box keeps an Enter for itself while it is editable: the window
+            // (a dialog: its default button) gets it.
+            QKeyEvent again(QEvent::KeyPress, key->key(), key->modifiers());
+            QCoreApplication::sendEvent(window(), &again);
+            return true;
+        }
+    }
+    return QComboBox::eventFilter(watched, e);
 }
 
 void StateBox::focusOutEvent(QFocusEvent* e) {

@@ -6,6 +6,7 @@
 #pragma once
 
 #include <QComboBox>
+#include <QSortFilterProxyModel>
 #include <optional>
 
 #include "calendar/area.hpp"
@@ -23,13 +24,19 @@ class StateBox : public QComboBox {
   protected:
     void changeEvent(QEvent* e) override;
     void focusOutEvent(QFocusEvent* e) override;
+    // Enter in the offered list takes its picked row, or with none what was typed (the
+    // entry of that name, or the only one offered), and goes on to the dialog as it
+    // does without the list.
+    bool eventFilter(QObject* watched, QEvent* e) override;
 
   private:
     void fill();
     // The headings in the list's text colour (they cannot be chosen, yet must read).
     void colourHeadings();
-    // Back to the chosen entry's text when what was typed names none.
+    // The entry named by what was typed, or else the only one offered; else back to
+    // the chosen entry's text.
     void settle();
+    QSortFilterProxyModel* matches_ = nullptr;
 };
 
 }  // namespace tagweiser

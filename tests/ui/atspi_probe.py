@@ -10,6 +10,7 @@ per failed check and exits 1 if there was any.
 The program was started with today 31 March 2024 (Easter Sunday); with «monday» its
 setting makes the week start on Monday.
 """
+import os
 import subprocess
 import sys
 import time
@@ -89,8 +90,8 @@ def check_go_to_field(app):
 
 def check_state_list(app):
     """Ctrl+,: the settings' «Bundesland/Kanton» is an editable combo box; typing a part
-    of a name offers the matching areas as a list, and Down and Enter choose one.
-    Escape then leaves the dialog, changing nothing."""
+    of a name offers the matching areas as a list; Down and Enter choose one and
+    confirm."""
     subprocess.run(["xdotool", "key", "ctrl+comma"], check=False)
 
     def entry_of_box():
@@ -111,11 +112,11 @@ def check_state_list(app):
                                  and o.name == "Zürich", depth=-4))
     check("«zuer» offers «Zürich» in a list", offered is not None)
     subprocess.run(["xdotool", "key", "Down", "Return"], check=False)
-    text = entry.queryText()
-    check("Down and Enter choose «Zürich»",
-          until(lambda: text.getText(0, -1) == "Zürich"))
-    subprocess.run(["xdotool", "key", "Escape"], check=False)
-    until(lambda: entry_of_box() is None)
+    # Enter takes the entry and, as without the list, the dialog's OK.
+    check("Down and Enter close the dialog", until(lambda: entry_of_box() is None))
+    setting = os.path.join(os.environ.get("XDG_CONFIG_HOME", ""), "Brennholt", "Tagweiser.conf")
+    check("… with «Zürich» chosen", until(
+        lambda: os.path.exists(setting) and "Bundesland=CH-ZH" in open(setting).read()))
 
 
 def centre(obj):

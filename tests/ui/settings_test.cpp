@@ -9,6 +9,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QCompleter>
+#include <QDialog>
 #include <QDialogButtonBox>
 #include <QDir>
 #include <QFile>
@@ -713,6 +714,36 @@ class SettingsTest : public QObject {
         box->clearFocus();
         QCOMPARE(box->currentText(), offered);
         QCOMPARE(box->currentData().toString(), code);
+    }
+
+    // Enter with the offered list open and no row picked takes the typed name (or the
+    // only entry offered) and reaches the dialog: OK, as without the list.
+    void enterTakesWhatWasTyped_data() {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("code");
+        QTest::newRow("a whole name among longer ones") << "Sachsen"
+                                                        << "SN";
+        QTest::newRow("the only entry offered") << "Zueri"
+                                                << "CH-ZH";
+    }
+    void enterTakesWhatWasTyped() {
+        QFETCH(QString, typed);
+        QFETCH(QString, code);
+        QDialog dialog;
+        auto* box = new StateBox(&dialog);
+        auto* ok = new QPushButton(QStringLiteral("OK"), &dialog);
+        ok->setDefault(true);
+        connect(ok, &QPushButton::clicked, &dialog, &QDialog::accept);
+        dialog.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+        box->setFocus();
+        box->lineEdit()->selectAll();
+        typeInto(box->lineEdit(), typed);
+        QAbstractItemView* popup = box->completer()->popup();
+        QTRY_VERIFY(popup->isVisible());
+        QTest::keyClick(popup, Qt::Key_Return);
+        QCOMPARE(box->currentData().toString(), code);
+        QTRY_COMPARE(dialog.result(), int(QDialog::Accepted));
     }
 
     // The list shows a screenful at most; its country headings read like text (not
