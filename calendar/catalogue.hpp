@@ -73,6 +73,9 @@ struct Catalogue {
     std::span<const KindName> names{};
     // Kinds of the year tables the country does not have (Unity Day outside Germany).
     std::span<const DayKind> notKept{};
+    // Whether short lists name the areas (Austria's Länder, whose codes nobody uses)
+    // rather than their codes without the country's («BY», «ZH»).
+    bool listsByName = false;
 };
 
 // Every country, Germany first: without a chosen area the program plans for it.

@@ -133,6 +133,7 @@ const Catalogue kAustrianCatalogue = {
     kHolidays,
     kNames,
     kNotKept,
+    true,
 };
 
 }  // namespace tagweiser

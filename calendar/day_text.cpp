@@ -130,6 +130,31 @@ std::string wherePhrase(const CalendarYear& year, const Feast& f) {
     return phrase;
 }
 
+std::string shortWhere(const CalendarYear& year, const Feast& f) {
+    if (f.holiday != Holiday::Partly) return {};
+    if (year.scope().state()) return std::string(f.where);
+    const Country c = year.scope().country();
+    const AreaSet every = everyState(c);
+    if (f.somewhere == every && f.fully == 0 && !f.where.empty()) return std::string(f.where);
+    const bool allBut = 2 * std::popcount(f.somewhere) > std::popcount(every);
+    std::string phrase = allBut ? "alle außer " : "";
+    bool first = true;
+    for (const State s : statesOf(c)) {
+        if (((f.somewhere & s.bit()) != 0) == allBut) continue;
+        if (!first) phrase += ", ";
+        first = false;
+        if (c.catalogue().listsByName) {
+            phrase += name(s);
+        } else {
+            const std::string_view code = tagweiser::code(s);
+            const std::size_t dash = code.find('-');
+            phrase += dash == std::string_view::npos ? code : code.substr(dash + 1);
+        }
+    }
+    if (!f.where.empty()) phrase += "; " + std::string(f.where);
+    return phrase;
+}
+
 std::string statusPhrase(const CalendarYear& year, const Feast& f) {
     switch (f.holiday) {
         case Holiday::Yes:
@@ -168,7 +193,7 @@ std::string dayNote(const CalendarYear& year, int dayOfYear, CalendarYear::Namin
     return note;
 }
 
-std::string holidayEntry(const CalendarYear& year, int dayOfYear) {
+std::string holidayEntry(const CalendarYear& year, int dayOfYear, Wording wording) {
     const Holiday holiday = year.holiday(dayOfYear);
     if (!isHoliday(holiday)) return {};
     constexpr auto full = CalendarYear::Naming::Full;
@@ -185,7 +210,7 @@ std::string holidayEntry(const CalendarYear& year, int dayOfYear) {
         day.somewhere = year.keptBy(dayOfYear);
         for (const Feast& f : year.feasts(dayOfYear))
             if (f.holiday == Holiday::Partly && f.somewhere == day.somewhere) day = f;
-        where = wherePhrase(year, day);
+        where = wording == Wording::Short ? shortWhere(year, day) : wherePhrase(year, day);
     }
     return names + " (teilweise: " + where + ")";
 }

@@ -9,6 +9,7 @@
 // Kantonen außer Tessin und Wallis», «Feiertag nur für Schulen und Landesbedienstete»).
 #pragma once
 
+#include <cstdint>
 #include <string>
 
 #include "calendar/calendar_year.hpp"
@@ -42,10 +43,20 @@ std::string statusPhrase(const CalendarYear& year, const Feast& feast);
 std::string dayNote(const CalendarYear& year, int dayOfYear,
                     CalendarYear::Naming naming = CalendarYear::Naming::Short);
 
+// How the lists say where a partial holiday holds: in phrases («in den Kantonen Bern
+// und Zürich»), or short for paper and narrow lists («BE, ZH», «alle außer TI, VS», the
+// names where the codes are not in use: «Kärnten, Steiermark»).
+enum class Wording : std::uint8_t { Phrases, Short };
+
+// Where a partial holiday holds, short (see Wording); the area's own text when one area
+// is chosen or every area keeps it for the same people.
+std::string shortWhere(const CalendarYear& year, const Feast& feast);
+
 // A holiday of the lists under an overview, its names written out: «Christi
 // Himmelfahrt», a partial one «Mariä Himmelfahrt (teilweise: nur in …)»; empty for a day
 // that is no holiday.
-std::string holidayEntry(const CalendarYear& year, int dayOfYear);
+std::string holidayEntry(const CalendarYear& year, int dayOfYear,
+                         Wording wording = Wording::Phrases);
 
 // The description of a partial holiday in a calendar file: «Gesetzlicher Feiertag nur
 // für …», «Gesetzlicher Feiertag in Bayern und im Saarland»; empty for any other.

@@ -25,13 +25,14 @@ std::string dayNoteWithSpans(const YearPlan& plan, DateSerial day, CalendarYear:
     return note;
 }
 
-std::vector<PlanList> planLists(const YearPlan& plan, DateSerial first, DateSerial last) {
+std::vector<PlanList> planLists(const YearPlan& plan, DateSerial first, DateSerial last,
+                                Wording wording) {
     std::vector<PlanList> lists;
     const CalendarYear& y = plan.days();
     // In the order of the year, as a planner reads them.
     PlanList holidays{"Feiertage", {}};
     for (DateSerial d = first; d <= last; ++d)
-        if (std::string entry = holidayEntry(y, y.dayIndex(d)); !entry.empty())
+        if (std::string entry = holidayEntry(y, y.dayIndex(d), wording); !entry.empty())
             holidays.lines.push_back(weekdayAndDate(d) + " " + entry);
     if (!holidays.lines.empty()) lists.push_back(std::move(holidays));
     for (const LayerDays& layer : plan.layers()) {

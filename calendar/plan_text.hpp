@@ -11,6 +11,7 @@
 #include <string_view>
 #include <vector>
 
+#include "calendar/day_text.hpp"
 #include "calendar/year_plan.hpp"
 
 namespace tagweiser {
@@ -27,7 +28,8 @@ struct PlanList {
 std::string dayNoteWithSpans(const YearPlan& plan, DateSerial day,
                              CalendarYear::Naming naming = CalendarYear::Naming::Short);
 
-// The lists that have lines, holidays first.
-std::vector<PlanList> planLists(const YearPlan& plan, DateSerial first, DateSerial last);
+// The lists that have lines, holidays first; partial holidays worded as asked.
+std::vector<PlanList> planLists(const YearPlan& plan, DateSerial first, DateSerial last,
+                                Wording wording = Wording::Phrases);
 
 }  // namespace tagweiser

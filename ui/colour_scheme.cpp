@@ -150,6 +150,15 @@ ColourScheme ColourScheme::paper() {
     // white.
     s.header = QColor(0xf2, 0xf2, 0xf2);
     s.headerText = QColor(0x50, 0x50, 0x50);
+    // In grey every kind of day stands 15 L* apart from the others or by a shape of its
+    // own: weekends a step below the plain day, holidays darkest (with bold digits),
+    // bridges by their corner over a light ground, far from the holiday's.
+    const double plain = lightness(s.gridBase);
+    s.weekend = tintAt(QColor(0xc8, 0xce, 0xde), plain - 16.0);
+    s.bridge = tintAt(QColor(0xeb, 0xaa, 0x3c), plain - 8.0);
+    s.bridgeLight = tintAt(QColor(0xeb, 0xaa, 0x3c), plain - 4.0);
+    s.holiday = tintAt(QColor(0xe1, 0x50, 0x50), plain - 34.0);
+    s.holidayText = readableOn(s.feast, s.holiday, 4.8);
     return s;
 }
 

@@ -10,8 +10,9 @@
 
 namespace tagweiser {
 
-void paintPartialBar(QPainter& p, const QRectF& cell, const QColor& colour) {
-    const qreal w = cell.width() / 3, h = std::max<qreal>(2, cell.height() / 14);
+void paintPartialBar(QPainter& p, const QRectF& cell, const QColor& colour, qreal width,
+                     qreal thickness) {
+    const qreal w = cell.width() * width, h = std::max<qreal>(2, cell.height() * thickness);
     p.fillRect(
         QRectF(cell.center().x() - w / 2, cell.bottom() - std::max(h, cell.height() / 6), w, h),
         colour);

@@ -27,9 +27,11 @@ struct DayLook {
     QString toolTip;          // empty: none
 };
 
-// The bar under a partial holiday's number, in the text's colour: a third of the cell
-// wide, at least two pixels high.
-void paintPartialBar(QPainter& p, const QRectF& cell, const QColor& colour);
+// The bar under a partial holiday's number, in the text's colour: width of the cell's
+// width (the year's views grade it by how widely the day is kept), thickness of its
+// height, at least two pixels high.
+void paintPartialBar(QPainter& p, const QRectF& cell, const QColor& colour, qreal width = 1.0 / 3,
+                     qreal thickness = 1.0 / 14);
 
 // The band along the top of a day of the school holidays, share of the cell's height
 // (at least two pixels), the cell's whole width so that the days of a span join.

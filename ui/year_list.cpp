@@ -22,7 +22,8 @@ YearList::YearList(QWidget* parent) : QListWidget(parent) {
 void YearList::setPlan(const YearPlan& plan) {
     clear();
     const int year = plan.year();
-    for (const PlanList& list : planLists(plan, encodeDate(year, 1, 1), encodeDate(year, 12, 31))) {
+    for (const PlanList& list :
+         planLists(plan, encodeDate(year, 1, 1), encodeDate(year, 12, 31), Wording::Short)) {
         auto* heading = new QListWidgetItem(toQString(list.heading), this);
         QFont bold = font();
         bold.setBold(true);

@@ -5,7 +5,9 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QToolTip>
+#include <algorithm>
 #include <array>
+#include <bit>
 #include <vector>
 
 #include "calendar/day_text.hpp"
@@ -52,7 +54,17 @@ bool drawsLeave(const YearPlan& plan) {
     return leave != nullptr && !leave->spans.empty();
 }
 
-void paintYearDay(QPainter& p, const QRectF& r, int day, DayRoles roles, const YearLook& look) {
+qreal partialShareOf(const YearPlan& plan, DateSerial day) {
+    const CalendarYear& year = plan.days();
+    if (year.scope().state()) return 0.5;
+    const auto areas = statesOf(year.scope().country()).size();
+    if (areas == 0) return 0.5;
+    return static_cast<qreal>(std::popcount(year.keptBy(year.dayIndex(day)))) /
+           static_cast<qreal>(areas);
+}
+
+void paintYearDay(QPainter& p, const QRectF& r, int day, DayRoles roles, const YearLook& look,
+                  qreal partialShare) {
     const ColourScheme& c = look.colours;
     // The selected day and today are framed, never filled: a holiday stays one.
     DayLook colours = yearLookOfRoles(roles, c);
@@ -74,8 +86,23 @@ void paintYearDay(QPainter& p, const QRectF& r, int day, DayRoles roles, const Y
         p.setBrush(Qt::NoBrush);
     }
     p.setPen(colours.text);
-    p.drawText(r, Qt::AlignCenter, QString::number(day));
-    if (colours.partialBar) paintPartialBar(p, r, colours.text);
+    const TextRole text = textRole(roles);
+    if (text == TextRole::Holiday || text == TextRole::WorkingFeast) {
+        QFont font = p.font();
+        font.setBold(text == TextRole::Holiday);
+        font.setItalic(text == TextRole::WorkingFeast);
+        p.save();
+        p.setFont(font);
+        p.drawText(r, Qt::AlignCenter, QString::number(day));
+        p.restore();
+    } else {
+        p.drawText(r, Qt::AlignCenter, QString::number(day));
+    }
+    // From a fifth of the cell for a day one area keeps to four fifths for one nearly
+    // all keep.
+    if (colours.partialBar)
+        paintPartialBar(p, r, colours.text, 0.2 + 0.6 * std::clamp<qreal>(partialShare, 0, 1),
+                        1.0 / 9);
     if (colours.leaveMark) paintLeaveMark(p, r, c.leaveMark);
     p.setBrush(Qt::NoBrush);
     qreal inset = 0;
@@ -199,7 +226,8 @@ void paintYearMonth(QPainter& p, const QRectF& area, const YearPlan& plan, int m
             const DayRoles roles = plan.roles(d)
                                        .withIf(DayRole::Today, d == look.today)
                                        .withIf(DayRole::Selected, d == look.selected);
-            paintYearDay(p, cell(area, row + 2, col + 1), decodeDate(d).day, roles, look);
+            paintYearDay(p, cell(area, row + 2, col + 1), decodeDate(d).day, roles, look,
+                         roles.has(DayRole::PartialHoliday) ? partialShareOf(plan, d) : 0.5);
             if (d == look.cursor) paintCursor(p, cell(area, row + 2, col + 1), c.dayText);
         }
     }

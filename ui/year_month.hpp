@@ -32,7 +32,15 @@ bool drawsLeave(const YearPlan& plan);
 // Paints one day's cell: its ground (a weekend's too), the school holidays' band, its
 // number, the bridge's corner, the partial holiday's bar and today's frame, as the roles
 // say.
-void paintYearDay(QPainter& p, const QRectF& r, int day, DayRoles roles, const YearLook& look);
+// A holiday's digits bold, a working-day feast's italic, so that they read apart in
+// grey too; partialShare (0..1, how many of the country's areas keep a partial holiday)
+// grades the partial holiday's bar.
+void paintYearDay(QPainter& p, const QRectF& r, int day, DayRoles roles, const YearLook& look,
+                  qreal partialShare = 0.5);
+
+// How widely a partial holiday of the plan is kept: the share of the country's areas
+// that keep it, or a half where one area is planned for (its own parts are not counted).
+qreal partialShareOf(const YearPlan& plan, DateSerial day);
 
 // An entry of the legend: a sample day with its roles, and what they mean.
 struct LegendEntry {

@@ -120,65 +120,61 @@ void paintYearPage(QPagedPaintDevice& device, const YearPlan& plan, const YearLo
     const qreal monthsTop = 26 * pt;
 
     // The lists below the months, in three columns: the largest type (8.5 down to
-    // 7 pt) and the tallest months (day numbers of 9 pt, at least 7 pt) that fit; only
-    // where none does the lists' type goes down to 6.5 pt.
+    // 7.5 pt) that fits under months of 9-pt days.  Where none does, the months take
+    // the page and the lists go on a second one, in 8.5 pt.
     const DateSerial jan1 = encodeDate(plan.year(), 1, 1);
-    const std::vector<PlanList> lists = planLists(plan, jan1, jan1 + plan.days().dayCount() - 1);
+    const std::vector<PlanList> lists =
+        planLists(plan, jan1, jan1 + plan.days().dayCount() - 1, Wording::Short);
     constexpr int kListColumns = 3;
     const qreal columnGap = 16 * pt;
     const qreal columnWidth = (page.width() - (kListColumns - 1) * columnGap) / kListColumns;
     const qreal monthGap = 12 * pt, rowGap = 8 * pt;
-    // A month is eight rows (name, heads, six weeks); a row of 1.6 times the day's type.
-    const auto monthsHeight = [&](qreal dayPoints) {
-        return 3 * 8 * 1.6 * dayPoints * pt + 2 * rowGap;
-    };
+    constexpr qreal kDayPoints = 9;
+    // A month is eight rows (name, heads, six weeks); a row at least 1.4 times the
+    // day's type.
+    const qreal monthsHeight = 3 * 8 * 1.4 * kDayPoints * pt + 2 * rowGap;
     std::vector<ListItem> items;
     std::vector<int> columnOf;
-    qreal listPoints = 0, dayPoints = 9;
-    for (const auto& [minDay, sizes] :
-         {std::pair{9.0, std::vector<qreal>{8.5, 8.0, 7.5, 7.0}},
-          std::pair{8.0, std::vector<qreal>{7.5, 7.0}}, std::pair{7.0, std::vector<qreal>{7.0}},
-          std::pair{9.0, std::vector<qreal>{6.5}}, std::pair{7.0, std::vector<qreal>{6.5}}}) {
+    qreal listPoints = 0;
+    const auto fitLists = [&](qreal room, const std::vector<qreal>& sizes) {
         for (const qreal size : sizes) {
-            const QFont font = classicFont(pixels(size));
-            const QFontMetricsF metrics(font, &device);
+            const QFontMetricsF metrics(classicFont(pixels(size)), &device);
             items.clear();
             for (const PlanList& list : lists) {
                 items.push_back({true, {toQString(list.heading)}});
                 for (const std::string& e : list.lines)
                     items.push_back({false, wrapped(toQString(e), metrics, columnWidth)});
             }
-            const qreal room = page.height() - monthsTop - monthsHeight(minDay) - 10 * pt;
             const int most = static_cast<int>(room / (size * 1.25 * pt));
             // The shortest columns that hold the lists: the months get the rest.
-            for (int capacity = 1; capacity <= most && listPoints == 0; ++capacity) {
+            for (int capacity = 1; capacity <= most; ++capacity) {
                 if (const auto fitted = flow(items, kListColumns, capacity)) {
                     columnOf = *fitted;
                     listPoints = size;
+                    return true;
                 }
             }
-            if (listPoints > 0) break;
         }
-        if (listPoints > 0) {
-            dayPoints = minDay;
-            break;
-        }
-    }
-    if (listPoints == 0) {  // too long for any size: the smallest type, cut at the page's end
-        listPoints = 6.5;
-        dayPoints = 7;
-        columnOf.assign(items.size(), 0);
-        int column = 0;
-        qreal used = 0;
-        const qreal room = page.height() - monthsTop - monthsHeight(dayPoints) - 10 * pt;
-        for (std::size_t i = 0; i < items.size(); ++i) {
-            const qreal h = static_cast<qreal>(items[i].lines.size()) * listPoints * 1.25 * pt;
-            if (used + h > room) {
-                ++column;
-                used = 0;
+        return false;
+    };
+    bool secondPage = false;
+    if (!fitLists(page.height() - monthsTop - monthsHeight - 10 * pt, {8.5, 8.0, 7.5})) {
+        secondPage = fitLists(page.height() - 30 * pt, {8.5, 8.0, 7.5});
+        if (!secondPage) {  // longer than a page: the columns run on, cut at its end
+            listPoints = 7.5;
+            columnOf.assign(items.size(), 0);
+            int column = 0;
+            qreal used = 0;
+            for (std::size_t i = 0; i < items.size(); ++i) {
+                const qreal h = static_cast<qreal>(items[i].lines.size()) * listPoints * 1.25 * pt;
+                if (used + h > page.height() - 30 * pt) {
+                    ++column;
+                    used = 0;
+                }
+                columnOf[i] = std::min(column, kListColumns);
+                used += h;
             }
-            columnOf[i] = std::min(column, kListColumns);
-            used += h;
+            secondPage = true;
         }
     }
     // The months fill the page's width and what the lists leave of its height.
@@ -193,11 +189,14 @@ void paintYearPage(QPagedPaintDevice& device, const YearPlan& plan, const YearLo
         }
         listHeight = *std::max_element(used.begin(), used.end());
     }
-    const qreal monthsBottom = page.height() - listHeight - (listHeight > 0 ? 10 * pt : 0);
+    const qreal listsOnPage = secondPage ? 0 : listHeight;
+    const qreal monthsBottom = page.height() - listsOnPage - (listsOnPage > 0 ? 10 * pt : 0);
     const qreal monthHeight =
         std::min((monthsBottom - monthsTop - 2 * rowGap) / 3, 8 * 1.6 * 10 * pt);
     const qreal monthWidth = (page.width() - 3 * monthGap) / 4;
-    look.fontPixels = std::min(monthHeight / 8 / 1.6, monthWidth / 8 / 1.5);
+    // Days of 9 pt at least, larger where the months have room.
+    look.fontPixels =
+        std::min(std::max(kDayPoints * pt, monthHeight / 8 / 1.6), monthWidth / 8 / 1.5);
     for (int m = 1; m <= 12; ++m) {
         const int col = (m - 1) % 4, row = (m - 1) / 4;
         paintYearMonth(p,
@@ -209,7 +208,14 @@ void paintYearPage(QPagedPaintDevice& device, const YearPlan& plan, const YearLo
     const QFont listFont = classicFont(pixels(listPoints));
     const QFont headingFont = classicFont(pixels(listPoints + 0.5), Weight::Bold);
     const qreal lineHeight = listPoints * 1.25 * pt;
-    const qreal listTop = monthsTop + 3 * monthHeight + 2 * rowGap + 10 * pt;
+    qreal listTop = monthsTop + 3 * monthHeight + 2 * rowGap + 10 * pt;
+    if (secondPage) {
+        device.newPage();
+        p.setFont(classicFont(pixels(12), Weight::Bold));
+        p.setPen(look.colours.windowText);
+        p.drawText(QRectF(0, 0, page.width(), 20 * pt), Qt::AlignLeft | Qt::AlignVCenter, title);
+        listTop = 30 * pt;
+    }
     std::array<qreal, kListColumns> y{};
     y.fill(listTop);
     p.setPen(look.colours.windowText);
@@ -222,7 +228,7 @@ void paintYearPage(QPagedPaintDevice& device, const YearPlan& plan, const YearLo
         const qreal indent =
             items[i].heading ? 0 : p.fontMetrics().horizontalAdvance(items[i].lines[0].left(10));
         for (std::size_t l = 0; l < items[i].lines.size(); ++l) {
-            if (y[column] + lineHeight > page.height()) break;
+            if (y[column] + lineHeight > page.height() + pt) break;  // rounding aside
             p.drawText(QRectF(x + (l == 0 ? 0 : indent), y[column], columnWidth, lineHeight),
                        Qt::AlignLeft | Qt::AlignVCenter, items[i].lines[l]);
             y[column] += lineHeight;

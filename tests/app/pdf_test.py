@@ -89,7 +89,7 @@ def points(word):
 
 def check_layout(pdf):
     """The months fill the page's width (A4 landscape, margins of 12 mm), the day numbers
-    are set in about 9 pt, no text in less than 6.5 pt."""
+    are set in about 9 pt, the lists in 7.5 pt or more, no text in less than 6.5 pt."""
     words = words_of(pdf)
     left = min(w[0] for w in words)
     right = max(w[2] for w in words)
@@ -106,49 +106,121 @@ def check_layout(pdf):
     median = days[len(days) // 2]
     if not 8.5 <= median <= 10.5:
         fail(f"the day numbers in {median:.1f} pt")
-    # The lists in at least 7 pt (whose boxes measure a little less).
+    # The lists in at least 7.5 pt (whose boxes measure a little less).
     lists = [points(w) for w in words
              if w[1] > 440 and w[4] not in ("Feiertage", "Brückentage", "Schulferien")]
-    if min(lists) < 6.7:
+    if min(lists) < 7.2:
         fail(f"the lists in {min(lists):.1f} pt")
 
 
-def check_grey(pdf):
-    """Printed in grey, the grounds of a holiday, a bridge day, a Saturday, a week number
-    and a plain day are apart (in January 2027 in Bavaria: the 6th, the 7th, the 9th,
-    week 2 and the 12th), a bridge worth taking has its mark."""
+def grey_page(pdf):
+    """The first page rendered in grey at 100 dpi: a function (x, y in points) -> 0..255."""
     with tempfile.TemporaryDirectory() as work:
-        subprocess.run(["pdftoppm", "-r", "100", "-gray", pdf, os.path.join(work, "page")],
-                       check=True)
-        image = open(os.path.join(work, "page-1.pgm"), "rb").read()
+        subprocess.run(["pdftoppm", "-r", "100", "-gray", "-f", "1", "-l", "1", pdf,
+                        os.path.join(work, "page")], check=True)
+        name = next(f for f in os.listdir(work) if f.endswith(".pgm"))
+        image = open(os.path.join(work, name), "rb").read()
     header, pixels = image.split(b"\n", 3)[:3], image.split(b"\n", 3)[3]
     width, height = (int(v) for v in header[1].split())
     scale = 100 / 72
 
     def grey(x, y):
-        return pixels[int(y * scale) * width + int(x * scale)]
+        return pixels[min(height - 1, int(y * scale)) * width + min(width - 1, int(x * scale))]
+    return grey
 
+
+def lightness(g):
+    """CIE L* of an sRGB grey level."""
+    v = g / 255
+    y = v / 12.92 if v <= 0.04045 else ((v + 0.055) / 1.055) ** 2.4
+    return 116 * y ** (1 / 3) - 16 if y > 0.008856 else 903.3 * y
+
+
+def month_words(words, month):
+    """The words of a month's block: below its name, above the next row of names, from
+    its name's column."""
+    names = {w[4]: w for w in words if w[4] in MONTHS}
+    title = names[MONTHS[month - 1]]
+    below = names[MONTHS[month + 3]] if month + 4 <= 12 else None
+    right = names[MONTHS[month]] if month % 4 else None
+    column = (right[0] - title[0]) if right else 200
+    return [w for w in words if title[3] < w[1] < (below[1] if below else 430)
+            and title[0] - column / 2 < (w[0] + w[2]) / 2 < title[2] + column / 2]
+
+
+def day_word(block, day):
+    return next(w for w in block if w[4] == str(day) and w[0] > block_left(block) + 15)
+
+
+def block_left(block):
+    return min(w[0] for w in block)
+
+
+def check_grey(pdf):
+    """Printed in grey (in January 2027 in Bavaria: the 6th a holiday, the 7th a bridge,
+    the 9th a Saturday, the 12th a plain day) every kind of day differs from the others
+    by 15 L* or by a shape of its own: holidays darkest with bold digits, bridges by
+    their corner over a ground far from the holiday's, weekends a step of their own,
+    working-day feasts (Rosenmontag) in italics."""
+    grey = grey_page(pdf)
     words = words_of(pdf)
-    january = [w for w in words if w[2] < 230 and 100 < w[1] < 190]
+    january = month_words(words, 1)
 
-    def ground(text):
-        w = next(w for w in january if w[4] == text and w[0] > 60)
-        return grey(w[0] - 3, w[3] - 1)  # left of the number, low in its cell
+    def ground(w):
+        return lightness(grey(w[0] - 3, w[3] - 1))  # left of the number, low in its cell
 
-    week1 = next(w for w in january if w[4] == "1" and w[0] < 60)
-    week2 = next(w for w in january if w[4] == "2" and w[0] < 60)
-    seven = next(w for w in january if w[4] == "7" and abs(w[1] - week1[1]) < 3)
-    grounds = {"holiday": ground("6"), "bridge": grey(seven[0] - 3, seven[3] - 1),
-               "saturday": ground("9"), "week": grey(week2[0] - 2, week2[3] - 1),
-               "plain": ground("12")}
-    values = sorted(grounds.values())
-    if any(b - a < 12 for a, b in zip(values, values[1:])) or len(set(values)) < 5:
-        fail(f"grounds in grey too close: {grounds}")
+    six, seven, nine, twelve = (day_word(january, d) for d in (6, 7, 9, 12))
+    grounds = {"holiday": ground(six), "bridge": ground(seven), "saturday": ground(nine),
+               "plain": ground(twelve)}
+    for a, b in [("holiday", "bridge"), ("holiday", "saturday"), ("holiday", "plain"),
+                 ("saturday", "plain")]:
+        if abs(grounds[a] - grounds[b]) < 15:
+            fail(f"in grey the {a} and the {b} are {abs(grounds[a] - grounds[b]):.0f} L* apart: {grounds}")
+    if grounds["holiday"] > min(v for k, v in grounds.items() if k != "holiday"):
+        fail(f"the holiday is not the darkest: {grounds}")
     # The bridge's mark in the cell's top right corner, darker than its ground.
     cell_right = seven[2] + (seven[2] - seven[0])
-    corner = min(grey(cell_right + dx, seven[1] - 1 + dy) for dx in range(0, 8) for dy in range(0, 4))
-    if corner > grounds["bridge"] - 40:
-        fail(f"no bridge mark: corner {corner}, ground {grounds['bridge']}")
+    corner = min(lightness(grey(cell_right + dx, seven[1] - 1 + dy))
+                 for dx in range(0, 8) for dy in range(0, 4))
+    if corner > grounds["bridge"] - 25:
+        fail(f"no bridge mark: corner {corner:.0f}, ground {grounds['bridge']:.0f} L*")
+    # Bold digits: more ink than the same digit of a plain day (6 April).
+    def ink(w):
+        points = [grey(x10 / 10, y10 / 10) for x10 in range(int(w[0] * 10), int(w[2] * 10), 2)
+                  for y10 in range(int(w[1] * 10), int(w[3] * 10), 2)]
+        middle = (grey(w[0] - 3, w[3] - 1) + min(points)) / 2
+        return sum(1 for g in points if g < middle)
+    plain_six = day_word(month_words(words, 4), 6)
+    if ink(six) < 1.15 * ink(plain_six):
+        fail(f"the holiday's digits are not bold: ink {ink(six)} against {ink(plain_six)}")
+    fonts = subprocess.run(["pdffonts", pdf], capture_output=True, text=True).stdout
+    if "Italic" not in fonts and "Oblique" not in fonts:
+        fail(f"no italics for the working-day feasts: {fonts}")
+
+
+def check_partial_grades(pdf):
+    """The bar of a partial holiday grows with how widely it is kept: in Switzerland in
+    2026 Good Friday (all cantons but two) against the Näfelser Fahrt (Glarus alone)."""
+    grey = grey_page(pdf)
+    words = words_of(pdf)
+
+    def bar(month, day):
+        block = month_words(words, month)
+        w = day_word(block, day)
+        heads = sorted((h for h in block if h[4] in ("Mo", "Di")), key=lambda h: h[0])[:2]
+        cell = heads[1][0] - heads[0][0]
+        centre = (w[0] + w[2]) / 2
+        height = w[3] - w[1]
+        best = 0
+        for y10 in range(int(w[3] * 10), int((w[3] + height * 0.8) * 10), 2):
+            run = 0
+            for x10 in range(int((centre - cell / 2) * 10), int((centre + cell / 2) * 10), 2):
+                run = run + 1 if lightness(grey(x10 / 10, y10 / 10)) < 70 else 0
+                best = max(best, run)
+        return best * 0.2
+    wide, narrow = bar(4, 3), bar(4, 9)
+    if not narrow > 0 or wide < 2 * narrow:
+        fail(f"partial bars not graded: Good Friday {wide:.1f} pt, Näfelser Fahrt {narrow:.1f} pt")
 
 
 with tempfile.TemporaryDirectory() as work:
@@ -206,6 +278,11 @@ with tempfile.TemporaryDirectory() as work:
         fail("«heute» on paper")
     check_layout(pdf)
     check_grey(pdf)
+    swiss = os.path.join(work, "schweiz.pdf")
+    run("--year", "2026", "--state", "CH", "--pdf", swiss)
+    check_layout(swiss)
+    check_partial_grades(swiss)
+    os.remove(swiss)
 
     # A successful run says nothing, also without a runtime folder.
     quiet = run("--year", "2027", "--pdf", pdf, env_drop=["XDG_RUNTIME_DIR"])

@@ -376,20 +376,49 @@ def check_today(scope, feasts):
                 fail(f"{label} {day}: --today {out}, --feasts {want}")
 
 
+def short_where(scope, field, spoken):
+    """Where a partial holiday holds as paper says it short: the codes without the
+    country's («BY», «ZH»; in Austria the names), more than half of them as «alle außer
+    …», then the area's own text («; nur …»); for one area the words as spoken."""
+    codes = field[len("teilweise Feiertag ("):-1].split(", ")
+    if scope not in (None, "DE", "AT", "CH") or not all(c in CODES for c in codes):
+        return spoken
+    country = country_of(scope)
+    states = STATES_OF[country]
+    all_but = 2 * len(codes) > len(states)
+    chosen = [s for s in states if (s in codes) != all_but]
+    labels = [NAMES[s] if country == "AT" else s.split("-")[-1] for s in chosen]
+    text = ("alle außer " if all_but else "") + ", ".join(labels)
+    own = re.search(r", ((nur|nicht) .*)$", spoken)
+    return text + ("; " + own.group(1) if own else "")
+
+
 def check_pdf(scope, year):
-    """The printed year lists the holidays as --year does, in the same words."""
+    """The printed year lists the holidays as --year does, the places of partial ones
+    short (codes, «alle außer …»)."""
     label = f"{scope or 'no state'} {year} PDF"
     with tempfile.TemporaryDirectory() as folder:
         pdf = os.path.join(folder, "year.pdf")
         subprocess.run([PROGRAM, "--year", str(year), *state_args(scope), "--pdf", pdf],
                        check=True, env=dict(os.environ, QT_QPA_PLATFORM="offscreen"))
         text = " ".join(run("pdftotext", "-raw", pdf, "-").split())
-    _, printed, _ = year_lists(year, scope)
+    fields = {}
+    for line in run(PROGRAM, "--feasts", str(year), *state_args(scope)).splitlines():
+        day, kind, name, field = line.split("\t")
+        fields.setdefault(datetime.date.fromisoformat(day), []).append((kind, name, field))
+    holidays, printed, _ = year_lists(year, scope)
     for line in printed:
+        m = re.match(r"^\w\w (\d\d)\.(\d\d)\. ", line)
+        day = datetime.date(year, int(m.group(2)), int(m.group(1)))
+        if day in holidays and holidays[day][1] is not None:
+            names, spoken = holidays[day]
+            short = short_where(scope, day_field(fields[day]), spoken)
+            line = f"{line[:10]}{names} (teilweise: {short})"
         if " ".join(line.split()) not in text:
             fail(f"{label}: «{line}» not on the page")
     for phrase in re.findall(r"\(teilweise: ([^)]*)\)", text):
-        grammar(label, phrase)
+        if re.search(r"\b(AT|CH|DE)-\w", phrase):
+            fail(f"{label}: a code with its country on paper: «{phrase}»")
 
 
 def check_school_ics(scope, school):
