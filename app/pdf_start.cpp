@@ -38,13 +38,14 @@ int writeYearPdfFile(int argc, char** argv, const cli::Request& request) {
     const YearPlan plan(request.year, request.state,
                         Layers(Layer::Bridges).with(Layer::SchoolHolidays).with(Layer::Leave),
                         school ? &*school : nullptr, &leave);
+    const PrintForm form{request.planner, request.a3};
     if (request.pdfPath == "-") {  // onto standard output, every write checked
         if (platform::standardOutputIsTerminal()) {
             std::fputs("tagweiser: ein PDF gehört nicht auf das Terminal (--pdf - > DATEI)\n",
                        stderr);
             return 1;
         }
-        const QByteArray bytes = yearPdf(plan, look);
+        const QByteArray bytes = yearPdf(plan, look, form);
         try {
             cli::Output out(stdout);
             out.write(std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())));
@@ -55,7 +56,7 @@ int writeYearPdfFile(int argc, char** argv, const cli::Request& request) {
         }
         return 0;
     }
-    const QString reason = writeYearPdf(QString::fromStdString(request.pdfPath), plan, look);
+    const QString reason = writeYearPdf(QString::fromStdString(request.pdfPath), plan, look, form);
     if (reason.isEmpty()) return 0;
     std::fprintf(stderr, "tagweiser: konnte „%s“ nicht schreiben: %s\n", request.pdfPath.c_str(),
                  reason.toUtf8().constData());

@@ -114,6 +114,7 @@ struct Parsed {
     bool ics = false, from = false, to = false, icsYear = false;
     std::string fromText, toText;  // as years for --ics, as days for --leave-plan
     bool leaveOption = false;      // one of --leave-plan's own
+    bool paper = false;            // --paper given
 
     void setTask(Task t) {
         if (task) throw UsageError("nur eine Aufgabe je Aufruf");
@@ -141,6 +142,14 @@ void readOption(std::string_view a, Arguments& in, Parsed& p) {
     } else if (a == "--pdf") {
         p.r.pdfPath = std::string(in.valueOf(a));
         if (p.r.pdfPath.empty()) throw UsageError("--pdf braucht einen Dateinamen");
+    } else if (a == "--planner") {
+        p.r.planner = true;
+    } else if (a == "--paper") {
+        const std::string_view v = in.valueOf(a);
+        if (v != "A4" && v != "A3")
+            throw UsageError("unbekanntes Papierformat " + quoted(v) + " (erwartet: A4 oder A3)");
+        p.r.a3 = v == "A3";
+        p.paper = true;
     } else if (a == "--school-holidays") {
         // With --ics a switch, else the task with its year.
         if (in.nextIsValue()) {
@@ -298,6 +307,8 @@ void checkCombination(Parsed& p) {
             "Feiertage des Landes)");
     if (p.r.tray && p.task) throw UsageError("--tray öffnet das Fenster und steht allein");
     if (!p.r.pdfPath.empty() && p.task != Task::Year) throw UsageError("--pdf gehört zu --year");
+    if ((p.r.planner || p.paper) && p.r.pdfPath.empty())
+        throw UsageError("--planner und --paper gehören zu --year JAHR --pdf DATEI");
 }
 
 }  // namespace

@@ -59,6 +59,8 @@ struct Request {
     std::string pattern;                  // Format
     bool autostartOn = false;             // Autostart
     std::string pdfPath;                  // Year: write the year as a PDF there
+    bool planner = false;                 // Year with pdfPath: the wall planner's page
+    bool a3 = false;                      // Year with pdfPath: on A3 instead of A4
     bool schoolHolidays = false;          // Ics: the school holidays instead of the feasts
     bool leave = false;                   // Ics: the kept plan of leave instead
     std::string importPath;               // SchoolImport: the calendar to read

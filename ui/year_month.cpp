@@ -54,6 +54,19 @@ bool drawsLeave(const YearPlan& plan) {
     return leave != nullptr && !leave->spans.empty();
 }
 
+void paintBridgeCorner(QPainter& p, const QRectF& r, DayRoles roles, const ColourScheme& c) {
+    if (!roles.has(DayRole::Bridge) && !roles.has(DayRole::BridgeLight)) return;
+    const qreal size = std::min(r.width(), r.height()) * (roles.has(DayRole::Bridge) ? 0.42 : 0.26);
+    const QPointF corner = r.topRight() + QPointF(-0.5, 0.5);
+    const std::array<QPointF, 3> triangle = {corner, corner - QPointF(size, 0),
+                                             corner + QPointF(0, size)};
+    p.save();
+    p.setPen(Qt::NoPen);
+    p.setBrush(c.bridgeMark);
+    p.drawPolygon(triangle.data(), static_cast<int>(triangle.size()));
+    p.restore();
+}
+
 qreal partialShareOf(const YearPlan& plan, DateSerial day) {
     const CalendarYear& year = plan.days();
     if (year.scope().state()) return 0.5;
@@ -72,19 +85,7 @@ void paintYearDay(QPainter& p, const QRectF& r, int day, DayRoles roles, const Y
     if (colours.background.isValid())
         p.fillRect(r.adjusted(0.5, 0.5, -0.5, -0.5), colours.background);
     if (colours.schoolBand) paintSchoolBand(p, r.adjusted(0, 0.5, 0, 0), c.schoolBand, 0.16);
-    // A bridge day's corner, besides its ground: whole for a bridge worth taking, small
-    // for another.
-    if (roles.has(DayRole::Bridge) || roles.has(DayRole::BridgeLight)) {
-        const qreal size =
-            std::min(r.width(), r.height()) * (roles.has(DayRole::Bridge) ? 0.42 : 0.26);
-        const QPointF corner = r.topRight() + QPointF(-0.5, 0.5);
-        const std::array<QPointF, 3> triangle = {corner, corner - QPointF(size, 0),
-                                                 corner + QPointF(0, size)};
-        p.setPen(Qt::NoPen);
-        p.setBrush(c.bridgeMark);
-        p.drawPolygon(triangle.data(), static_cast<int>(triangle.size()));
-        p.setBrush(Qt::NoBrush);
-    }
+    paintBridgeCorner(p, r, roles, c);
     p.setPen(colours.text);
     const TextRole text = textRole(roles);
     if (text == TextRole::Holiday || text == TextRole::WorkingFeast) {
@@ -148,6 +149,18 @@ std::vector<LegendEntry> legendEntries(bool withToday, bool withSchool, bool wit
     if (withLeave) entries.push_back({none.with(DayRole::Leave), 5, QStringLiteral("Urlaub")});
     if (withToday) entries.push_back({none.with(DayRole::Today), 12, QStringLiteral("heute")});
     return entries;
+}
+
+qreal yearLegendWidth(QPainter& p, qreal height, const YearLook& look, bool withToday) {
+    p.save();
+    QFont font = p.font();
+    font.setPixelSize(std::max(1, static_cast<int>(height * 0.62)));
+    p.setFont(font);
+    qreal w = 0;
+    for (const LegendEntry& e : legendEntries(withToday, look.schoolHolidays, look.leave))
+        w += height * 2.6 + p.fontMetrics().horizontalAdvance(e.text);
+    p.restore();
+    return w;
 }
 
 qreal paintYearLegend(QPainter& p, const QRectF& area, const YearLook& look, bool withToday) {

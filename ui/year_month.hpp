@@ -38,6 +38,10 @@ bool drawsLeave(const YearPlan& plan);
 void paintYearDay(QPainter& p, const QRectF& r, int day, DayRoles roles, const YearLook& look,
                   qreal partialShare = 0.5);
 
+// A bridge day's corner, besides its ground: whole for a bridge worth taking, small for
+// another; nothing for any other day.
+void paintBridgeCorner(QPainter& p, const QRectF& r, DayRoles roles, const ColourScheme& c);
+
 // How widely a partial holiday of the plan is kept: the share of the country's areas
 // that keep it, or a half where one area is planned for (its own parts are not counted).
 qreal partialShareOf(const YearPlan& plan, DateSerial day);
@@ -57,6 +61,8 @@ std::vector<LegendEntry> legendEntries(bool withToday, bool withSchool = false,
 // height (the heights of a cell); «Schulferien» when the look has them, «heute» only
 // with withToday.  Returns the width used.
 qreal paintYearLegend(QPainter& p, const QRectF& area, const YearLook& look, bool withToday);
+// The width the legend takes on a line of height at its full size.
+qreal yearLegendWidth(QPainter& p, qreal height, const YearLook& look, bool withToday);
 
 // Paints month (1..12) of the plan into area: the month's name, the weekday heads and
 // six week rows.  Used for the screen and for print.

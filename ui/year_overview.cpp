@@ -27,6 +27,7 @@
 #include "ui/keys.hpp"
 #include "ui/year_legend.hpp"
 #include "ui/year_list.hpp"
+#include "ui/year_planner.hpp"
 #include "ui/year_print.hpp"
 
 namespace tagweiser {
@@ -44,6 +45,9 @@ YearOverview::YearOverview(QWidget* parent) : QWidget(parent, Qt::Window) {
     big.setBold(true);
     title_->setFont(big);
     print_ = new QPushButton(QStringLiteral("&Drucken…"), this);
+    printPlanner_ = new QPushButton(QStringLiteral("Als &Jahresplaner drucken…"), this);
+    printPlanner_->setToolTip(
+        QStringLiteral("Das Jahr als Wandplaner drucken: zwölf Monatsspalten zu 31 Tagen"));
     suggest_ = new QPushButton(QStringLiteral("&Vorschlag…"), this);
     suggest_->setToolTip(
         QStringLiteral("Die übrigen Urlaubstage so legen, dass sie die meisten "
@@ -59,11 +63,13 @@ YearOverview::YearOverview(QWidget* parent) : QWidget(parent, Qt::Window) {
                        "Monaten zeigen"));
     connect(showList_, &QPushButton::toggled, list_, &QWidget::setVisible);
     const QString module = printModulePath();
-    print_->setVisible(QFileInfo::exists(module) ||
-                       QFileInfo::exists(module + QStringLiteral(".so")) ||
-                       QFileInfo::exists(module + QStringLiteral(".dll")));
+    const bool printable = QFileInfo::exists(module) ||
+                           QFileInfo::exists(module + QStringLiteral(".so")) ||
+                           QFileInfo::exists(module + QStringLiteral(".dll"));
+    print_->setVisible(printable);
+    printPlanner_->setVisible(printable);
     // The buttons take the focus only by Tab: Space and the arrows stay the year's.
-    for (QPushButton* b : {previous_, next_, print_, pdf_, suggest_, showList_}) {
+    for (QPushButton* b : {previous_, next_, print_, printPlanner_, pdf_, suggest_, showList_}) {
         b->setAutoDefault(false);
         b->setFocusPolicy(Qt::TabFocus);
     }
@@ -72,7 +78,9 @@ YearOverview::YearOverview(QWidget* parent) : QWidget(parent, Qt::Window) {
     connect(previous_, &QPushButton::clicked, this, [this] { guarded([this] { stepYear(-1); }); });
     connect(next_, &QPushButton::clicked, this, [this] { guarded([this] { stepYear(1); }); });
     connect(pdf_, &QPushButton::clicked, this, [this] { guarded([this] { askPdf(); }); });
-    connect(print_, &QPushButton::clicked, this, [this] { guarded([this] { printPage(); }); });
+    connect(print_, &QPushButton::clicked, this, [this] { guarded([this] { printPage(false); }); });
+    connect(printPlanner_, &QPushButton::clicked, this,
+            [this] { guarded([this] { printPage(true); }); });
 
     auto* top = new QHBoxLayout;
     top->addWidget(previous_);
@@ -82,6 +90,7 @@ YearOverview::YearOverview(QWidget* parent) : QWidget(parent, Qt::Window) {
     top->addWidget(suggest_);
     top->addWidget(showList_);
     top->addWidget(print_);
+    top->addWidget(printPlanner_);
     top->addWidget(pdf_);
     auto* grid = new QGridLayout;
     for (int m = 1; m <= 12; ++m) {
@@ -384,7 +393,7 @@ void YearOverview::askPdf() {
         emit failed(QStringLiteral("Konnte „%1“ nicht speichern").arg(path), reason);
 }
 
-void YearOverview::printPage() {
+void YearOverview::printPage(bool planner) {
     QLibrary module(printModulePath());
     const auto print = reinterpret_cast<PrintFunction>(module.resolve(kPrintFunctionName));
     if (print == nullptr) {
@@ -394,7 +403,8 @@ void YearOverview::printPage() {
     struct Page {
         const YearPlan* plan;
         YearLook look;
-    } page{plan_.get(), look()};
+        bool planner;
+    } page{plan_.get(), look(), planner};
     page.look.colours = ColourScheme::paper();
     // A test names a file to print into: Qt's own dialog shows it as the printer, a
     // system's dialog that serves only its printers is not asked.
@@ -404,7 +414,10 @@ void YearOverview::printPage() {
         this,
         [](QPagedPaintDevice* device, void* context) {
             const auto* p = static_cast<const Page*>(context);
-            paintYearPage(*device, *p->plan, p->look);
+            if (p->planner)
+                paintPlannerPage(*device, *p->plan, p->look);
+            else
+                paintYearPage(*device, *p->plan, p->look);
         },
         &page, file.isEmpty() ? nullptr : file.constData(), ask ? 1 : 0);
 }

@@ -46,6 +46,7 @@ class YearOverview : public QWidget {
     QPushButton* previousButton() const { return previous_; }
     QPushButton* nextButton() const { return next_; }
     QPushButton* printButton() const { return print_; }
+    QPushButton* plannerButton() const { return printPlanner_; }
     QPushButton* suggestButton() const { return suggest_; }
     QLabel* leaveLabel() const { return leaveLabel_; }
     YearList* list() const { return list_; }
@@ -83,7 +84,8 @@ class YearOverview : public QWidget {
     void stepYear(int years);
     void refresh();
     void askPdf();
-    void printPage();
+    // The overview's page, or the wall planner's.
+    void printPage(bool planner);
     YearLook look() const;
     // The plan of the year with its kept leave (read again; what cannot be read is said
     // through failed, and no leave shown).
@@ -105,7 +107,7 @@ class YearOverview : public QWidget {
     YearLegend* legend_;
     YearList* list_;
     QPushButton* showList_;
-    QPushButton *previous_, *next_, *print_, *pdf_;
+    QPushButton *previous_, *next_, *print_, *printPlanner_, *pdf_;
     std::array<YearMonthView*, 12> months_{};
 };
 

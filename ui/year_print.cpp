@@ -18,6 +18,7 @@
 #include "platform/user_file.hpp"
 #include "ui/classic_style.hpp"
 #include "ui/year_month.hpp"
+#include "ui/year_planner.hpp"
 
 namespace tagweiser {
 
@@ -113,11 +114,18 @@ void paintYearPage(QPagedPaintDevice& device, const YearPlan& plan, const YearLo
     const QRectF titleArea(0, 0, page.width(), 20 * pt);
     const QString title = yearTitle(plan.year(), plan.area());
     p.drawText(titleArea, Qt::AlignLeft | Qt::AlignVCenter, title);
-    // The legend on the title's line, right of it: the height is the lists'.
-    const qreal legendLeft = p.fontMetrics().horizontalAdvance(title) + 24 * pt;
+    // The legend on the title's line, right of it (the height is the lists'), or under
+    // it where that line is too short.
+    qreal legendLeft = p.fontMetrics().horizontalAdvance(title) + 24 * pt;
+    qreal legendTop = 4 * pt, monthsTop = 26 * pt;
     p.setFont(classicFont(pixels(8)));
-    paintYearLegend(p, QRectF(legendLeft, 4 * pt, page.width() - legendLeft, 12 * pt), look, false);
-    const qreal monthsTop = 26 * pt;
+    if (legendLeft + yearLegendWidth(p, 12 * pt, look, false) > page.width()) {
+        legendLeft = 0;
+        legendTop = 21 * pt;
+        monthsTop = 38 * pt;
+    }
+    paintYearLegend(p, QRectF(legendLeft, legendTop, page.width() - legendLeft, 12 * pt), look,
+                    false);
 
     // The lists below the months, in three columns: the largest type (8.5 down to
     // 7.5 pt) that fits under months of 9-pt days.  Where none does, the months take
@@ -236,26 +244,30 @@ void paintYearPage(QPagedPaintDevice& device, const YearPlan& plan, const YearLo
     }
 }
 
-QByteArray yearPdf(const YearPlan& plan, const YearLook& look) {
+QByteArray yearPdf(const YearPlan& plan, const YearLook& look, PrintForm form) {
     QByteArray bytes;
     QBuffer buffer(&bytes);
     buffer.open(QIODevice::WriteOnly);
     {
         QPdfWriter pdf(&buffer);
-        pdf.setPageSize(QPageSize(QPageSize::A4));
+        pdf.setPageSize(QPageSize(form.a3 ? QPageSize::A3 : QPageSize::A4));
         pdf.setPageOrientation(QPageLayout::Landscape);
         pdf.setPageMargins(QMarginsF(12, 12, 12, 12), QPageLayout::Millimeter);
         pdf.setResolution(300);
         pdf.setTitle(yearTitle(plan.year(), plan.area()));
         pdf.setCreator(QStringLiteral("Tagweiser"));
-        paintYearPage(pdf, plan, look);
+        if (form.planner)
+            paintPlannerPage(pdf, plan, look);
+        else
+            paintYearPage(pdf, plan, look);
     }
     return bytes;
 }
 
-QString writeYearPdf(const QString& path, const YearPlan& plan, const YearLook& look) {
+QString writeYearPdf(const QString& path, const YearPlan& plan, const YearLook& look,
+                     PrintForm form) {
     // The whole document first, in memory: the file is then written in one checked go.
-    const QByteArray bytes = yearPdf(plan, look);
+    const QByteArray bytes = yearPdf(plan, look, form);
     return toQString(platform::replaceFile(
         path.toStdString(),
         std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size()))));

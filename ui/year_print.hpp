@@ -25,11 +25,18 @@ QString yearTitle(int year, std::optional<Area> state);
 // Paints the page into the device's page rectangle (in its own units).
 void paintYearPage(QPagedPaintDevice& device, const YearPlan& plan, const YearLook& look);
 
+// Which page, on which paper.
+struct PrintForm {
+    bool planner = false;  // the wall planner instead of the overview
+    bool a3 = false;       // A3 instead of A4, landscape either way
+};
+
 // The page as a PDF document.
-QByteArray yearPdf(const YearPlan& plan, const YearLook& look);
+QByteArray yearPdf(const YearPlan& plan, const YearLook& look, PrintForm form = {});
 
 // Writes the page as a PDF, completely or not at all (platform::replaceFile).  Returns
 // an empty string, or the German reason it failed (the file at path is then as it was).
-QString writeYearPdf(const QString& path, const YearPlan& plan, const YearLook& look);
+QString writeYearPdf(const QString& path, const YearPlan& plan, const YearLook& look,
+                     PrintForm form = {});
 
 }  // namespace tagweiser

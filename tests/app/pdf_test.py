@@ -223,6 +223,82 @@ def check_partial_grades(pdf):
         fail(f"partial bars not graded: Good Friday {wide:.1f} pt, Näfelser Fahrt {narrow:.1f} pt")
 
 
+def check_planner(pdf, year, state, paper):
+    """The wall planner: one landscape page of the paper, twelve month columns of 31 day
+    rows; no two words overlap, nothing leaves the page, days in 9 pt and nothing under
+    6.5 pt (on A3 larger), every holiday's name whole in its day's row (a word broken
+    with a hyphen over two lines read together), each Monday's week; in grey the
+    holidays darkest."""
+    label = f"planner {state} {year} {paper}"
+    info = subprocess.run(["pdfinfo", pdf], capture_output=True, text=True).stdout
+    size = {"A4": "842 x 595 pts", "A3": "1191 x 842 pts"}[paper]
+    if "Pages:           1" not in info or size not in info:
+        fail(f"{label}: not one {paper} landscape page: {info}")
+        return
+    width, height = (842, 595) if paper == "A4" else (1191, 842)
+    scale = 1 if paper == "A4" else 1191 / 842
+    words = words_of(pdf)
+    for i, a in enumerate(words):
+        if a[0] < 0 or a[1] < 0 or a[2] > width or a[3] > height:
+            fail(f"{label}: «{a[4]}» off the page at {a[:4]}")
+        for b in words[i + 1:]:
+            if a[0] < b[2] - 0.3 and b[0] < a[2] - 0.3 and a[1] < b[3] - 0.3 and b[1] < a[3] - 0.3:
+                fail(f"{label}: «{a[4]}» {a[:4]} overlaps «{b[4]}» {b[:4]}")
+    smallest = min(words, key=points)
+    if points(smallest) < 6.4 * scale:
+        fail(f"{label}: «{smallest[4]}» in {points(smallest):.1f} pt")
+    heads = [w for w in words if w[4] in MONTHS]
+    if [w[4] for w in sorted(heads, key=lambda w: w[0])] != MONTHS:
+        fail(f"{label}: the month columns: {[w[4] for w in heads]}")
+        return
+    left = min(w[0] for w in words if w[1] > heads[0][3])
+    right = max(w[2] for w in words if w[1] > heads[0][3])
+    column = (right - left) / 12
+    feasts = {}
+    for line in run("--feasts", str(year), "--state", state).stdout.decode().splitlines():
+        date, _, name, status = line.split("\t")
+        feasts.setdefault(datetime.date.fromisoformat(date), []).append((name, status))
+    numbers = [w for w in words if w[4].isdigit() and 8.5 * scale <= points(w)]
+    if len(numbers) < 365:
+        fail(f"{label}: only {len(numbers)} day numbers of 9 pt")
+    row = (max(w[3] for w in numbers) - min(w[1] for w in numbers)) / 31
+    for day, entries in sorted(feasts.items()):
+        if not any(s.startswith(("Feiertag", "teilweise")) for _, s in entries):
+            continue
+        col_left = left + (day.month - 1) * column
+        number = next((w for w in numbers if w[4] == str(day.day)
+                       and col_left <= w[0] < col_left + column), None)
+        if number is None:
+            fail(f"{label}: no number for {day}")
+            continue
+        centre = (number[1] + number[3]) / 2
+        inside = sorted((w for w in words if number[2] < w[0] < col_left + column
+                         and abs((w[1] + w[3]) / 2 - centre) < row / 2),
+                        key=lambda w: (round(w[1]), w[0]))
+        if day.weekday() == 0:  # the week, «KW 18», is no part of the name
+            at = next((i for i, w in enumerate(inside) if w[4] == "KW"), None)
+            if at is None or at + 1 >= len(inside) or inside[at + 1][4] != str(day.isocalendar()[1]):
+                fail(f"{label}: no week at Monday {day}")
+            else:
+                del inside[at:at + 2]
+        text = " ".join(w[4] for w in inside)
+        want = ", ".join(n for n, _ in entries)
+        holidays = ", ".join(n for n, s in entries if s.startswith(("Feiertag", "teilweise")))
+        if text.replace("-", "").replace(" ", "") == holidays.replace("-", "").replace(" ", ""):
+            want = holidays  # two feasts too long for the row: the holiday's alone
+        # A word broken over two lines reads together; a hyphen of the name stays.
+        if text.replace("-", "").replace(" ", "") != want.replace("-", "").replace(" ", ""):
+            fail(f"{label}: {day} reads «{text}», not «{want}»")
+    grey = grey_page(pdf)
+    jan1 = next(w for w in numbers if w[4] == "1" and w[0] < left + column)
+    holiday = lightness(grey(jan1[0] - 2 * scale, jan1[3] - 1))
+    # The second Wednesday of February, no holiday anywhere, at its row's end.
+    wednesday = next(d for d in range(8, 15) if datetime.date(year, 2, d).weekday() == 2)
+    plain = lightness(grey(left + 2 * column - 3, jan1[3] + (wednesday - 1) * row - 1))
+    if plain - holiday < 25:
+        fail(f"{label}: in grey the holiday ({holiday:.0f} L*) is not apart from a plain day ({plain:.0f})")
+
+
 with tempfile.TemporaryDirectory() as work:
     pdf = os.path.join(work, "jahr.pdf")
     done = run("--year", "2027", "--state", "BY", "--pdf", pdf)
@@ -283,6 +359,21 @@ with tempfile.TemporaryDirectory() as work:
     check_layout(swiss)
     check_partial_grades(swiss)
     os.remove(swiss)
+    planner = os.path.join(work, "planer.pdf")
+    for year, state, paper in [(2027, "BY", "A4"), (2027, "CH-GE", "A4"), (2027, "CH-JU", "A4"), (2027, "MV", "A4"),
+                               (2026, "CH", "A4"), (2027, "AT", "A4"), (2027, "DE", "A4"),
+                               (2008, "BY", "A4"), (2027, "BY", "A3")]:
+        done = run("--year", str(year), "--state", state, "--pdf", planner, "--planner",
+                   "--paper", paper)
+        if done.returncode != 0:
+            fail(f"--planner {state} {year}: exit {done.returncode}: {done.stderr.decode()}")
+            continue
+        check_planner(planner, year, state, paper)
+    os.remove(planner)
+    if run("--year", "2027", "--planner").returncode != 2:
+        fail("--planner without --pdf is not a usage error")
+    if run("--year", "2027", "--pdf", planner, "--paper", "A5").returncode != 2:
+        fail("--paper A5 is not a usage error")
 
     # A successful run says nothing, also without a runtime folder.
     quiet = run("--year", "2027", "--pdf", pdf, env_drop=["XDG_RUNTIME_DIR"])

@@ -11,6 +11,7 @@
 #include <QMenu>
 #include <QMessageBox>
 #include <QPrintDialog>
+#include <QProcess>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -365,7 +366,18 @@ class YearOverviewTest : public QObject {
     }
 
     // The print path: the platform's dialog, accepted, prints into the file set for it.
+    // «Drucken…» and «Als Jahresplaner drucken…» through the print dialog into a file:
+    // the overview (full names in its lists) or the planner (short names in the rows,
+    // the week at each Monday).
+    void printsThroughTheDialog_data() {
+        QTest::addColumn<bool>("planner");
+        QTest::addColumn<QString>("printed");
+        QTest::newRow("the overview") << false << "Heilige Drei Könige";
+        QTest::newRow("the planner") << true << "Hl. 3 Könige";
+    }
     void printsThroughTheDialog() {
+        QFETCH(bool, planner);
+        QFETCH(QString, printed);
         QTemporaryDir dir;
         const QString file = dir.filePath(QStringLiteral("gedruckt.pdf"));
         qputenv("TAGWEISER_PRINT_MODULE", TAGWEISER_PRINT_MODULE);
@@ -374,7 +386,8 @@ class YearOverviewTest : public QObject {
         o.showYear(2027, areaFromCode("BY"), day(2027, 5, 12), 0);
         o.show();
         QVERIFY(QTest::qWaitForWindowExposed(&o));
-        QVERIFY(o.printButton()->isVisible());
+        QPushButton* button = planner ? o.plannerButton() : o.printButton();
+        QVERIFY(button->isVisible());
         bool dialogSeen = false;
         QTimer::singleShot(0, &o, [&] {
             QTRY_VERIFY(qobject_cast<QPrintDialog*>(QApplication::activeModalWidget()) != nullptr);
@@ -382,11 +395,18 @@ class YearOverviewTest : public QObject {
             QApplication::activeModalWidget()->setProperty("accepted", true);
             qobject_cast<QDialog*>(QApplication::activeModalWidget())->accept();
         });
-        QTest::mouseClick(o.printButton(), Qt::LeftButton);
+        QTest::mouseClick(button, Qt::LeftButton);
         QVERIFY(dialogSeen);
-        QFile printed(file);
-        QVERIFY(printed.open(QIODevice::ReadOnly));
-        QVERIFY(printed.read(5) == "%PDF-");
+        QFile pdf(file);
+        QVERIFY(pdf.open(QIODevice::ReadOnly));
+        QVERIFY(pdf.read(5) == "%PDF-");
+        QProcess text;
+        text.start(QStringLiteral("pdftotext"),
+                   {QStringLiteral("-raw"), file, QStringLiteral("-")});
+        QVERIFY(text.waitForFinished(20000));
+        const QString words = QString::fromUtf8(text.readAllStandardOutput()).simplified();
+        QVERIFY2(words.contains(printed), qPrintable(words.left(400)));
+        QCOMPARE(words.contains(QStringLiteral("KW 18")), planner);
         qunsetenv("TAGWEISER_PRINT_TO_FILE");
     }
 
