@@ -70,7 +70,7 @@ const char* const kHelpOptions =
     "                         und Schulferien\n"
     "  --year JAHR [--state LAND] --pdf DATEI [--planner] [--paper A4|A3]\n"
     "                         die Jahresübersicht als PDF-Seite (A4 quer) in DATEI;\n"
-    "                         --planner als Wandplaner (12 Monatsspalten zu 31 Tagen),\n"
+    "                         --planner als Wandplaner (zwölf Monate zu 31 Tagen),\n"
     "                         --paper A3 auf A3\n"
     "  --week DATUM           die Kalenderwoche nach ISO 8601\n"
     "  --format MUSTER [--date DATUM]\n"
