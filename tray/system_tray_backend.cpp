@@ -10,6 +10,7 @@
 #include <QMenu>
 #include <QMouseEvent>
 #include <QPointer>
+#include <QResizeEvent>
 #include <QSet>
 #include <QSystemTrayIcon>
 #include <QWidget>
@@ -66,6 +67,15 @@ class SystemTrayBackend final : public QObject, public TrayBackend {
 
     bool eventFilter(QObject* watched, QEvent* event) override {
         if (!watched->isWidgetType()) return QObject::eventFilter(watched, event);
+        // Qt asks the X11 tray for 22 pixels; a taller panel (trayer) gives the height it
+        // has and keeps the width asked for.  The icon takes a square of the height the
+        // host gives, and is drawn for that size.
+        if (event->type() == QEvent::Resize) {
+            auto* w = static_cast<QWidget*>(watched);
+            const QSize size = static_cast<QResizeEvent*>(event)->size();
+            if (size.height() > size.width() && size.height() <= 128)
+                w->setMinimumSize(size.height(), size.height());
+        }
         const auto button = [event] { return static_cast<QMouseEvent*>(event)->button(); };
         if (event->type() == QEvent::MouseButtonRelease && button() == Qt::LeftButton)
             reportLater(TrayNotification::LeftUp);

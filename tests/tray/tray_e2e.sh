@@ -21,6 +21,16 @@ xsession_wait 10 xdotool search --onlyvisible --classname tray_probe || true
 icon=$(xdotool search --onlyvisible --classname tray_probe 2>/dev/null | head -n 1)
 if [[ -n $icon ]]; then ok; else fail "no embedded icon window"; fi
 if [[ -n $icon ]]; then
+    # Qt asks for 22 pixels; trayer gives the height of its panel and the width asked
+    # for.  The icon takes a square of the height it is given.
+    square() {
+        eval "$(xdotool getwindowgeometry --shell "$icon")"
+        ((WIDTH == HEIGHT && HEIGHT > 22))
+    }
+    if xsession_wait 5 square; then ok; else
+        eval "$(xdotool getwindowgeometry --shell "$icon")"
+        fail "the icon is ${WIDTH}×${HEIGHT} in a 28-pixel tray, not a square of its height"
+    fi
     read -r cx cy < <(xsession_window_centre "$icon")
     xdotool mousemove "$cx" "$cy"
     xdotool click 3
