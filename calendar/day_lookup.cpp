@@ -14,9 +14,19 @@ void DayLookup::setSchoolHolidays(std::shared_ptr<const SchoolHolidays> school) 
     plan_.reset();
 }
 
+void DayLookup::setLeaveSource(std::function<std::vector<LeaveDay>(int year)> source) {
+    leaveSource_ = std::move(source);
+    plan_.reset();
+}
+
 const YearPlan& DayLookup::planOf(DateSerial date) {
     const int year = decodeDate(date).year;
-    if (!plan_ || plan_->year() != year) plan_.emplace(year, state_, layers_, school_.get());
+    if (!plan_ || plan_->year() != year) {
+        plan_.reset();
+        leave_ = leaveSource_ ? leaveSource_(year) : std::vector<LeaveDay>{};
+        plan_.emplace(year, state_, leaveSource_ ? layers_.with(Layer::Leave) : layers_,
+                      school_.get(), &leave_);
+    }
     return *plan_;
 }
 

@@ -6,8 +6,10 @@
 // year with the selection.
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <optional>
+#include <vector>
 
 #include "calendar/year_plan.hpp"
 
@@ -23,6 +25,10 @@ class DayLookup {
     // The state's school holidays, for the SchoolHolidays layer; none: the layer is empty.
     void setSchoolHolidays(std::shared_ptr<const SchoolHolidays> school);
     const std::shared_ptr<const SchoolHolidays>& schoolHolidays() const { return school_; }
+    // Where the Leave layer's days of a year come from (the kept plan); none: no leave.
+    void setLeaveSource(std::function<std::vector<LeaveDay>(int year)> source);
+    // Reads the year's layers again when next asked (the kept leave changed).
+    void forget() { plan_.reset(); }
 
     // The plan of the day's year (1 January 1 .. 31 December 9999, else DateError).
     const YearPlan& planOf(DateSerial date);
@@ -32,6 +38,8 @@ class DayLookup {
     std::optional<Area> state_;
     Layers layers_;
     std::shared_ptr<const SchoolHolidays> school_;
+    std::function<std::vector<LeaveDay>(int)> leaveSource_;
+    std::vector<LeaveDay> leave_;  // the plan's year's, which the plan points to
     std::optional<YearPlan> plan_;
 };
 

@@ -11,6 +11,7 @@
 
 #include "date/iso8601.hpp"
 #include "platform/clipboard_keeper.hpp"
+#include "platform/leave_data.hpp"
 #include "platform/qt_text.hpp"
 #include "platform/school_data.hpp"
 #include "ui/classic_style.hpp"
@@ -79,6 +80,15 @@ MainWindow::MainWindow(LocaleData locale, const LoadedSettings& settings,
 
     settings_ = settings.settings;
     days_.setState(settings_.state);
+    // The grid marks the kept leave too; a plan that cannot be read is the year
+    // window's to say.
+    days_.setLeaveSource([](int year) {
+        try {
+            return platform::loadKeptLeave(year).days;
+        } catch (const std::exception&) {
+            return std::vector<LeaveDay>{};
+        }
+    });
     startupErrors_ = settings.errors;
     if (std::optional<SettingError> school = loadSchoolHolidays())
         startupErrors_.push_back(std::move(*school));
@@ -168,6 +178,10 @@ void MainWindow::openYearOverview() {
         connect(
             yearOverview_, &YearOverview::failed, this,
             [this](const QString& message, const QString& reason) { showError(message, reason); });
+        connect(yearOverview_, &YearOverview::leaveKept, this, [this] {
+            days_.forget();
+            grid()->update();
+        });
     }
     yearOverview_->setLeaveAllowance(leaveAllowance(decodeDate(date()).year));
     yearOverview_->open(decodeDate(date()).year, settings_.state, today(), date(),

@@ -210,6 +210,7 @@ void YearOverview::markDay(DateSerial day, Qt::KeyboardModifiers modifiers) {
     lastMarked_ = day;
     plan_ = withLeave(std::move(kept.days));
     refresh();
+    emit leaveKept();
 }
 
 void YearOverview::suggest() {
@@ -272,6 +273,7 @@ void YearOverview::suggest() {
     for (const LeaveDay& l : added) kept = platform::keepLeaveDay(year, l);
     plan_ = withLeave(std::move(kept.days));
     refresh();
+    emit leaveKept();
 }
 
 void YearOverview::showYear(int year, std::optional<Area> state, DateSerial today,

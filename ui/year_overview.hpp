@@ -69,6 +69,8 @@ class YearOverview : public QWidget {
 
   signals:
     void daySelected(tagweiser::DateSerial day);
+    // The kept plan of leave was written: the other views read it again.
+    void leaveKept();
     // An error to show in the program's error box.
     void failed(const QString& message, const QString& reason);
 

@@ -261,6 +261,29 @@ class YearOverviewTest : public QObject {
         QVERIFY(o.findChild<YearLegend*>()->accessibleName().contains(QStringLiteral("Urlaub")));
     }
 
+    // The main window's grid marks the kept leave as the year window does, and follows
+    // a day marked there.
+    void theGridMarksKeptLeave() {
+        ConfigDir config;
+        keptPlanWith(config, "2027-05-18\n");
+        config.write("Bundesland=BY\n");
+        Window w;
+        w->setDate(day(2027, 5, 12));
+        QVERIFY(w->grid()->lookOf(day(2027, 5, 18)).leaveMark);
+        QVERIFY(!w->grid()->lookOf(day(2027, 5, 7)).leaveMark);
+        w->show();
+        QVERIFY(QTest::qWaitForWindowExposed(w.w.get()));
+        w->openYearOverview();
+        auto* o = w->findChild<YearOverview*>();
+        QVERIFY(o != nullptr);
+        QTRY_VERIFY(o->isVisible());
+        YearMonthView* may = o->month(5);
+        QTest::mouseClick(may, Qt::LeftButton, {}, centreOfDay(may, day(2027, 5, 7)));
+        QVERIFY(w->grid()->lookOf(day(2027, 5, 7)).leaveMark);
+        QTest::mouseClick(may, Qt::LeftButton, {}, centreOfDay(may, day(2027, 5, 18)));
+        QVERIFY(!w->grid()->lookOf(day(2027, 5, 18)).leaveMark);
+    }
+
     // Leave marked by the keys: the arrows move a dotted frame from the selected day,
     // Space marks as a click does, with Shift up to the last day marked, with Alt half.
     void marksLeaveByKeys() {
