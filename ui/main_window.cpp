@@ -254,8 +254,11 @@ void MainWindow::layOutTexts() {
     // date: it moves left up to the date's end; if still too long the date line starts
     // at the grid's edge; the longest names are then set a pixel smaller.
     longDateLabel_->resize(longDateLabel_->sizeHint());
-    longDateLabel_->move(kLongDateLeft, kDateLineTop);
-    feastLabel_->setFont(classicFont(12));
+    if (longDateLabel_->x() != kLongDateLeft) longDateLabel_->move(kLongDateLeft, kDateLineTop);
+    if (feastLabelSmall_) {
+        feastLabel_->setFont(classicFont(12));
+        feastLabelSmall_ = false;
+    }
     const auto fits = [this](int left) {
         return left + feastLabel_->sizeHint().width() <= width() - kDateLineRightMargin;
     };
@@ -266,7 +269,10 @@ void MainWindow::layOutTexts() {
         if (!fits(left)) {
             longDateLabel_->move(kDateLineLeftmost, kDateLineTop);
             left = afterDate();
-            if (!fits(left)) feastLabel_->setFont(classicFont(11));
+            if (!fits(left)) {
+                feastLabel_->setFont(classicFont(11));
+                feastLabelSmall_ = true;
+            }
         }
     }
     feastLabel_->setGeometry(QRect(QPoint(left, kDateLineTop), feastLabel_->sizeHint()));

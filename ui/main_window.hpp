@@ -85,6 +85,7 @@ class MainWindow : public DateSelectionWindow {
     TextLabel* longDateLabel_;
     TextLabel* feastLabel_;
     YearOverview* yearOverview_ = nullptr;  // made when first opened
+    bool feastLabelSmall_ = false;          // a name too long for the line's 12 px
     TrayController* tray_;
     // A cache of the shown year's calendar, with the school holidays the grid marks.
     mutable DayLookup days_{std::nullopt, Layer::SchoolHolidays};

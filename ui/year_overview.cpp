@@ -14,6 +14,7 @@
 #include <QResizeEvent>
 #include <QScreen>
 #include <QStandardPaths>
+#include <QTimer>
 
 #include "calendar/day_text.hpp"
 #include "calendar/leave_plan.hpp"
@@ -103,6 +104,7 @@ YearOverview::YearOverview(QWidget* parent) : QWidget(parent, Qt::Window) {
                     guarded([this, d, held] { markDay(d, held); });
                 });
     }
+    months_[11]->installEventFilter(this);
     legend_ = new YearLegend(this);
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(top);
@@ -311,7 +313,12 @@ void YearOverview::refresh() {
         m->setAccessibleName(m->monthName() + QStringLiteral(" ") + QString::number(plan_->year()));
     }
     legend_->setLook(l);
-    list_->setPlan(*plan_);
+    // The list after the months: filled once they are on the screen (at once for a
+    // window already shown).
+    if (months_[11]->isVisible() && monthsPainted_)
+        list_->setPlan(*plan_);
+    else
+        listPending_ = true;
     showLeave();
 }
 
@@ -366,6 +373,20 @@ void YearOverview::keyPressEvent(QKeyEvent* e) {
         }
     }
     QWidget::keyPressEvent(e);
+}
+
+bool YearOverview::eventFilter(QObject* watched, QEvent* e) {
+    // December painted: every month is, and the list may follow.
+    if (watched == months_[11] && e->type() == QEvent::Paint && !monthsPainted_) {
+        monthsPainted_ = true;
+        if (listPending_)
+            QTimer::singleShot(0, this, [this] {
+                if (!listPending_ || !plan_) return;
+                listPending_ = false;
+                list_->setPlan(*plan_);
+            });
+    }
+    return QWidget::eventFilter(watched, e);
 }
 
 void YearOverview::resizeEvent(QResizeEvent* e) {

@@ -78,6 +78,7 @@ class YearOverview : public QWidget {
     void keyPressEvent(QKeyEvent* e) override;
     void changeEvent(QEvent* e) override;
     void resizeEvent(QResizeEvent* e) override;
+    bool eventFilter(QObject* watched, QEvent* e) override;
 
   private:
     // Runs a handler; an error it raises is reported through failed, and the window
@@ -108,6 +109,8 @@ class YearOverview : public QWidget {
     QLabel* title_;
     YearLegend* legend_;
     YearList* list_;
+    bool listPending_ = false;  // the list waits for the months to be painted
+    bool monthsPainted_ = false;
     QPushButton* showList_;
     QPushButton *previous_, *next_, *print_, *printPlanner_, *pdf_;
     std::array<YearMonthView*, 12> months_{};

@@ -197,6 +197,7 @@ class YearOverviewTest : public QObject {
         QVERIFY(QTest::qWaitForWindowExposed(&o));
         QListWidget* list = o.list();
         QVERIFY(list->isVisible());
+        QTRY_VERIFY(list->count() > 0);  // filled once the months are shown
         QStringList lines;
         for (int i = 0; i < list->count(); ++i) lines << list->item(i)->text();
         QCOMPARE(lines.value(0), QStringLiteral("Feiertage"));
@@ -208,6 +209,7 @@ class YearOverviewTest : public QObject {
         QVERIFY(list->geometry().left() > o.month(4)->geometry().right());
         QTest::keyClick(&o, Qt::Key_PageDown);
         QCOMPARE(o.year(), 2028);
+        QTRY_VERIFY(list->item(1)->text().startsWith(QStringLiteral("Sa 01.01.")));
         bool ascension2028 = false;
         for (int i = 0; i < list->count(); ++i)
             ascension2028 |=
