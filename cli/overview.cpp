@@ -158,15 +158,30 @@ class Overview {
             {DayRole::Leave, "5", ' ', "Urlaub", true},
             {DayRole::Today, "12", ']', "heute", false},
         }};
+        // What the days show: their text roles and their layers' roles, gathered once
+        // (without colours only the marks, which the holidays say).
+        std::array<bool, 6> texts{};
+        DayRoles layers;
+        const CalendarYear& year = plan_.days();
         for (DateSerial d = first; d <= last; ++d) {
-            const DayRoles roles = rolesOf(d);
-            for (Entry& e : entries) {
-                const bool isText = e.role == DayRole::Holiday ||
-                                    e.role == DayRole::PartialHoliday ||
-                                    e.role == DayRole::WorkingFeast;
-                e.shown |= isText ? textRole(roles) == textRole(DayRoles().with(e.role))
-                                  : roles.has(e.role);
+            if (!look_.colour) {
+                const Holiday h = year.holiday(year.dayIndex(d));
+                texts[static_cast<std::size_t>(TextRole::Holiday)] |= h == Holiday::Yes;
+                texts[static_cast<std::size_t>(TextRole::PartialHoliday)] |= h == Holiday::Partly;
+                continue;
             }
+            const DayRoles roles = rolesOf(d);
+            texts[static_cast<std::size_t>(textRole(roles))] = true;
+            for (const DayRole r :
+                 {DayRole::Bridge, DayRole::BridgeLight, DayRole::SchoolHoliday, DayRole::Leave})
+                layers = layers.withIf(r, roles.has(r));
+        }
+        layers = layers.withIf(DayRole::Today, look_.today >= first && look_.today <= last);
+        for (Entry& e : entries) {
+            const bool isText = e.role == DayRole::Holiday || e.role == DayRole::PartialHoliday ||
+                                e.role == DayRole::WorkingFeast;
+            e.shown = isText ? texts[static_cast<std::size_t>(textRole(DayRoles().with(e.role)))]
+                             : layers.has(e.role);
         }
         std::string line = "Legende:";
         int width = columns(line);
@@ -233,10 +248,11 @@ class Overview {
     // a partial holiday's «+».
     char markAfter(DateSerial d) const {
         if (d == look_.today) return ']';
-        switch (textRole(plan_.roles(d))) {
-            case TextRole::Holiday:
+        const CalendarYear& year = plan_.days();
+        switch (year.holiday(year.dayIndex(d))) {
+            case Holiday::Yes:
                 return '*';
-            case TextRole::PartialHoliday:
+            case Holiday::Partly:
                 return '+';
             default:
                 return ' ';
