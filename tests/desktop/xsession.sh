@@ -65,9 +65,10 @@ xsession_start() {
     return 0
 }
 
+# A panel of 34 pixels: trayer gives its icons 32 (a size the week icons' sheet has).
 xsession_start_tray() {
     trayer --edge bottom --align right --widthtype pixel --width 120 --heighttype pixel \
-        --height 28 --SetDockType true --transparent false >"$XSESSION_DIR/trayer.log" 2>&1 &
+        --height 34 --SetDockType true --transparent false >"$XSESSION_DIR/trayer.log" 2>&1 &
     XSESSION_TRAY_PID=$!
     xsession_track $XSESSION_TRAY_PID
     # Ready once it is the tray manager: it owns the screen's tray selection.

@@ -29,7 +29,7 @@ if [[ -n $icon ]]; then
     }
     if xsession_wait 5 square; then ok; else
         eval "$(xdotool getwindowgeometry --shell "$icon")"
-        fail "the icon is ${WIDTH}×${HEIGHT} in a 28-pixel tray, not a square of its height"
+        fail "the icon is ${WIDTH}×${HEIGHT} in a 34-pixel tray, not a square of its height"
     fi
     read -r cx cy < <(xsession_window_centre "$icon")
     xdotool mousemove "$cx" "$cy"
