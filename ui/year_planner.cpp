@@ -110,21 +110,7 @@ void paintPlannerPage(QPagedPaintDevice& device, const YearPlan& plan, const Yea
     look.leave = drawsLeave(plan);
     const ColourScheme& c = look.colours;
 
-    p.setFont(classicFont(pixels(14), Weight::Bold));
-    p.setPen(c.windowText);
-    const QString title = yearTitle(plan.year(), plan.area());
-    p.drawText(QRectF(0, 0, page.width(), 18 * u), Qt::AlignLeft | Qt::AlignVCenter, title);
-    // The legend right of the title, or under it where the line is too short for it.
-    qreal legendLeft = p.fontMetrics().horizontalAdvance(title) + 20 * u;
-    qreal legendTop = 3 * u, headTop = 22 * u;
-    p.setFont(classicFont(pixels(8)));
-    if (legendLeft + yearLegendWidth(p, 12 * u, look, false) > page.width()) {
-        legendLeft = 0;
-        legendTop = 19 * u;
-        headTop = 35 * u;
-    }
-    paintYearLegend(p, QRectF(legendLeft, legendTop, page.width() - legendLeft, 12 * u), look,
-                    false);
+    const qreal headTop = paintPageHead(p, page.width(), plan, look, u);
     const qreal headHeight = 12 * u;
     const qreal rowsTop = headTop + headHeight;
     const qreal rowHeight = (page.height() - rowsTop) / 31;

@@ -8,6 +8,7 @@
 #include <QPdfWriter>
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <optional>
 #include <utility>
 #include <vector>
@@ -98,6 +99,29 @@ std::optional<std::vector<int>> flow(const std::vector<ListItem>& items, int col
 
 }  // namespace
 
+qreal paintPageHead(QPainter& p, qreal width, const YearPlan& plan, const YearLook& look,
+                    qreal unit) {
+    const auto pixels = [unit](qreal points) {
+        return std::max(1, static_cast<int>(std::ceil(points * unit)));
+    };
+    p.setFont(classicFont(pixels(15), Weight::Bold));
+    p.setPen(look.colours.windowText);
+    const QString title = yearTitle(plan.year(), plan.area());
+    p.drawText(QRectF(0, 0, width, 20 * unit), Qt::AlignLeft | Qt::AlignVCenter, title);
+    // The legend on the title's line, right of it (the height is the lists'), or under
+    // it where that line is too short.
+    qreal legendLeft = p.fontMetrics().horizontalAdvance(title) + 24 * unit;
+    qreal legendTop = 4 * unit, below = 26 * unit;
+    p.setFont(classicFont(pixels(8)));
+    if (legendLeft + yearLegendWidth(p, 12 * unit, look, false) > width) {
+        legendLeft = 0;
+        legendTop = 21 * unit;
+        below = 38 * unit;
+    }
+    paintYearLegend(p, QRectF(legendLeft, legendTop, width - legendLeft, 12 * unit), look, false);
+    return below;
+}
+
 void paintYearPage(QPagedPaintDevice& device, const YearPlan& plan, const YearLook& screenLook) {
     QPainter p(&device);
     const QRectF page(0, 0, device.width(), device.height());
@@ -109,23 +133,8 @@ void paintYearPage(QPagedPaintDevice& device, const YearPlan& plan, const YearLo
     look.schoolHolidays = drawsSchoolHolidays(plan);
     look.leave = drawsLeave(plan);
 
-    p.setFont(classicFont(pixels(15), Weight::Bold));
-    p.setPen(look.colours.windowText);
-    const QRectF titleArea(0, 0, page.width(), 20 * pt);
+    const qreal monthsTop = paintPageHead(p, page.width(), plan, look, pt);
     const QString title = yearTitle(plan.year(), plan.area());
-    p.drawText(titleArea, Qt::AlignLeft | Qt::AlignVCenter, title);
-    // The legend on the title's line, right of it (the height is the lists'), or under
-    // it where that line is too short.
-    qreal legendLeft = p.fontMetrics().horizontalAdvance(title) + 24 * pt;
-    qreal legendTop = 4 * pt, monthsTop = 26 * pt;
-    p.setFont(classicFont(pixels(8)));
-    if (legendLeft + yearLegendWidth(p, 12 * pt, look, false) > page.width()) {
-        legendLeft = 0;
-        legendTop = 21 * pt;
-        monthsTop = 38 * pt;
-    }
-    paintYearLegend(p, QRectF(legendLeft, legendTop, page.width() - legendLeft, 12 * pt), look,
-                    false);
 
     // The lists below the months, in three columns: the largest type (8.5 down to
     // 7.5 pt) that fits under months of 9-pt days.  Where none does, the months take

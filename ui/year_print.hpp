@@ -22,6 +22,12 @@ struct YearLook;
 // 2199)».
 QString yearTitle(int year, std::optional<Area> state);
 
+// The head of a printed page: the title and, right of it or under it where the line is
+// too short, the legend, in points of unit device units.  Returns where the page's
+// content starts.
+qreal paintPageHead(QPainter& p, qreal width, const YearPlan& plan, const YearLook& look,
+                    qreal unit);
+
 // Paints the page into the device's page rectangle (in its own units).
 void paintYearPage(QPagedPaintDevice& device, const YearPlan& plan, const YearLook& look);
 
