@@ -34,6 +34,7 @@ void YearList::setPlan(const YearPlan& plan) {
             item->setFlags(Qt::ItemIsEnabled);
         }
     }
+    updateGeometry();  // as wide as its new lines
 }
 
 QSize YearList::sizeHint() const {

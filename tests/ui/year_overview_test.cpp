@@ -447,6 +447,8 @@ class YearOverviewTest : public QObject {
                 o.showYear(2027, areaFromCode("BY"), day(2027, 5, 12), day(2027, 5, 7));
                 o.show();
                 QVERIFY(QTest::qWaitForWindowExposed(&o));
+                QTRY_VERIFY(o.list()->count() > 0);
+                QTRY_VERIFY(o.list()->width() > 150);  // as wide as its lines now
                 QDir().mkpath(QStringLiteral(TAGWEISER_SCREENSHOTS));
                 // For a look; a test run as another user may not write there.
                 o.grab().save(QStringLiteral(TAGWEISER_SCREENSHOTS "/year-%1-%2.png")
