@@ -8,7 +8,6 @@
 #include <QDBusConnectionInterface>
 #include <QDBusMessage>
 #include <QDBusVariant>
-#include <QDir>
 #include <QFile>
 #include <QObject>
 #include <QProcess>
@@ -18,6 +17,7 @@
 #include <utility>
 
 #include "platform/colour_mode.hpp"
+#include "platform/user_file.hpp"
 
 namespace tagweiser::platform {
 namespace {
@@ -85,9 +85,13 @@ bool gnomePrefersDark() {
 
 // KDE's colour scheme by its windows' background, [Colors:Window] BackgroundNormal.
 bool kdePrefersDark() {
-    QString config = QString::fromLocal8Bit(qgetenv("XDG_CONFIG_HOME"));
-    if (config.isEmpty()) config = QDir::homePath() + QStringLiteral("/.config");
-    QFile file(config + QStringLiteral("/kdeglobals"));
+    std::string path;
+    try {
+        path = joinPath(userConfigFolder(), "kdeglobals");
+    } catch (const FileError&) {
+        return false;  // no home: no colour scheme of one's own
+    }
+    QFile file(QString::fromStdString(path));
     if (!file.open(QIODevice::ReadOnly)) return false;
     bool inWindow = false;
     while (!file.atEnd()) {
