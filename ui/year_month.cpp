@@ -54,6 +54,13 @@ bool drawsLeave(const YearPlan& plan) {
     return leave != nullptr && !leave->spans.empty();
 }
 
+QFont dayNumberFont(QFont base, DayRoles roles) {
+    const TextRole text = textRole(roles);
+    if (text == TextRole::Holiday) base.setBold(true);
+    if (text == TextRole::WorkingFeast) base.setItalic(true);
+    return base;
+}
+
 void paintBridgeCorner(QPainter& p, const QRectF& r, DayRoles roles, const ColourScheme& c) {
     if (!roles.has(DayRole::Bridge) && !roles.has(DayRole::BridgeLight)) return;
     const qreal size = std::min(r.width(), r.height()) * (roles.has(DayRole::Bridge) ? 0.42 : 0.26);
@@ -87,18 +94,10 @@ void paintYearDay(QPainter& p, const QRectF& r, int day, DayRoles roles, const Y
     if (colours.schoolBand) paintSchoolBand(p, r.adjusted(0, 0.5, 0, 0), c.schoolBand, 0.16);
     paintBridgeCorner(p, r, roles, c);
     p.setPen(colours.text);
-    const TextRole text = textRole(roles);
-    if (text == TextRole::Holiday || text == TextRole::WorkingFeast) {
-        QFont font = p.font();
-        font.setBold(text == TextRole::Holiday);
-        font.setItalic(text == TextRole::WorkingFeast);
-        p.save();
-        p.setFont(font);
-        p.drawText(r, Qt::AlignCenter, QString::number(day));
-        p.restore();
-    } else {
-        p.drawText(r, Qt::AlignCenter, QString::number(day));
-    }
+    const QFont font = p.font();
+    p.setFont(dayNumberFont(font, roles));
+    p.drawText(r, Qt::AlignCenter, QString::number(day));
+    p.setFont(font);
     // From a fifth of the cell for a day one area keeps to four fifths for one nearly
     // all keep.
     if (colours.partialBar)

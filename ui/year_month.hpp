@@ -32,11 +32,14 @@ bool drawsLeave(const YearPlan& plan);
 // Paints one day's cell: its ground (a weekend's too), the school holidays' band, its
 // number, the bridge's corner, the partial holiday's bar and today's frame, as the roles
 // say.
-// A holiday's digits bold, a working-day feast's italic, so that they read apart in
-// grey too; partialShare (0..1, how many of the country's areas keep a partial holiday)
-// grades the partial holiday's bar.
+// The number in dayNumberFont; partialShare (0..1, how many of the country's areas keep a partial
+// holiday) grades the partial holiday's bar.
 void paintYearDay(QPainter& p, const QRectF& r, int day, DayRoles roles, const YearLook& look,
                   qreal partialShare = 0.5);
+
+// The font of a day's number in the year's views: a holiday's bold, a working-day
+// feast's italic, so that they read apart in grey too; any other base.
+QFont dayNumberFont(QFont base, DayRoles roles);
 
 // A bridge day's corner, besides its ground: whole for a bridge worth taking, small for
 // another; nothing for any other day.

@@ -6,7 +6,6 @@
 #include <QPainter>
 #include <QStringList>
 #include <algorithm>
-#include <cmath>
 #include <vector>
 
 #include "date/iso8601.hpp"
@@ -98,16 +97,8 @@ void paintPlannerPage(QPagedPaintDevice& device, const YearPlan& plan, const Yea
     const qreal pt = device.logicalDpiY() / 72.0;
     const qreal scale = std::max<qreal>(1, page.width() / (kA4Width * pt));
     const qreal u = pt * scale;
-    // Rounded up: the smallest type stays at its size in points.
-    const auto pixels = [u](qreal points) {
-        return std::max(1, static_cast<int>(std::ceil(points * u)));
-    };
-    YearLook look = screenLook;
-    look.today = 0;
-    look.selected = 0;
-    look.cursor = 0;
-    look.schoolHolidays = drawsSchoolHolidays(plan);
-    look.leave = drawsLeave(plan);
+    const auto pixels = [u](qreal points) { return pointPixels(points, u); };
+    const YearLook look = paperLook(screenLook, plan);
     const ColourScheme& c = look.colours;
 
     const qreal headTop = paintPageHead(p, page.width(), plan, look, u);
@@ -161,11 +152,7 @@ void paintPlannerPage(QPagedPaintDevice& device, const YearPlan& plan, const Yea
             p.drawText(
                 weekdayRect, Qt::AlignLeft | Qt::AlignVCenter,
                 toQString(german.shortDayNames[static_cast<std::size_t>(weekday - 1)]).left(2));
-            const TextRole text = textRole(roles);
-            QFont number = dayFont;
-            number.setBold(text == TextRole::Holiday);
-            number.setItalic(text == TextRole::WorkingFeast);
-            p.setFont(number);
+            p.setFont(dayNumberFont(dayFont, roles));
             p.setPen(colours.text);
             const QRectF numberRect(weekdayRect.right() + 1.5 * u, cell.top(), numberWidth,
                                     rowHeight);

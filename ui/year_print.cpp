@@ -99,11 +99,23 @@ std::optional<std::vector<int>> flow(const std::vector<ListItem>& items, int col
 
 }  // namespace
 
+YearLook paperLook(const YearLook& screen, const YearPlan& plan) {
+    YearLook look = screen;
+    look.today = 0;  // paper is kept beyond today
+    look.selected = 0;
+    look.cursor = 0;
+    look.schoolHolidays = drawsSchoolHolidays(plan);
+    look.leave = drawsLeave(plan);
+    return look;
+}
+
+int pointPixels(qreal points, qreal unit) {
+    return std::max(1, static_cast<int>(std::ceil(points * unit)));
+}
+
 qreal paintPageHead(QPainter& p, qreal width, const YearPlan& plan, const YearLook& look,
                     qreal unit) {
-    const auto pixels = [unit](qreal points) {
-        return std::max(1, static_cast<int>(std::ceil(points * unit)));
-    };
+    const auto pixels = [unit](qreal points) { return pointPixels(points, unit); };
     p.setFont(classicFont(pixels(15), Weight::Bold));
     p.setPen(look.colours.windowText);
     const QString title = yearTitle(plan.year(), plan.area());
@@ -127,11 +139,7 @@ void paintYearPage(QPagedPaintDevice& device, const YearPlan& plan, const YearLo
     const QRectF page(0, 0, device.width(), device.height());
     const qreal pt = device.logicalDpiY() / 72.0;  // device units per point
     const auto pixels = [pt](qreal points) { return std::max(1, static_cast<int>(points * pt)); };
-    YearLook look = screenLook;
-    look.today = 0;  // paper is kept beyond today
-    look.selected = 0;
-    look.schoolHolidays = drawsSchoolHolidays(plan);
-    look.leave = drawsLeave(plan);
+    YearLook look = paperLook(screenLook, plan);
 
     const qreal monthsTop = paintPageHead(p, page.width(), plan, look, pt);
     const QString title = yearTitle(plan.year(), plan.area());

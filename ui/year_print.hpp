@@ -22,6 +22,14 @@ struct YearLook;
 // 2199)».
 QString yearTitle(int year, std::optional<Area> state);
 
+// The look of a page from the screen's: nothing of the moment (today, the selected
+// day, the keys' day), and the school holidays and leave the plan draws.
+YearLook paperLook(const YearLook& screen, const YearPlan& plan);
+
+// The pixels of type of points at unit device units per point, rounded up: the
+// smallest type stays at its size.
+int pointPixels(qreal points, qreal unit);
+
 // The head of a printed page: the title and, right of it or under it where the line is
 // too short, the legend, in points of unit device units.  Returns where the page's
 // content starts.

@@ -435,6 +435,38 @@ class YearOverviewTest : public QObject {
         qunsetenv("TAGWEISER_PRINT_TO_FILE");
     }
 
+    // A page saved from the window shows nothing of the moment: not the day the keys
+    // are on (a dotted frame on screen), as the command line's page.
+    void aSavedPageHasNoCursor() {
+        QTemporaryDir dir;
+        YearOverview o;
+        o.showYear(2027, areaFromCode("BY"), 0, day(2027, 5, 12));
+        QCOMPARE(o.cursor(), day(2027, 5, 12));
+        const QString saved = dir.filePath(QStringLiteral("fenster.pdf"));
+        QVERIFY(o.savePdf(saved).isEmpty());
+        const std::vector<LeaveDay> none;
+        const YearPlan plan(2027, areaFromCode("BY"),
+                            Layers(Layer::Bridges).with(Layer::SchoolHolidays).with(Layer::Leave),
+                            nullptr, &none);
+        YearLook plain;
+        plain.colours = ColourScheme::paper();
+        const QString alone = dir.filePath(QStringLiteral("allein.pdf"));
+        QVERIFY(writeYearPdf(alone, plan, plain).isEmpty());
+        const auto picture = [&dir](const QString& pdf, const QString& name) {
+            QProcess render;
+            render.start(QStringLiteral("pdftoppm"),
+                         {QStringLiteral("-r"), QStringLiteral("60"), QStringLiteral("-gray"), pdf,
+                          dir.filePath(name)});
+            render.waitForFinished(20000);
+            QFile f(dir.filePath(name + QStringLiteral("-1.pgm")));
+            return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+        };
+        const QByteArray a = picture(saved, QStringLiteral("a")),
+                         b = picture(alone, QStringLiteral("b"));
+        QVERIFY(!a.isEmpty());
+        QVERIFY(a == b);
+    }
+
     // Pictures of the light and a dark palette on a small and a large screen, for a
     // look (build/screenshots).
     void screenshots() {
