@@ -315,7 +315,7 @@ void YearOverview::refresh() {
     legend_->setLook(l);
     // The list after the months: filled once they are on the screen (at once for a
     // window already shown).
-    if (months_[11]->isVisible() && monthsPainted_)
+    if (months_[11]->isVisible())
         list_->setPlan(*plan_);
     else
         listPending_ = true;
@@ -377,15 +377,12 @@ void YearOverview::keyPressEvent(QKeyEvent* e) {
 
 bool YearOverview::eventFilter(QObject* watched, QEvent* e) {
     // December painted: every month is, and the list may follow.
-    if (watched == months_[11] && e->type() == QEvent::Paint && !monthsPainted_) {
-        monthsPainted_ = true;
-        if (listPending_)
-            QTimer::singleShot(0, this, [this] {
-                if (!listPending_ || !plan_) return;
-                listPending_ = false;
-                list_->setPlan(*plan_);
-            });
-    }
+    if (watched == months_[11] && e->type() == QEvent::Paint && listPending_)
+        QTimer::singleShot(0, this, [this] {
+            if (!listPending_ || !plan_) return;
+            listPending_ = false;
+            list_->setPlan(*plan_);
+        });
     return QWidget::eventFilter(watched, e);
 }
 

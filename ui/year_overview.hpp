@@ -110,7 +110,6 @@ class YearOverview : public QWidget {
     YearLegend* legend_;
     YearList* list_;
     bool listPending_ = false;  // the list waits for the months to be painted
-    bool monthsPainted_ = false;
     QPushButton* showList_;
     QPushButton *previous_, *next_, *print_, *printPlanner_, *pdf_;
     std::array<YearMonthView*, 12> months_{};

@@ -215,6 +215,12 @@ class YearOverviewTest : public QObject {
             ascension2028 |=
                 list->item(i)->text() == QStringLiteral("Do 25.05. Christi Himmelfahrt");
         QVERIFY(ascension2028);
+        // Closed and opened again on another year: the list is that year's.
+        o.close();
+        o.open(2030, areaFromCode("BY"), day(2027, 5, 12), 0);
+        QVERIFY(QTest::qWaitForWindowExposed(&o));
+        QTRY_VERIFY(list->count() > 1 &&
+                    list->item(1)->text() == QStringLiteral("Di 01.01. Neujahr"));
         const int monthsWide = o.month(4)->width();
         o.listButton()->click();
         QVERIFY(!list->isVisible());
