@@ -8,6 +8,7 @@
 
 #include "calendar/area.hpp"
 #include "calendar/day_kind.hpp"
+#include "calendar/day_text.hpp"
 #include "calendar/easter.hpp"
 #include "date/iso8601.hpp"
 #include "date/locale_data.hpp"
@@ -468,11 +469,7 @@ std::optional<DateSerial> feast(std::string_view s, DateSerial selected, DateSer
         const auto doy = dayOfFeast(year, k.kind);
         if (i > 0) both += " oder ";
         both += std::string(fullName(k.kind, k.country));
-        if (doy) {
-            const YearMonthDay d = decodeDate(encodeDate(year, 1, 1) + *doy - 1);
-            both +=
-                " am " + twoDigits(d.day) + "." + twoDigits(d.month) + "." + std::to_string(d.year);
-        }
+        if (doy) both += " am " + dottedDate(encodeDate(year, 1, 1) + *doy - 1);
     }
     throw DateError("der Name ist mehrdeutig: " + both);
 }

@@ -84,6 +84,10 @@ std::string dayAndMonth(DateSerial d) {
     return twoDigits(ymd.day) + "." + twoDigits(ymd.month) + ".";
 }
 
+std::string dottedDate(DateSerial d) {
+    return dayAndMonth(d) + std::to_string(decodeDate(d).year);
+}
+
 std::string weekdayAndDate(DateSerial d) {
     return std::string(kWeekdays[static_cast<std::size_t>(dayOfWeek(d) - 1)]) + " " +
            dayAndMonth(d);

@@ -18,6 +18,8 @@ namespace tagweiser {
 
 // «TT.MM.»
 std::string dayAndMonth(DateSerial day);
+// «TT.MM.JJJJ»
+std::string dottedDate(DateSerial day);
 // «Fr 07.05.»
 std::string weekdayAndDate(DateSerial day);
 

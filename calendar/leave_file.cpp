@@ -5,6 +5,7 @@
 #include <optional>
 
 #include "calendar/date_text.hpp"
+#include "calendar/day_text.hpp"
 #include "date/iso8601.hpp"
 
 namespace tagweiser {
@@ -50,12 +51,6 @@ struct Parsed {
     bool broken = false;
     std::string why;
 };
-
-std::string dotted(DateSerial day) {
-    const YearMonthDay d = decodeDate(day);
-    const auto two = [](int n) { return std::string(n < 10 ? "0" : "") + std::to_string(n); };
-    return two(d.day) + "." + two(d.month) + "." + std::to_string(d.year);
-}
 
 Parsed parse(std::string_view body) {
     Parsed p;
@@ -118,7 +113,7 @@ std::vector<LeaveDay> readLeaveFile(std::string_view text, int year) {
         if (p.broken) throw LeaveFileError(number, p.why);
         if (!p.day) continue;
         if (decodeDate(p.day->day).year != year)
-            throw LeaveFileError(number, "der " + dotted(p.day->day) + " liegt nicht im Jahr " +
+            throw LeaveFileError(number, "der " + dottedDate(p.day->day) + " liegt nicht im Jahr " +
                                              std::to_string(year));
         days.push_back(*p.day);
     }

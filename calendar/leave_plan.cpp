@@ -22,12 +22,6 @@ constexpr Score kHalfDay = 1 << 8;
 constexpr Score kStretch = 1;
 constexpr Score kNone = std::numeric_limits<Score>::min() / 2;
 
-std::string dotted(DateSerial day) {
-    const YearMonthDay d = decodeDate(day);
-    const auto two = [](int n) { return std::string(n < 10 ? "0" : "") + std::to_string(n); };
-    return two(d.day) + "." + two(d.month) + "." + std::to_string(d.year);
-}
-
 bool isEve(DateSerial day) {
     const YearMonthDay d = decodeDate(day);
     return d.month == 12 && (d.day == 24 || d.day == 31);
@@ -130,12 +124,12 @@ LeavePlan bestLeavePlan(const LeaveRequest& r, Scope scope, const SchoolHolidays
     int fixedHalves = 0;
     for (const DateSerial d : fixed) {
         if (d < r.from || d > r.to)
-            throw LeaveRequestError("der " + dotted(d) + " (--fixed) liegt nicht zwischen " +
-                                    dotted(r.from) + " und " + dotted(r.to));
+            throw LeaveRequestError("der " + dottedDate(d) + " (--fixed) liegt nicht zwischen " +
+                                    dottedDate(r.from) + " und " + dottedDate(r.to));
         if (free.isFree(d))
-            throw LeaveRequestError("der " + dotted(d) + " (--fixed) ist kein Arbeitstag");
+            throw LeaveRequestError("der " + dottedDate(d) + " (--fixed) ist kein Arbeitstag");
         if (blocked.contains(d))
-            throw LeaveRequestError("der " + dotted(d) + " ist zugleich --fixed und --blocked");
+            throw LeaveRequestError("der " + dottedDate(d) + " ist zugleich --fixed und --blocked");
         fixedHalves += r.halfDays && isEve(d) ? 1 : 2;
     }
     const int budget = 2 * r.days;
@@ -168,7 +162,7 @@ LeavePlan bestLeavePlan(const LeaveRequest& r, Scope scope, const SchoolHolidays
         anyLeave = anyLeave || p.canLeave;
     }
     if (!anyLeave)
-        throw DateError("zwischen " + dotted(r.from) + " und " + dotted(r.to) +
+        throw DateError("zwischen " + dottedDate(r.from) + " und " + dottedDate(r.to) +
                         " kann kein Tag Urlaub sein");
 
     // From the last day back: the best score of the days from i on, for each half day of

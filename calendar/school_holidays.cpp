@@ -204,12 +204,6 @@ SchoolHolidays austrianSchoolHolidays(State land) {
 
 namespace {
 
-std::string dottedDate(DateSerial day) {
-    const YearMonthDay d = decodeDate(day);
-    const auto two = [](int n) { return std::string(n < 10 ? "0" : "") + std::to_string(n); };
-    return two(d.day) + "." + two(d.month) + "." + std::to_string(d.year);
-}
-
 // What is not known of first..last; empty when all of it is.
 std::string unknownPart(const SchoolHolidays& h, State state, DateSerial first, DateSerial last) {
     const std::string of = "Schulferien für " + std::string(name(state));
